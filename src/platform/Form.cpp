@@ -1,0 +1,192 @@
+#include "platform/Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace {
+QList<Form*>& registry()
+{
+    static QList<Form*> forms;
+    return forms;
+}
+}
+
+int keyAscii(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+Form::~Form()
+{
+    registry().removeAll(this);
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+}
+
+void Form::Load()
+{
+    if (m_loaded || m_unloaded)
+        return;
+    m_loaded = true;
+    registry().append(this);
+    Form_Load();
+}
+
+void Form::Show()
+{
+    Load();
+    if (m_unloaded)
+        return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::ShowModal(QWidget* owner)
+{
+    Load();
+    if (m_unloaded)
+        return;
+    if (owner && owner->window() != this) {
+        // Keep a top-level window, but stay above the owner.
+        setParent(owner->window(), windowFlags() | Qt::Dialog);
+    }
+    setWindowModality(Qt::ApplicationModal);
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    show();
+    raise();
+    activateWindow();
+    if (self && isVisible())
+        loop.exec();
+}
+
+void Form::Hide()
+{
+    hide();
+}
+
+void Form::Unload()
+{
+    if (m_unloaded || m_inUnload)
+        return;
+    m_inUnload = true;
+    if (m_loaded && !Form_QueryUnload(UnloadMode::Code)) {
+        m_inUnload = false;
+        return;
+    }
+    if (m_loaded)
+        Form_Unload();
+    m_unloaded = true;
+    registry().removeAll(this);
+    hide();
+    deleteLater();
+}
+
+QList<Form*> Form::openForms()
+{
+    return registry();
+}
+
+void Form::setKeyPreview(bool on)
+{
+    if (on == m_keyPreview)
+        return;
+    m_keyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (m_unloaded || m_inUnload) {
+        event->accept();
+        return;
+    }
+    m_inUnload = true;
+    if (m_loaded && !Form_QueryUnload(UnloadMode::ControlMenu)) {
+        m_inUnload = false;
+        event->ignore();
+        return;
+    }
+    if (m_loaded)
+        Form_Unload();
+    m_unloaded = true;
+    registry().removeAll(this);
+    event->accept();
+    deleteLater();
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_loaded && !m_unloaded)
+        Form_Resize();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && m_loaded && !m_unloaded) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            Form_Deactivate();
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_keyPreview && event->type() == QEvent::KeyPress && !m_unloaded) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // An ignored key travels up to the parents; the window sees it once.
+            if (key == m_lastKey && key->timestamp() == m_lastKeyTime)
+                return QWidget::eventFilter(watched, event);
+            m_lastKey = key;
+            m_lastKeyTime = key->timestamp();
+            int ascii = keyAscii(key);
+            if (ascii != 0) {
+                QPointer<Form> self(this);
+                Form_KeyPress(ascii);
+                if (!self || ascii == 0)
+                    return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

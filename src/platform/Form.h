@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QEventLoop;
+
+// The life every window of the program has: loaded on its first show (Form_Load), optionally
+// seeing every key before its controls, shown modally over an owner, and destroyed on Unload.
+// "Shows X and unloads itself" is: create and show the new window, then Unload() this one.
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class UnloadMode { ControlMenu, Code };
+
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Runs Form_Load once, without showing.
+    void Load();
+    // Load when needed, then show.
+    void Show();
+    // Load when needed, show application-modal over the owner and return when hidden or unloaded.
+    void ShowModal(QWidget* owner = nullptr);
+    void Hide();
+    // Asks Form_QueryUnload (code), runs Form_Unload, hides and destroys the window.
+    void Unload();
+
+    bool isLoaded() const { return m_loaded; }
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Every window loaded and not yet unloaded, oldest first.
+    static QList<Form*> openForms();
+    template <class F>
+    static F* find()
+    {
+        for (Form* f : openForms())
+            if (auto* typed = qobject_cast<F*>(f))
+                return typed;
+        return nullptr;
+    }
+
+signals:
+    void hidden();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    // With key preview on, every key of the window comes here first; set keyAscii to 0 to swallow it.
+    virtual void Form_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii); }
+    // Return false to refuse closing.
+    virtual bool Form_QueryUnload(UnloadMode mode)
+    {
+        Q_UNUSED(mode);
+        return true;
+    }
+    virtual void Form_Unload() {}
+    virtual void Form_Resize() {}
+
+    void setKeyPreview(bool on);
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_loaded = false;
+    bool m_unloaded = false;
+    bool m_keyPreview = false;
+    bool m_inUnload = false;
+    const QEvent* m_lastKey = nullptr;
+    quint64 m_lastKeyTime = 0;
+};
+
+// The ASCII code of a key press as the windows' key handlers expect it (Esc 27, Enter 13, ...), or 0.
+int keyAscii(const class QKeyEvent* event);

@@ -1,0 +1,75 @@
+#include "platform/FullScreenForm.h"
+
+#include "platform/Pictures.h"
+#include "platform/Program.h"
+#include "platform/Twips.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+FullScreenForm::FullScreenForm(const QString& background, QWidget* parent)
+    : Form(parent)
+    , m_background(Pictures::loadImage(background))
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setKeyPreview(true);
+}
+
+void FullScreenForm::coverScreen()
+{
+    m_width = Twips::screenWidth();
+    m_height = Twips::screenHeight();
+    if (auto* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+}
+
+double FullScreenForm::navTop(double buttonHeight, NavRow row) const
+{
+    return row == NavRow::BelowByButtonHeights ? m_height - 2.5 * buttonHeight : 0.85 * m_height;
+}
+
+void FullScreenForm::styleNavButton(QPushButton* button)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(20.25);
+    font.setBold(true);
+    button->setFont(font);
+}
+
+void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row) const
+{
+    styleNavButton(button);
+    placeTwips(button, 900, navTop(height, row), width, height);
+}
+
+void FullScreenForm::placeForwardButton(QPushButton* button, double width, double height, NavRow row) const
+{
+    styleNavButton(button);
+    placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
+}
+
+void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(Twips::toPx(left, top, width, height));
+}
+
+void FullScreenForm::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii == 27) {
+        keyAscii = 0;
+        Program::ShowTitle();
+        Unload();
+    }
+}
+
+void FullScreenForm::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    QPainter painter(this);
+    if (m_background.isNull())
+        painter.fillRect(rect(), palette().window());
+    else
+        painter.drawImage(rect(), m_background);
+}

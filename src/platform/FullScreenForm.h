@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QImage>
+#include <QString>
+
+class QPushButton;
+
+// The full-screen set-up and print screens: borderless over the whole screen, a background
+// picture stretched over it, every key seen first (Esc goes back to the title screen), and the
+// "<<Back" / "Continue>>" (or "Print!") buttons at the bottom corners.
+class FullScreenForm : public Form
+{
+    Q_OBJECT
+
+public:
+    // background: a file of the images folder, e.g. "kezback1.jpg".
+    explicit FullScreenForm(const QString& background, QWidget* parent = nullptr);
+
+    // Where the navigation buttons stand, from the top of the screen.
+    enum class NavRow { BelowByButtonHeights, AtEightyFivePercent };
+
+protected:
+    // Covers the screen; call first thing in Form_Load.
+    void coverScreen();
+    double screenW() const { return m_width; }
+    double screenH() const { return m_height; }
+
+    // Styles the button ("Times New Roman" 20.25 pt bold) and puts it 900 twips from the left
+    // (back) or right (forward) edge. Sizes in twips.
+    void placeBackButton(QPushButton* button, double width, double height, NavRow row) const;
+    void placeForwardButton(QPushButton* button, double width, double height, NavRow row) const;
+    double navTop(double buttonHeight, NavRow row) const;
+    static void styleNavButton(QPushButton* button);
+
+    // Positions a child in twips.
+    static void placeTwips(QWidget* widget, double left, double top, double width, double height);
+
+    // Esc shows the title screen and unloads the window. Screens that override call this too.
+    void Form_KeyPress(int& keyAscii) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_background;
+    double m_width = 0;
+    double m_height = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The program's text files: one value per line, Windows-1252, lines ended by CR LF.
+namespace TextFile {
+
+// Windows-1252 bytes to text; every byte value maps to a character and back.
+QString decode(const QByteArray& bytes);
+// Text to Windows-1252; a character outside the code page becomes '?'.
+QByteArray encode(const QString& text);
+// True when every character of the text has a Windows-1252 byte.
+bool representable(const QString& text);
+
+// Splits on CR LF, LF or CR; a last line without an ending still counts; no trailing empty line.
+QStringList splitLines(const QString& text);
+
+// All lines of the file, blank ones included; nullopt when it cannot be read.
+std::optional<QStringList> readLines(const QString& path);
+
+// Writes every line followed by CR LF through a temporary file and an atomic rename:
+// on failure the old file is left whole and false is returned.
+bool writeLines(const QString& path, const QStringList& lines);
+
+// Adds lines at the end of the file (created when missing), also atomically.
+bool appendLines(const QString& path, const QStringList& lines);
+
+} // namespace TextFile
+
+// Read all lines, change them by index, write them all back.
+class LineStore final
+{
+public:
+    bool load(const QString& path);
+    bool save() const;
+    bool saveAs(const QString& path) const;
+
+    const QString& path() const { return m_path; }
+    QStringList& lines() { return m_lines; }
+    const QStringList& lines() const { return m_lines; }
+    int count() const { return m_lines.size(); }
+    // An index past the end reads as an empty line.
+    QString line(int index) const;
+    // Setting past the end first pads the store with empty lines.
+    void setLine(int index, const QString& value);
+
+private:
+    QString m_path;
+    QStringList m_lines;
+};

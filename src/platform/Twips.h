@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+// Window layout is computed in twips (1440 an inch) from the screen size, then drawn in pixels.
+namespace Twips {
+
+double perPixelX();
+double perPixelY();
+int toPxX(double twips);
+int toPxY(double twips);
+QRect toPx(double left, double top, double width, double height);
+// The primary screen's size in twips.
+double screenWidth();
+double screenHeight();
+
+} // namespace Twips

@@ -1,0 +1,80 @@
+#include "support/ProgramFolderFixture.h"
+
+#include "platform/Form.h"
+#include "platform/Program.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Random.h"
+#include "platform/TextFile.h"
+#include "state/SharedState.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+void copyProgramFolder(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir())
+            QFile::link(entry.absoluteFilePath(), target); // read-only folders are shared
+        else if (entry.fileName() != QLatin1String("tessivo"))
+            QFile::copy(entry.absoluteFilePath(), target);
+    }
+}
+
+} // namespace
+
+void destroyAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->hide();
+        w->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void ProgramFolderTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    copyProgramFolder(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR), m_dir.path());
+    ProgramFolder::set(m_dir.path());
+    resetSharedState();
+    Random::reset();
+    Random::setClock(nullptr);
+    ScriptedDialogs::reset();
+    Program::resetEnded();
+}
+
+void ProgramFolderTest::TearDown()
+{
+    destroyAllWindows();
+    EXPECT_TRUE(ScriptedDialogs::reset()) << "a queued dialog answer was never used";
+}
+
+QString ProgramFolderTest::folder() const
+{
+    return m_dir.path();
+}
+
+QString ProgramFolderTest::file(const QString& name) const
+{
+    return m_dir.path() + QLatin1Char('/') + name;
+}
+
+void ProgramFolderTest::writeLines(const QString& name, const QStringList& lines) const
+{
+    ASSERT_TRUE(TextFile::writeLines(file(name), lines));
+}
+
+QByteArray ProgramFolderTest::readBytes(const QString& name) const
+{
+    QFile f(file(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

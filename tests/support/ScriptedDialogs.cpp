@@ -1,0 +1,163 @@
+#include "support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Answer = std::variant<MsgAnswer, std::optional<QString>, std::optional<PrinterChoice>>;
+
+struct Script
+{
+    std::deque<std::pair<ScriptedDialogs::Shown::Kind, Answer>> queue;
+    QList<ScriptedDialogs::Shown> shown;
+    int beeps = 0;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+using Kind = ScriptedDialogs::Shown::Kind;
+
+const char* kindName(Kind k)
+{
+    switch (k) {
+    case Kind::Message: return "message box";
+    case Kind::Input: return "input box";
+    case Kind::OpenFile: return "open dialog";
+    case Kind::SaveFile: return "save dialog";
+    case Kind::Printer: return "printer dialog";
+    case Kind::Beep: return "beep";
+    }
+    return "?";
+}
+
+// The next queued answer for a dialog of this kind; open and save share file answers.
+std::optional<Answer> take(Kind kind, const QString& text)
+{
+    auto& q = script().queue;
+    if (q.empty()) {
+        ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << text.toStdString();
+        return std::nullopt;
+    }
+    auto [queuedKind, answer] = q.front();
+    const bool fileKinds = (queuedKind == Kind::OpenFile || queuedKind == Kind::SaveFile)
+        && (kind == Kind::OpenFile || kind == Kind::SaveFile);
+    if (queuedKind != kind && !fileKinds) {
+        ADD_FAILURE() << "a " << kindName(kind) << " appeared (" << text.toStdString() << ") where a "
+                      << kindName(queuedKind) << " was expected";
+        return std::nullopt;
+    }
+    q.pop_front();
+    return answer;
+}
+
+} // namespace
+
+void ScriptedDialogs::answerMessage(MsgAnswer answer)
+{
+    script().queue.emplace_back(Kind::Message, answer);
+}
+
+void ScriptedDialogs::answerInput(std::optional<QString> text)
+{
+    script().queue.emplace_back(Kind::Input, std::move(text));
+}
+
+void ScriptedDialogs::answerFile(std::optional<QString> path)
+{
+    script().queue.emplace_back(Kind::OpenFile, std::move(path));
+}
+
+void ScriptedDialogs::answerPrinter(std::optional<PrinterChoice> choice)
+{
+    script().queue.emplace_back(Kind::Printer, std::move(choice));
+}
+
+const QList<ScriptedDialogs::Shown>& ScriptedDialogs::shown()
+{
+    return script().shown;
+}
+
+QStringList ScriptedDialogs::messages()
+{
+    QStringList texts;
+    for (const auto& s : script().shown)
+        if (s.kind == Kind::Message)
+            texts += s.text;
+    return texts;
+}
+
+const ScriptedDialogs::Shown* ScriptedDialogs::lastMessage()
+{
+    const auto& all = script().shown;
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->kind == Kind::Message)
+            return &*it;
+    return nullptr;
+}
+
+int ScriptedDialogs::beeps()
+{
+    return script().beeps;
+}
+
+bool ScriptedDialogs::reset()
+{
+    const bool allUsed = script().queue.empty();
+    script() = Script{};
+    return allUsed;
+}
+
+MsgAnswer ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    Shown s{Kind::Message, text, title, buttons, icon, {}, {}, {}};
+    script().shown.append(s);
+    auto answer = take(Kind::Message, text);
+    if (answer)
+        return std::get<MsgAnswer>(*answer);
+    switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel:
+        return MsgAnswer::Yes;
+    default:
+        return MsgAnswer::OK;
+    }
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    Shown s{Kind::Input, prompt, title, MsgButtons::OKCancel, MsgIcon::None, {}, {}, defaultText};
+    script().shown.append(s);
+    auto answer = take(Kind::Input, prompt);
+    return answer ? std::get<std::optional<QString>>(*answer) : std::nullopt;
+}
+
+void ScriptedDialogs::beep()
+{
+    ++script().beeps;
+    script().shown.append(Shown{Kind::Beep, {}, {}, MsgButtons::OK, MsgIcon::None, {}, {}, {}});
+}
+
+std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest& request)
+{
+    script().shown.append(Shown{Kind::OpenFile, request.title, request.title, MsgButtons::OK, MsgIcon::None, request, {}, {}});
+    auto answer = take(Kind::OpenFile, request.title);
+    return answer ? std::get<std::optional<QString>>(*answer) : std::nullopt;
+}
+
+std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& request)
+{
+    script().shown.append(Shown{Kind::SaveFile, request.title, request.title, MsgButtons::OK, MsgIcon::None, request, {}, {}});
+    auto answer = take(Kind::SaveFile, request.title);
+    return answer ? std::get<std::optional<QString>>(*answer) : std::nullopt;
+}
+
+std::optional<PrinterChoice> ScriptedDialogs::printer(const PrinterDialogRequest& request)
+{
+    script().shown.append(Shown{Kind::Printer, {}, {}, MsgButtons::OK, MsgIcon::None, {}, request, {}});
+    auto answer = take(Kind::Printer, QStringLiteral("printer"));
+    return answer ? std::get<std::optional<PrinterChoice>>(*answer) : std::nullopt;
+}
