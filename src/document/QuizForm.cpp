@@ -1,0 +1,6 @@
+#include "document/QuizForm.h"
+
+QuizForm::QuizForm(QWidget* parent)
+    : Form(parent)
+{
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QTextCursor>
+
+#include <optional>
+
+class QTextDocument;
+class Printer;
+
+// The rich text box: a document with a selection, formatted and filled the way the generators
+// do it (caret to the end, set the selection's format, insert text). Queries about a selection
+// that holds several values answer nullopt ("mixed"). Usable without a view; RichTextView shows
+// one and then shares its caret and selection.
+class RichTextBox : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Alignment { Left, Right, Center };
+
+    explicit RichTextBox(QObject* parent = nullptr);
+    ~RichTextBox() override;
+
+    QTextDocument* document() const;
+
+    // The whole text; paragraphs are separated by "\n".
+    QString Text() const;
+    void setText(const QString& text);
+    void clear();
+    // Number of characters, as positions count them.
+    int length() const;
+
+    // Caret and selection in character positions.
+    int SelStart() const;
+    void setSelStart(int position); // also empties the selection
+    int SelLength() const;
+    void setSelLength(int length);
+    void selectAll();
+    void moveToEnd();
+
+    QString SelText() const;
+    // Replaces the selection with the text in the current selection format; the caret ends after it.
+    void setSelText(const QString& text);
+
+    std::optional<QString> SelFontName() const;
+    void setSelFontName(const QString& name);
+    std::optional<double> SelFontSize() const;
+    void setSelFontSize(double points);
+    std::optional<bool> SelBold() const;
+    void setSelBold(bool on);
+    std::optional<bool> SelItalic() const;
+    void setSelItalic(bool on);
+    std::optional<bool> SelUnderline() const;
+    void setSelUnderline(bool on);
+    std::optional<QColor> SelColor() const;
+    void setSelColor(const QColor& color);
+    std::optional<Alignment> SelAlignment() const;
+    void setSelAlignment(Alignment alignment);
+
+    // The paste of a picture at the caret (replacing the selection), at the picture's own size.
+    void insertPicture(const QImage& picture);
+
+    // RTF files. Load returns false (and leaves the box as it was) when the file cannot be loaded.
+    bool loadFile(const QString& path);
+    bool saveFile(const QString& path) const;
+    QByteArray toRtf() const;
+    bool fromRtf(const QByteArray& rtf);
+
+    // Prints the selection, or everything when nothing is selected, on pages with half-inch margins.
+    void print(Printer& printer, bool selectionOnly) const;
+
+signals:
+    void selectionChanged();
+    void changed();
+};

@@ -1,0 +1,6 @@
+#include "setup/GiveHeading.h"
+
+GiveHeading::GiveHeading(QWidget* parent)
+    : FullScreenForm("kezback1.jpg", parent)
+{
+}

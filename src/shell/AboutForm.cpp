@@ -1,0 +1,6 @@
+#include "shell/AboutForm.h"
+
+AboutForm::AboutForm(QWidget* parent)
+    : Form(parent)
+{
+}
