@@ -1,7 +1,23 @@
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Program.h"
+#include "platform/WidgetDialogs.h"
+#include "shell/SplashBack.h"
+#include "shell/Title.h"
+
 #include <QApplication>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tessivo"));
+    Fonts::install();
+    Dialogs::install(std::make_unique<WidgetDialogs>());
+    Program::setTitleScreen(&Title::ShowNew);
+
+    auto* backdrop = new SplashBack;
+    backdrop->Show();
+    return app.exec();
 }

@@ -1,6 +1,627 @@
 #include "document/QuizForm.h"
 
+#include "document/AddPic.h"
+#include "document/FormattingBar.h"
+#include "document/WorksheetFiles.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/Printer.h"
+#include "platform/Program.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RichTextBox.h"
+#include "platform/RichTextView.h"
+#include "platform/Shell.h"
+#include "platform/Twips.h"
+#include "shell/AboutForm.h"
+#include "state/SharedState.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kToolbarHeight = 870;
+constexpr double kBoxLeft = -30;
+constexpr double kBoxTop = 840;
+
+const QString kWorksheetFilter = QStringLiteral("Worksheets (*.rtf)|*.rtf");
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("Times New Roman"), 12);
+    font.setBold(true);
+    font.setUnderline(true);
+    return font;
+}
+
+QFont styleButtonFont(bool italic, bool underline)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
 QuizForm::QuizForm(QWidget* parent)
     : Form(parent)
 {
+    setWindowTitle(Dialogs::programTitle());
+    setWindowState(Qt::WindowMaximized);
+    setAutoFillBackground(true);
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(blue);
+
+    m_quizBox = new RichTextBox(this);
+    m_quizBox->setObjectName(QStringLiteral("QuizBox"));
+    m_answerBox = new RichTextBox(this);
+    m_answerBox->setObjectName(QStringLiteral("AnswerBox"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_menuBar = new QMenuBar(this);
+    layout->setMenuBar(m_menuBar);
+    m_client = new QWidget(this);
+    layout->addWidget(m_client);
+
+    buildMenus();
+    buildToolbar();
+
+    m_quizView = new RichTextView(m_quizBox, m_client);
+    m_quizView->setObjectName(QStringLiteral("QuizBoxView"));
+    m_quizBox->document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    m_quizView->setGeometry(Twips::toPx(kBoxLeft, kBoxTop, 9000, 6000));
+    // The Edit menu pops up on the release of the right button, not on its press.
+    m_quizView->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_quizView->viewport()->installEventFilter(this);
+
+    m_answerView = new RichTextView(m_answerBox, m_client);
+    m_answerView->setObjectName(QStringLiteral("AnswerBoxView"));
+    QFont answerFont(QStringLiteral("Times New Roman"));
+    answerFont.setPointSizeF(14.25);
+    m_answerBox->document()->setDefaultFont(answerFont);
+    m_answerView->hide();
+
+    connect(m_quizBox, &RichTextBox::selectionChanged, this, &QuizForm::QuizBox_SelChange);
+}
+
+QuizForm::~QuizForm() = default;
+
+void QuizForm::buildMenus()
+{
+    auto* fileMenu = m_menuBar->addMenu(QStringLiteral("File"));
+    fileMenu->setObjectName(QStringLiteral("Go"));
+    auto add = [this](QMenu* menu, const QString& text, const char* name, void (QuizForm::*handler)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    add(fileMenu, QStringLiteral("Open File"), "OP", &QuizForm::OP_Click);
+    add(fileMenu, QStringLiteral("Save File"), "SA", &QuizForm::SA_Click);
+    fileMenu->addSeparator();
+    add(fileMenu, QStringLiteral("Print Worksheet"), "PR", &QuizForm::PR_Click);
+    add(fileMenu, QStringLiteral("Print Answer Key"), "PRA", &QuizForm::PRA_Click);
+    fileMenu->addSeparator();
+    add(fileMenu, QStringLiteral("Back to Main Screen"), "Back", &QuizForm::Back_Click);
+    add(fileMenu, QStringLiteral("Quit"), "Quit", &QuizForm::Quit_Click);
+
+    m_mnuEdit = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    m_mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    m_mnuCut = add(m_mnuEdit, QStringLiteral("Cu&t"), "mnuCut", &QuizForm::mnuCut_Click);
+    m_mnuCopy = add(m_mnuEdit, QStringLiteral("&Copy"), "mnuCopy", &QuizForm::mnuCopy_Click);
+    m_mnuPaste = add(m_mnuEdit, QStringLiteral("&Paste"), "mnuPaste", &QuizForm::mnuPaste_Click);
+    m_mnuDelete = add(m_mnuEdit, QStringLiteral("&Delete"), "mnuDelete", &QuizForm::mnuDelete_Click);
+    m_mnuEdit->addSeparator();
+    m_mnuSelectAll = add(m_mnuEdit, QStringLiteral("&Select All"), "mnuSelectAll", &QuizForm::mnuSelectAll_Click);
+
+    auto* helpMenu = m_menuBar->addMenu(QStringLiteral("Help"));
+    helpMenu->setObjectName(QStringLiteral("Help"));
+    add(helpMenu, QStringLiteral("Help"), "Hlp", &QuizForm::Hlp_Click);
+    add(helpMenu, QStringLiteral("About This Program"), "About", &QuizForm::About_Click);
+}
+
+void QuizForm::buildToolbar()
+{
+    m_toolbar = new QWidget(m_client);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setAutoFillBackground(true);
+    m_toolbar->setPalette(QApplication::palette());
+    m_toolbar->setFixedHeight(Twips::toPxY(kToolbarHeight));
+    auto* row = new QHBoxLayout(m_toolbar);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(2);
+
+    auto addButton = [this, row](const QString& caption, const QString& tip, const char* picture) {
+        auto* button = new QToolButton(m_toolbar);
+        button->setObjectName(caption);
+        button->setText(caption);
+        button->setToolTip(tip);
+        button->setIcon(QIcon(QPixmap::fromImage(
+            Pictures::loadImage(QStringLiteral("toolbar/%1.png").arg(QLatin1String(picture))))));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        row->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, button] { Toolbar1_ButtonClick(button->text()); });
+        return button;
+    };
+    m_clipartButton = addButton(QStringLiteral("Clipart"), QStringLiteral("Add Clipart"), "clipart");
+    m_quickWordButton = addButton(QStringLiteral("QuickWord"), QStringLiteral("Open in Your Word Processor"),
+                                  "quickword");
+    m_answersButton = addButton(QStringLiteral("Answers"), QStringLiteral("View Answer Sheet/Worksheet"),
+                                "answers");
+    m_answersButton->setObjectName(QStringLiteral("AnswersButton"));
+    m_answersButton->setCheckable(true);
+    m_quitButton = addButton(QStringLiteral("Quit"), QStringLiteral("Quit"), "quit");
+
+    auto* bar = new QWidget(m_toolbar);
+    bar->setObjectName(QStringLiteral("FormattingBar"));
+    auto* grid = new QGridLayout(bar);
+    grid->setContentsMargins(4, 0, 4, 0);
+    grid->setVerticalSpacing(0);
+    auto caption = [bar, grid](const QString& text, int column, int span) {
+        auto* label = new QLabel(text, bar);
+        label->setFont(captionFont());
+        grid->addWidget(label, 0, column, 1, span);
+    };
+    auto combo = [this, bar, grid](const char* name, int column, int characters, void (QuizForm::*handler)()) {
+        auto* box = new QComboBox(bar);
+        box->setObjectName(QLatin1String(name));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(characters);
+        grid->addWidget(box, 1, column);
+        // Only a choice from the list acts, not typing.
+        connect(box, &QComboBox::activated, this, handler);
+        return box;
+    };
+    auto button = [this, bar, grid](const char* name, const QString& text, int column, const QFont& font,
+                                    void (QuizForm::*handler)()) {
+        auto* b = new QPushButton(text, bar);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(font);
+        b->setFixedWidth(24);
+        grid->addWidget(b, 1, column);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+
+    caption(QStringLiteral("Color:"), 0, 1);
+    m_cmbFontColor = combo("cmbFontColor", 0, 6, &QuizForm::cmbFontColor_Click);
+    caption(QStringLiteral("Font:"), 1, 1);
+    m_cmbFontName = combo("cmbFontName", 1, 14, &QuizForm::cmbFontName_Click);
+    caption(QStringLiteral("Size:"), 2, 1);
+    m_cmbFontSize = combo("cmbFontSize", 2, 3, &QuizForm::cmbFontSize_Click);
+    caption(QStringLiteral("Style:"), 3, 3);
+    m_boldButton = button("BoldButton", QStringLiteral("B"), 3, styleButtonFont(false, false), &QuizForm::BoldButton_Click);
+    m_italicButton =
+        button("ItalicButton", QStringLiteral("I"), 4, styleButtonFont(true, false), &QuizForm::ItalicButton_Click);
+    m_underlineButton = button("UnderlineButton", QStringLiteral("U"), 5, styleButtonFont(false, true),
+                               &QuizForm::UnderlineButton_Click);
+    caption(QStringLiteral("Align:"), 6, 3);
+    m_command3 = button("Command3", QStringLiteral("<"), 6, styleButtonFont(false, false), &QuizForm::Command3_Click);
+    m_command2 = button("Command2", QStringLiteral("C"), 7, styleButtonFont(false, false), &QuizForm::Command2_Click);
+    m_command1 = button("Command1", QStringLiteral(">"), 8, styleButtonFont(false, false), &QuizForm::Command1_Click);
+    row->addWidget(bar);
+    row->addStretch();
+}
+
+bool QuizForm::answersEnabled() const
+{
+    return m_answersButton->isEnabled();
+}
+
+void QuizForm::setAnswersEnabled(bool enabled)
+{
+    m_answersButton->setEnabled(enabled);
+}
+
+bool QuizForm::answerViewShown() const
+{
+    return m_quizView->isHidden();
+}
+
+RichTextBox* QuizForm::visibleBox() const
+{
+    return answerViewShown() ? m_answerBox : m_quizBox;
+}
+
+RichTextView* QuizForm::visibleView() const
+{
+    return answerViewShown() ? m_answerView : m_quizView;
+}
+
+void QuizForm::focusVisibleBox()
+{
+    visibleView()->setFocus();
+}
+
+void QuizForm::PastePicture()
+{
+    const QImage picture = Clipboard::picture();
+    if (!picture.isNull())
+        m_quizBox->insertPicture(picture);
+}
+
+// --- Load, resize, leaving ---------------------------------------------------------------------
+
+void QuizForm::Form_Load()
+{
+    fillFormatLists();
+    if (shared().ActivityCode == 111)
+        loadHandedOverFile();
+}
+
+void QuizForm::fillFormatLists()
+{
+    m_cmbFontColor->addItems(FormattingBar::colorNames());
+    m_cmbFontColor->setCurrentIndex(0);
+    cmbFontColor_Click();
+
+    m_cmbFontName->addItems(FormattingBar::sortedFonts(QFontDatabase::families()));
+    m_cmbFontName->setCurrentIndex(0);
+    cmbFontName_Click();
+    m_cmbFontName->setEditText(QStringLiteral("Courier New"));
+
+    m_cmbFontSize->addItems(FormattingBar::sizeEntries());
+    m_cmbFontSize->setCurrentIndex(1);
+    cmbFontSize_Click();
+}
+
+void QuizForm::loadHandedOverFile()
+{
+    const QString path = shared().WorksheetFilePath;
+    const bool loaded = m_quizBox->loadFile(path);
+    setAnswersEnabled(false);
+    if (loaded)
+        setWindowTitle(QStringLiteral("Loaded Worksheet"));
+    m_quizBox->setSelStart(0);
+    m_cmbFontColor->setEditText(QStringLiteral("Black"));
+    QuizBox_SelChange();
+    Show();
+    QApplication::processEvents();
+    if (!loaded)
+        MsgBox(QStringLiteral("The worksheet \"%1\" could not be opened. It may not be an RTF file, or it may "
+                              "have been moved or deleted.")
+                   .arg(path),
+               MsgButtons::OK, QString(), MsgIcon::Exclamation);
+}
+
+void QuizForm::Form_Resize()
+{
+    const double width = frameGeometry().width() * Twips::perPixelX();
+    const double height = frameGeometry().height() * Twips::perPixelY();
+    QRect box = m_quizView->geometry();
+    if (width > 100)
+        box.setWidth(Twips::toPxX(width - 100));
+    if (height > 600)
+        box.setHeight(Twips::toPxY(height - kToolbarHeight - 600));
+    m_quizView->setGeometry(box);
+    m_toolbar->setFixedWidth(qMax(m_client->width(), m_toolbar->sizeHint().width()));
+}
+
+bool QuizForm::Form_QueryUnload(UnloadMode mode)
+{
+    if (mode == UnloadMode::ControlMenu)
+        leaveToEnd(true);
+    return true;
+}
+
+void QuizForm::leaveToEnd(bool emptyAnswerBoxAndClipboard)
+{
+    if (emptyAnswerBoxAndClipboard) {
+        m_answerBox->clear();
+        Clipboard::clear();
+    }
+    m_quizBox->clear();
+    Program::End();
+}
+
+void QuizForm::Back_Click()
+{
+    m_answerBox->clear();
+    m_quizBox->clear();
+    Clipboard::clear();
+    // The picker pastes into this window; it goes with it.
+    if (auto* picker = Form::find<AddPic>())
+        picker->Unload();
+    Program::ShowTitle();
+    Unload();
+}
+
+void QuizForm::Quit_Click()
+{
+    leaveToEnd(false);
+}
+
+// --- Toolbar -----------------------------------------------------------------------------------
+
+void QuizForm::Toolbar1_ButtonClick(const QString& caption)
+{
+    if (caption == QLatin1String("Answers"))
+        showAnswerView();
+    else if (caption == QLatin1String("Worksheet"))
+        showWorksheetView();
+    else if (caption == QLatin1String("QuickWord"))
+        handOffToWordProcessor();
+    else if (caption == QLatin1String("Quit"))
+        leaveToEnd(true);
+    else if (caption == QLatin1String("Clipart"))
+        showClipart();
+}
+
+void QuizForm::showAnswerView()
+{
+    m_answersButton->setChecked(true);
+    m_answersButton->setText(QStringLiteral("Worksheet"));
+    m_answerView->setGeometry(m_quizView->geometry());
+    m_quizView->hide();
+    m_answerView->show();
+    m_mnuEdit->menuAction()->setEnabled(false);
+}
+
+void QuizForm::showWorksheetView()
+{
+    m_answersButton->setChecked(false);
+    m_answersButton->setText(QStringLiteral("Answers"));
+    m_quizView->show();
+    m_answerView->hide();
+    m_mnuEdit->menuAction()->setEnabled(true);
+}
+
+void QuizForm::showClipart()
+{
+    shared().ClipArtFromWorksheet = true;
+    auto* picker = Form::find<AddPic>();
+    if (!picker)
+        picker = new AddPic;
+    picker->Show();
+}
+
+void QuizForm::handOffToWordProcessor()
+{
+    MsgBox(QStringLiteral("Note: This worksheet has a one-half (.5) inch margin. If the formatting looks wrong when it "
+                          "is opened in your word processor, change the margins to one-half (.5) inch to correct it."));
+    const QString path = WorksheetFiles::nextWordProcessorFile();
+    if (!m_quizBox->saveFile(path)) {
+        MsgBox(QStringLiteral("The worksheet could not be written to \"%1\", so it was not opened in your word "
+                              "processor.")
+                   .arg(path),
+               MsgButtons::OK, QString(), MsgIcon::Exclamation);
+        return;
+    }
+    if (Shell::Execute(path, true) == Shell::Failed)
+        MsgBox(QStringLiteral("No default Word Processor found on this machine."));
+}
+
+// --- Formatting bar ----------------------------------------------------------------------------
+
+void QuizForm::cmbFontColor_Click()
+{
+    Show();
+    if (const auto color = FormattingBar::colorAt(m_cmbFontColor->currentIndex()))
+        visibleBox()->setSelColor(*color);
+    focusVisibleBox();
+}
+
+void QuizForm::cmbFontName_Click()
+{
+    visibleBox()->setSelFontName(m_cmbFontName->currentText());
+    focusVisibleBox();
+}
+
+void QuizForm::cmbFontSize_Click()
+{
+    bool ok = false;
+    const double size = m_cmbFontSize->currentText().toDouble(&ok);
+    if (ok && size > 0)
+        visibleBox()->setSelFontSize(size);
+    focusVisibleBox();
+}
+
+void QuizForm::BoldButton_Click()
+{
+    RichTextBox* box = visibleBox();
+    box->setSelBold(FormattingBar::toggled(box->SelBold()));
+}
+
+void QuizForm::ItalicButton_Click()
+{
+    RichTextBox* box = visibleBox();
+    box->setSelItalic(FormattingBar::toggled(box->SelItalic()));
+}
+
+void QuizForm::UnderlineButton_Click()
+{
+    RichTextBox* box = visibleBox();
+    box->setSelUnderline(FormattingBar::toggled(box->SelUnderline()));
+}
+
+void QuizForm::Command3_Click()
+{
+    visibleBox()->setSelAlignment(RichTextBox::Alignment::Left);
+}
+
+void QuizForm::Command2_Click()
+{
+    visibleBox()->setSelAlignment(RichTextBox::Alignment::Center);
+}
+
+void QuizForm::Command1_Click()
+{
+    visibleBox()->setSelAlignment(RichTextBox::Alignment::Right);
+}
+
+void QuizForm::QuizBox_SelChange()
+{
+    if (const auto size = m_quizBox->SelFontSize())
+        m_cmbFontSize->setEditText(FormattingBar::sizeText(*size));
+    if (const auto name = m_quizBox->SelFontName())
+        m_cmbFontName->setEditText(*name);
+    const FormattingBar::ColorBoxUpdate color = FormattingBar::colorBoxFor(m_quizBox->SelColor());
+    switch (color.kind) {
+    case FormattingBar::ColorBoxUpdate::Kind::BlackWithoutEntry:
+        m_cmbFontColor->setCurrentIndex(-1);
+        m_cmbFontColor->setEditText(QStringLiteral("Black"));
+        break;
+    case FormattingBar::ColorBoxUpdate::Kind::Entry:
+        m_cmbFontColor->setCurrentIndex(color.position);
+        break;
+    case FormattingBar::ColorBoxUpdate::Kind::Unchanged:
+        break;
+    }
+
+    const bool selected = m_quizBox->SelLength() > 0;
+    m_mnuCut->setEnabled(selected);
+    m_mnuCopy->setEnabled(selected);
+    m_mnuDelete->setEnabled(selected);
+    m_mnuPaste->setEnabled(Clipboard::hasText());
+    m_mnuSelectAll->setEnabled(!m_quizBox->Text().isEmpty());
+}
+
+bool QuizForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_quizView->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            m_mnuEdit->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// --- Edit menu ---------------------------------------------------------------------------------
+
+void QuizForm::mnuCut_Click()
+{
+    RichTextBox* box = visibleBox();
+    Clipboard::setText(box->SelText());
+    box->setSelText(QString());
+}
+
+void QuizForm::mnuCopy_Click()
+{
+    Clipboard::setText(visibleBox()->SelText());
+}
+
+void QuizForm::mnuPaste_Click()
+{
+    visibleBox()->setSelText(Clipboard::text());
+}
+
+void QuizForm::mnuDelete_Click()
+{
+    visibleBox()->setSelText(QString());
+}
+
+void QuizForm::mnuSelectAll_Click()
+{
+    RichTextBox* box = visibleBox();
+    box->setSelStart(0);
+    box->setSelLength(box->length());
+}
+
+// --- File menu ---------------------------------------------------------------------------------
+
+void QuizForm::OP_Click()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open a Saved Worksheet");
+    request.filter = kWorksheetFilter;
+    const auto path = Dialogs::current().openFile(request);
+    if (!path)
+        return;
+    shared().WorksheetFilePath = *path;
+    if (!m_quizBox->loadFile(*path))
+        return;
+    setAnswersEnabled(false);
+    m_quizBox->setSelStart(1);
+    m_cmbFontColor->setEditText(QStringLiteral("Black"));
+    setWindowTitle(QStringLiteral("Loaded Worksheet"));
+}
+
+void QuizForm::SA_Click()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save Worksheet");
+    request.filter = kWorksheetFilter;
+    const auto path = Dialogs::current().saveFile(request);
+    if (!path)
+        return;
+    // A save that fails silently would lose the teacher's work: say so.
+    if (!m_quizBox->saveFile(*path)) {
+        MsgBox(QStringLiteral("The worksheet was not saved: \"%1\" could not be written. Check that the folder "
+                              "exists and can be written to and that the disk is not full, then save again.")
+                   .arg(*path),
+               MsgButtons::OK, QString(), MsgIcon::Exclamation);
+        return;
+    }
+    if (!answersEnabled())
+        return;
+    const QString keyPath = WorksheetFiles::answerKeyPath(*path);
+    if (!m_answerBox->saveFile(keyPath))
+        MsgBox(QStringLiteral("The worksheet was saved, but its answer key was not: \"%1\" could not be written.")
+                   .arg(keyPath),
+               MsgButtons::OK, QString(), MsgIcon::Exclamation);
+}
+
+void QuizForm::PR_Click()
+{
+    showWorksheetView();
+    printBox(m_quizBox, QStringLiteral("This activity has been sent to your printer."));
+}
+
+void QuizForm::PRA_Click()
+{
+    showAnswerView();
+    printBox(m_answerBox, QStringLiteral("The answer key has been sent to your printer."));
+}
+
+void QuizForm::printBox(RichTextBox* box, const QString& printedMessage)
+{
+    PrinterDialogRequest request;
+    request.copies = 1;
+    request.offerSelection = true;
+    const auto choice = Dialogs::current().printer(request);
+    if (!choice)
+        return;
+    if (!choice->selectionOnly)
+        box->setSelStart(box->SelStart());
+    Printer& printer = Printer::current();
+    printer.use(*choice);
+    if (!box->print(printer, choice->selectionOnly))
+        return;
+    MsgBox(printedMessage, MsgButtons::OK, QStringLiteral("Activity Printed"));
+}
+
+// --- Help menu ---------------------------------------------------------------------------------
+
+void QuizForm::Hlp_Click()
+{
+    if (Shell::Execute(ProgramFolder::file(QStringLiteral("kez-help/kezindex.htm")), false) == Shell::Failed)
+        MsgBox(QStringLiteral("Unable to find the default web browser to launch the help system..."));
+}
+
+void QuizForm::About_Click()
+{
+    auto* about = new AboutForm;
+    about->ShowModal(this);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
-// Pictures from JPEG, BMP, GIF, ICO, DIB (and WMF where it can be read). A missing or broken
-// file gives a null image.
+// Pictures from JPEG, BMP, GIF, ICO, DIB and WMF files. A missing or broken file gives a null image.
 namespace Pictures {
 
 QImage load(const QString& path);
 // A picture of the program's images folder.
 QImage loadImage(const QString& name);
+
+// A device-independent bitmap without a file header (it starts with its info header) as a
+// complete BMP file; empty when the bytes are no such bitmap.
+QByteArray bmpFromHeaderlessDib(const QByteArray& dib);
 
 } // namespace Pictures

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextCursor>
 
 #include <optional>
@@ -70,10 +72,30 @@ public:
     QByteArray toRtf() const;
     bool fromRtf(const QByteArray& rtf);
 
-    // Prints the selection, or everything when nothing is selected, on pages with half-inch margins.
-    void print(Printer& printer, bool selectionOnly) const;
+    // Prints the selection, or everything when nothing is selected, on pages with half-inch margins,
+    // as one print job; false when the job could not be printed.
+    bool print(Printer& printer, bool selectionOnly) const;
+
+    // The caret, the selection and the insertion format as one text cursor. A view showing the box
+    // hands its cursor in here after every move and takes the box's cursor on cursorChanged.
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor& cursor);
 
 signals:
+    // The caret or the selection moved (by the box's own calls or in a view).
     void selectionChanged();
+    // The box changed its cursor itself (position or insertion format): views take it over.
+    void cursorChanged();
     void changed();
+
+private:
+    void cursorMoved(int oldPosition, int oldAnchor);
+    QFont effectiveFont(const QTextCharFormat& format) const;
+    template <typename T, typename Get>
+    std::optional<T> selectionValue(Get get) const;
+    void mergeFormat(const QTextCharFormat& format);
+
+    QTextDocument* m_document;
+    QTextCursor m_cursor;
+    int m_pictureCount = 0;
 };

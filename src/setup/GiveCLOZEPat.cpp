@@ -1,6 +1,253 @@
 #include "setup/GiveCLOZEPat.h"
 
-GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
-    : FullScreenForm("kezback1.jpg", parent)
+#include "generation/ClozePattern.h"
+#include "platform/Dialogs.h"
+#include "setup/WizardRoute.h"
+#include "state/SharedState.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr double kLabel7Left = 240;
+constexpr double kLabel7Top = 360;
+constexpr double kLabel7Height = 720;
+constexpr double kExampleWidth = 5400;
+constexpr double kExampleHeight = 735;
+constexpr double kFrameWidth = 8400;
+constexpr double kFrameHeight = 615;
+constexpr double kOptionTop = 240;
+constexpr double kOptionSize = 255;
+constexpr double kOptionStep = 2040;
+constexpr double kCaptionWidth = 1740;
+constexpr double kNavWidth = 2415;
+constexpr double kNavHeight = 735;
+
+const QString SampleWord = QStringLiteral("example");
+
+QFont timesFont(double pointSize, bool underline)
 {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+QLabel* makeCaption(const QString& name, const QString& caption, double pointSize, QWidget* parent)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(timesFont(pointSize, true));
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+} // namespace
+
+GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
+    : FullScreenForm("kezback2.jpg", parent)
+{
+    setWindowTitle(QStringLiteral("Activity Setup"));
+    setColours(this, QColor(255, 255, 192), Qt::black);
+
+    Label7 = new QLabel(QStringLiteral("Choose the CLOZE pattern you would like to use"), this);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7->setAlignment(Qt::AlignCenter);
+    Label7->setWordWrap(true);
+    Label7->setFont(timesFont(26.25, true));
+
+    ExL = new QLabel(this);
+    ExL->setObjectName(QStringLiteral("ExL"));
+    ExL->setAlignment(Qt::AlignCenter);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSizeF(27.75);
+    courier.setBold(true);
+    ExL->setFont(courier);
+    setColours(ExL, QColor(255, 255, 128), Qt::red);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame3 = new QGroupBox(this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+
+    const char* const captions[] = {"Every 2 Letters", "Every 3 Letters", "Every 4 Letters", "1 at a time",
+                                    "2 at a time",     "3 at a time",     "4 at a time"};
+    for (int i = 0; i < int(CLOp.size()); ++i) {
+        // The buttons of each frame form a group of their own.
+        QGroupBox* frame = i < 3 ? Frame1 : Frame2;
+        CLOp[i] = new QRadioButton(frame);
+        CLOp[i]->setObjectName(QStringLiteral("CLOp(%1)").arg(i));
+        connect(CLOp[i], &QRadioButton::clicked, this, [this, i] { CLOp_Click(i); });
+        CLLab[i] = makeCaption(QStringLiteral("CLLab(%1)").arg(i), QLatin1String(captions[i]), 12, frame);
+        CLLab[i]->installEventFilter(this);
+    }
+
+    Check1 = new QCheckBox(Frame3);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    connect(Check1, &QCheckBox::toggled, this, &GiveCLOZEPat::Check1_Click);
+    Check2 = new QCheckBox(Frame3);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    connect(Check2, &QCheckBox::toggled, this, &GiveCLOZEPat::Check2_Click);
+    Label1 = makeCaption(QStringLiteral("Label1"), QStringLiteral("Only First Letter"), 9.75, Frame3);
+    Label1->installEventFilter(this);
+    Label2 = makeCaption(QStringLiteral("Label2"), QStringLiteral("Only First and Last Letter"), 9.75, Frame3);
+    Label2->installEventFilter(this);
+
+    Command2 = new QPushButton(QStringLiteral("<<Back"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    connect(Command2, &QPushButton::clicked, this, &GiveCLOZEPat::Command2_Click);
+    Command1 = new QPushButton(QStringLiteral("Continue>>"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, &GiveCLOZEPat::Command1_Click);
+}
+
+void GiveCLOZEPat::Form_Load()
+{
+    coverScreen();
+    const double W = screenW();
+    const double H = screenH();
+
+    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeTwips(Label7, kLabel7Left, kLabel7Top, W - 2 * kLabel7Left, kLabel7Height);
+    placeTwips(ExL, (W - kExampleWidth) / 2, 0.3 * H, kExampleWidth, kExampleHeight);
+
+    const double frameLeft = (W - kFrameWidth) / 2;
+    const double frame1Top = 0.5 * H;
+    const double frame2Top = frame1Top + 1.2 * kFrameHeight;
+    const double frame3Top = frame2Top + 1.2 * kFrameHeight;
+    placeTwips(Frame1, frameLeft, frame1Top, kFrameWidth, kFrameHeight);
+    placeTwips(Frame2, frameLeft, frame2Top, kFrameWidth, kFrameHeight);
+    placeTwips(Frame3, frameLeft, frame3Top, kFrameWidth, kFrameHeight);
+    layOutOptions(0, 3);
+    layOutOptions(3, 4);
+    placeTwips(Check1, 120, kOptionTop, kOptionSize, kOptionSize);
+    placeTwips(Label1, 120 + kOptionSize + 60, kOptionTop, 2 * kCaptionWidth, kOptionSize + 30);
+    placeTwips(Check2, 120 + 2 * kOptionStep, kOptionTop, kOptionSize, kOptionSize);
+    placeTwips(Label2, 120 + 2 * kOptionStep + kOptionSize + 60, kOptionTop, 2 * kCaptionWidth, kOptionSize + 30);
+
+    // Nothing chosen earlier is remembered.
+    CLOp[0]->setChecked(true);
+    CLOp[3]->setChecked(true);
+    UpdateClozePattern();
+}
+
+void GiveCLOZEPat::layOutOptions(int first, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const double left = 120 + i * kOptionStep;
+        placeTwips(CLOp[first + i], left, kOptionTop, kOptionSize, kOptionSize);
+        placeTwips(CLLab[first + i], left + kOptionSize + 60, kOptionTop, kCaptionWidth, kOptionSize + 30);
+    }
+}
+
+bool GiveCLOZEPat::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < int(CLLab.size()); ++i) {
+            if (watched == CLLab[i]) {
+                CLLab_Click(i);
+                return true;
+            }
+        }
+        if (watched == Label1) {
+            Label1_Click();
+            return true;
+        }
+        if (watched == Label2) {
+            Label2_Click();
+            return true;
+        }
+    }
+    return FullScreenForm::eventFilter(watched, event);
+}
+
+void GiveCLOZEPat::CLOp_Click(int index)
+{
+    Q_UNUSED(index);
+    UpdateClozePattern();
+}
+
+void GiveCLOZEPat::CLLab_Click(int index)
+{
+    CLOp[index]->setChecked(true);
+    CLOp_Click(index);
+}
+
+void GiveCLOZEPat::Check1_Click()
+{
+    ClickedPatternBox = Check1->isChecked() ? 1 : 0;
+    UpdateClozePattern();
+}
+
+void GiveCLOZEPat::Check2_Click()
+{
+    ClickedPatternBox = Check2->isChecked() ? 2 : 0;
+    UpdateClozePattern();
+}
+
+void GiveCLOZEPat::Label1_Click()
+{
+    Check1->setChecked(!Check1->isChecked());
+}
+
+void GiveCLOZEPat::Label2_Click()
+{
+    Check2->setChecked(!Check2->isChecked());
+}
+
+void GiveCLOZEPat::UpdateClozePattern()
+{
+    // The two fixed patterns exclude each other; clearing a box runs this routine once more.
+    if (ClickedPatternBox == 1)
+        Check2->setChecked(false);
+    else if (ClickedPatternBox == 2)
+        Check1->setChecked(false);
+
+    SharedState& state = shared();
+    state.LetterPattern = Check1->isChecked() ? 1 : Check2->isChecked() ? 2 : 0;
+    Frame1->setVisible(state.LetterPattern == 0);
+    Frame2->setVisible(state.LetterPattern == 0);
+
+    state.ClozeEveryLetters = CLOp[0]->isChecked() ? 1 : CLOp[1]->isChecked() ? 2 : 3;
+    state.ClozeBlanksAtATime = CLOp[3]->isChecked() ? 1 : CLOp[4]->isChecked() ? 2 : CLOp[5]->isChecked() ? 3 : 4;
+
+    ExL->setText(ClozeExample(SampleWord, {state.LetterPattern, state.ClozeEveryLetters, state.ClozeBlanksAtATime}));
+}
+
+void GiveCLOZEPat::Command1_Click()
+{
+    SharedState& state = shared();
+    if (state.WordsOnlyList)
+        state.GiveDefinitions = false;
+    else
+        state.GiveDefinitions = MsgBox(QStringLiteral("Do you want to give the definition as a clue for each word?"),
+                                       MsgButtons::YesNo)
+                                == MsgAnswer::Yes;
+    WizardRoute::showNext(WizardScreen::GiveCLOZEPat);
+    Unload();
+}
+
+void GiveCLOZEPat::Command2_Click()
+{
+    WizardRoute::showBack(WizardScreen::GiveCLOZEPat);
+    Unload();
 }

@@ -2,10 +2,29 @@
 
 #include "platform/FullScreenForm.h"
 
+class QLabel;
+class QPushButton;
+
+// The first screen of the activity wizard: what the chosen activity is, with a picture for some.
 class WhatIsIt final : public FullScreenForm
 {
     Q_OBJECT
 
 public:
     explicit WhatIsIt(QWidget* parent = nullptr);
+
+private:
+    void Form_Load() override;
+
+    void Command2_Click();
+    void Command3_Click();
+
+    // DirPic centred on the screen at its current width; DIR from its top down to the buttons.
+    void CentrePicture();
+    void FitDescription();
+
+    QLabel* DIR = nullptr;
+    QLabel* DirPic = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
 };

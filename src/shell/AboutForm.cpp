@@ -1,6 +1,135 @@
 #include "shell/AboutForm.h"
 
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+// The maker's web page: the address shown and the one opened.
+const QString MakerWebAddressShown = QStringLiteral("www.tavrinsoftware.example");
+const QString MakerWebAddress = QStringLiteral("https://www.tavrinsoftware.example/");
+
+constexpr double FormWidth = 7020;
+constexpr double FormHeight = 6195;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double points, bool bold, const QColor& colour)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    return label;
+}
+
+void placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(Twips::toPx(left, top, width, height));
+}
+
+} // namespace
+
 AboutForm::AboutForm(QWidget* parent)
     : Form(parent)
 {
+    setWindowTitle(QStringLiteral("About Tessivo"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFixedSize(Twips::toPxX(FormWidth), Twips::toPxY(FormHeight));
+
+    const QString name = QStringLiteral("Tessivo");
+    // A black copy just above and to the left gives the red heading its shadow.
+    Label8 = makeLabel(this, "Label8", name, 26.25, true, Qt::black);
+    Label1 = makeLabel(this, "Label1", name, 26.25, true, Qt::red);
+    for (QLabel* heading : {Label8, Label1})
+        heading->setAlignment(Qt::AlignCenter);
+    placeTwips(Label8, -15, 345, FormWidth, 800);
+    placeTwips(Label1, 0, 360, FormWidth, 800);
+
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Tessivo is a product of Tavrin Software."), 8.25, false, Qt::black);
+    Label4 = makeLabel(this, "Label4", QStringLiteral("All rights reserved."), 8.25, false, Qt::black);
+    for (QLabel* notice : {Label3, Label4})
+        notice->setAlignment(Qt::AlignCenter);
+    placeTwips(Label3, 0, 1320, FormWidth, 300);
+    placeTwips(Label4, 0, 1620, FormWidth, 300);
+
+    Label6 = makeLabel(this, "Label6", QStringLiteral("For other great educational products, visit:"), 12, true, Qt::red);
+    Label6->setAlignment(Qt::AlignCenter);
+    placeTwips(Label6, 0, 2700, FormWidth, 400);
+
+    Label2 = makeLabel(this, "Label2", MakerWebAddressShown, 14.25, true, Qt::blue);
+    QFont linkFont = Label2->font();
+    linkFont.setUnderline(true);
+    Label2->setFont(linkFont);
+    Label2->setCursor(Qt::PointingHandCursor);
+    Label2->adjustSize();
+    Label2->move((Twips::toPxX(FormWidth) - Label2->width()) / 2, Twips::toPxY(3240));
+    Label2->installEventFilter(this);
+
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Version 2.08"), 9, true, Qt::black);
+    placeTwips(Label5, 240, 5280, 2400, 300);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    QFont okFont = Command1->font();
+    okFont.setPointSize(12);
+    okFont.setBold(true);
+    Command1->setFont(okFont);
+    Command1->setDefault(true);
+    placeTwips(Command1, 5280, 5160, 1335, 495);
+    connect(Command1, &QPushButton::clicked, this, &AboutForm::Command1_Click);
+}
+
+void AboutForm::Form_Load()
+{
+    move(Twips::toPxX(Twips::screenWidth() / 2 - FormWidth / 2), Twips::toPxY(Twips::screenHeight() / 2 - FormHeight / 2));
+}
+
+void AboutForm::Form_Deactivate()
+{
+    // Only another window of the program closes the box; the browser coming up does not.
+    if (m_showingMessage)
+        return;
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this)
+        Unload();
+}
+
+void AboutForm::Command1_Click()
+{
+    Unload();
+}
+
+void AboutForm::Label2_Click()
+{
+    if (Shell::Execute(MakerWebAddress, true) != Shell::Failed)
+        return;
+    m_showingMessage = true;
+    MsgBox(QStringLiteral("Unable to connect to web site."));
+    m_showingMessage = false;
+}
+
+bool AboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        Label2_Click();
+        return true;
+    }
+    return Form::eventFilter(watched, event);
 }

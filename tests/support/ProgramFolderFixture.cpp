@@ -6,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "state/SharedState.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ void ProgramFolderTest::SetUp()
     Random::reset();
     Random::setClock(nullptr);
     ScriptedDialogs::reset();
+    RecordingShell::reset();
     Program::resetEnded();
 }
 

@@ -1,3 +1,5 @@
+#include "platform/Fonts.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -11,7 +13,11 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Tests drive windows one after another; the last one closing must not end anything.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The same faces as in the program.
+    Fonts::install();
     Dialogs::install(std::make_unique<ScriptedDialogs>());
+    // No test starts a desktop program.
+    Shell::install(std::make_unique<RecordingShell>());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

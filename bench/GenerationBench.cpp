@@ -1,0 +1,67 @@
+#include "document/QuizForm.h"
+#include "generation/PleaseWait.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RichTextBox.h"
+#include "state/SharedState.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 1000 words with definitions and a heading with both blanks lines, as the set-up leaves them.
+void prepareThousandWords(int activityCode)
+{
+    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+    resetSharedState();
+    SharedState& s = shared();
+    s.ActivityCode = int16_t(activityCode);
+    s.WordCount = SharedState::MaxWords;
+    for (int k = 1; k <= SharedState::MaxWords; ++k) {
+        s.Words[k] = QStringLiteral("vocabulary%1").arg(k);
+        s.Definitions[k] = QStringLiteral("the meaning of vocabulary word number %1").arg(k);
+    }
+    s.GiveDefinitions = true;
+    s.LetterPattern = 0;
+    s.ClozeEveryLetters = 1;
+    s.ClozeBlanksAtATime = 2;
+    s.WorksheetHeading = QStringLiteral("Unit 1 Worksheet");
+    s.WorksheetDirections = QStringLiteral("Follow the directions.");
+    s.HeadingBlanksLine1 = QStringLiteral("Name:____________________________                    Date:______");
+    s.HeadingBlanksLine2 = QStringLiteral("Class:______________________________");
+}
+
+// The frame's tick: heading, items, answer key and the worksheet window shown (the one-second
+// wait before it is not part of the figure).
+void generate(benchmark::State& state, int activityCode)
+{
+    prepareThousandWords(activityCode);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* wait = new PleaseWait;
+        wait->Show();
+        state.ResumeTiming();
+        wait->Timer1_Timer();
+        state.PauseTiming();
+        QuizForm* quiz = Form::find<QuizForm>();
+        benchmark::DoNotOptimize(quiz->QuizBox()->length());
+        quiz->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void BM_ClozeWorksheetThousandWords(benchmark::State& state)
+{
+    generate(state, 3);
+}
+BENCHMARK(BM_ClozeWorksheetThousandWords)->Unit(benchmark::kMillisecond);
+
+void BM_BlackOutWorksheetThousandWords(benchmark::State& state)
+{
+    generate(state, 5);
+}
+BENCHMARK(BM_BlackOutWorksheetThousandWords)->Unit(benchmark::kMillisecond);
+
+} // namespace

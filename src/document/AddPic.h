@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QImage>
+#include <QPixmap>
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTreeView;
+
+// The clip-art picker: browse for a picture, preview it, and paste it into the worksheet at the
+// worksheet box's caret. Modeless; the worksheet window stays usable while it is open.
+class AddPic final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit AddPic(QWidget* parent = nullptr);
+
+    // The folder the file list shows.
+    QString fileFolder() const { return m_fileFolder; }
+    // The picture of the file clicked last (the preview's picture), at its own size.
+    const QImage& picture() const { return m_picture; }
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_Click(const QString& fileName);
+    void Command1_Click();
+    void Command2_Click();
+
+    // Points the folder list at a folder, as a click in it does.
+    void setDirPath(const QString& folder);
+
+protected:
+    void Form_Load() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void showFiles(const QString& folder);
+    QString dirPath() const;
+
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QTreeView* m_dir1 = nullptr;
+    QFileSystemModel* m_dirModel = nullptr;
+    QListWidget* m_file1 = nullptr;
+    QComboBox* m_drive1 = nullptr;
+    QLabel* m_image1 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPushButton* m_command2 = nullptr;
+
+    QPixmap m_background;
+    QString m_fileFolder;
+    QStringList m_patterns;
+    QImage m_picture;
+};

@@ -1,0 +1,149 @@
+#include "generation/PleaseWait.h"
+
+#include "document/QuizForm.h"
+#include "generation/BlackOutWorksheet.h"
+#include "generation/ClozeWorksheet.h"
+#include "generation/OneInsert.h"
+#include "generation/WorksheetHeading.h"
+#include "platform/Clipboard.h"
+#include "platform/Pictures.h"
+#include "platform/RichTextBox.h"
+#include "state/SharedState.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+constexpr double kLabel1Width = 6255;
+constexpr double kLabel1Height = 2445;
+constexpr int kWaitMs = 1000;
+
+} // namespace
+
+PleaseWait::PleaseWait(QWidget* parent)
+    : FullScreenForm("kezback2.jpg", parent)
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 255));
+    setPalette(palette);
+
+    Label1 = new QLabel(QStringLiteral("Please wait while this activity is created..."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Label1->setAttribute(Qt::WA_TranslucentBackground);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(36);
+    font.setBold(true);
+    Label1->setFont(font);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kWaitMs);
+    connect(Timer1, &QTimer::timeout, this, &PleaseWait::Timer1_Timer);
+}
+
+void PleaseWait::Form_Load()
+{
+    coverScreen();
+    placeTwips(Label1, (screenW() - kLabel1Width) / 2, (screenH() - kLabel1Height) / 2, kLabel1Width, kLabel1Height);
+    Timer1->start();
+}
+
+void PleaseWait::Form_Unload()
+{
+    // Leaving with Esc must not let a late tick generate anything.
+    Timer1->stop();
+}
+
+void PleaseWait::Timer1_Timer()
+{
+    Timer1->stop();
+    BuildWorksheet();
+}
+
+RichTextBox& PleaseWait::quizBox() const
+{
+    return *m_quiz->QuizBox();
+}
+
+void PleaseWait::BuildWorksheet()
+{
+    // A fresh worksheet window for every worksheet; its load shows it.
+    if (!m_quiz)
+        m_quiz = new QuizForm;
+    m_quiz->Load();
+
+    AnswerKeyText.clear();
+    MisspellRule = 0;
+    WriteHeading();
+    WriteActivity();
+
+    WriteAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
+    quizBox().setSelStart(0);
+    m_quiz->Show();
+    Unload();
+}
+
+void PleaseWait::WriteHeading()
+{
+    const SharedState& state = shared();
+    std::function<void()> pasteClipArt;
+    if (state.AutoClipArtOn && QFileInfo(state.AutoClipArtPicture).isFile()) {
+        // A file that is not a picture is passed over like a missing one.
+        const QImage picture = Pictures::load(state.AutoClipArtPicture);
+        if (!picture.isNull()) {
+            Image1->setPixmap(QPixmap::fromImage(picture));
+            Clipboard::clear();
+            Clipboard::setPicture(Image1->pixmap().toImage());
+            pasteClipArt = [quiz = m_quiz] { quiz->PastePicture(); };
+        }
+    }
+    WriteWorksheetHeading(quizBox(),
+                          {state.HeadingBlanksLine1, state.HeadingBlanksLine2, state.WorksheetHeading,
+                           state.WorksheetDirections},
+                          pasteClipArt);
+}
+
+void PleaseWait::startItems(const QString& lineBreaks, double pointSize)
+{
+    RichTextBox& box = quizBox();
+    box.setSelText(lineBreaks);
+    box.setSelFontSize(pointSize);
+    box.setSelFontName(QStringLiteral("Times New Roman"));
+}
+
+// The one place where each activity's lead-in and generator are chosen.
+void PleaseWait::WriteActivity()
+{
+    switch (shared().ActivityCode) {
+    case 3:
+        startItems(QStringLiteral("\n"), 14);
+        WriteClozeWorksheet();
+        break;
+    case 5:
+        startItems(QStringLiteral("\n\n"), 14);
+        WriteBlackOutWorksheet();
+        break;
+    default:
+        break;
+    }
+}
+
+void PleaseWait::WriteClozeWorksheet()
+{
+    WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteClozeWorksheet(box, AnswerKeyText); });
+}
+
+void PleaseWait::WriteBlackOutWorksheet()
+{
+    WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteBlackOutWorksheet(box, AnswerKeyText); });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/FullScreenForm.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+
+class QLabel;
+class QTimer;
+class QuizForm;
+class RichTextBox;
+
+// The "please wait" screen between the set-up and the worksheet window. One second after it
+// loads, it writes the heading into a fresh worksheet window, hands over to the activity's
+// generator, writes the answer key, shows the worksheet and unloads itself. Esc before then
+// goes back to the title screen and nothing is generated.
+class PleaseWait final : public FullScreenForm
+{
+    Q_OBJECT
+
+public:
+    explicit PleaseWait(QWidget* parent = nullptr);
+
+    void Timer1_Timer();
+    void BuildWorksheet();
+
+    // The generators: each appends its items at the end of the worksheet box and leaves its
+    // answer key in AnswerKeyText.
+    void WriteClozeWorksheet();
+    void WriteBlackOutWorksheet();
+
+    // The answer key the generator leaves for the frame (plain text, LF line breaks).
+    QString AnswerKeyText;
+    // The misspelling generator's current rule.
+    int16_t MisspellRule = 0;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+
+private:
+    void WriteHeading();
+    void WriteActivity();
+    // The lead-in of an activity with numbered items: line breaks, then the items' size in
+    // "Times New Roman".
+    void startItems(const QString& lineBreaks, double pointSize);
+    RichTextBox& quizBox() const;
+
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QPointer<QuizForm> m_quiz;
+};

@@ -1,0 +1,202 @@
+#include "lists/ListFile.h"
+
+#include "platform/TextFile.h"
+#include "state/SharedState.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace ListFormat;
+
+namespace {
+
+using ListFile::Status;
+
+// A missing file is a store without lines; one that exists but cannot be read is a failure.
+std::optional<QStringList> readStore(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return QStringList();
+    return TextFile::readLines(path);
+}
+
+Status write(const QString& path, const QStringList& lines)
+{
+    return TextFile::writeLines(path, lines) ? Status::Ok : Status::WriteFailed;
+}
+
+// Whatever stands before the first list: blank lines, separators and the empty-store marker.
+void dropEverythingBeforeFirstList(QStringList& lines)
+{
+    for (;;) {
+        dropLeadingBlanksAndSeparators(lines);
+        if (lines.isEmpty() || lines.first() != EmptyStoreMarker)
+            return;
+        lines.removeFirst();
+    }
+}
+
+// The new list becomes the last one; a separator goes before it only when lists stand before it.
+Status addAtEnd(const QString& path, QStringList lines, const QStringList& newLines)
+{
+    dropEverythingBeforeFirstList(lines);
+    if (!lines.isEmpty())
+        lines += ListSeparator;
+    lines += newLines;
+    return write(path, lines);
+}
+
+} // namespace
+
+namespace ListFile {
+
+QStringList ReadListNames(const QString& path, NamePrefix prefix)
+{
+    return ReadListNames(TextFile::readLines(path).value_or(QStringList()), prefix);
+}
+
+QStringList ReadListNames(const QStringList& lines, NamePrefix prefix)
+{
+    QStringList names;
+    if (isEmptyStore(lines))
+        return names;
+    for (const int index : nameLineIndexes(lines)) {
+        const QString& line = lines.at(index);
+        names += prefix == NamePrefix::Remove ? withoutLanguagePrefix(line) : line;
+    }
+    return names;
+}
+
+QList<ListCount> ReadListNamesWithCounts(const QString& path)
+{
+    const QStringList lines = TextFile::readLines(path).value_or(QStringList());
+    QList<ListCount> counts;
+    if (isEmptyStore(lines))
+        return counts;
+    for (const int index : nameLineIndexes(lines))
+        counts += ListCount{lines.at(index), wordCount(lines, index)};
+    return counts;
+}
+
+bool ListNameExists(const QString& path, const QString& typedName)
+{
+    return nameExists(TextFile::readLines(path).value_or(QStringList()), typedName);
+}
+
+bool IsWordsOnlyList(const QString& path, const QString& shownName)
+{
+    const QStringList lines = TextFile::readLines(path).value_or(QStringList());
+    const int index = findList(lines, shownName, ListMatch::ShownNameAnyCase);
+    if (index < 0)
+        return false;
+    const int firstDefinition = index + 2;
+    return firstDefinition < listEnd(lines, index) && lines.at(firstDefinition) == WordsOnlyMarker;
+}
+
+ListContent ReadList(const QString& path, const QString& name, ListMatch match)
+{
+    const auto lines = readStore(path);
+    if (!lines)
+        return {Status::ReadFailed, {}, {}};
+    const int index = findList(*lines, name, match);
+    if (index < 0)
+        return {Status::ListNotFound, {}, {}};
+    return {Status::Ok, lines->at(index), entriesOf(*lines, index)};
+}
+
+Status RemoveList(LineStore& store, const QString& shownName)
+{
+    QStringList lines = store.lines();
+    const int index = findList(lines, shownName, ListMatch::ShownName);
+    if (index < 0)
+        return Status::ListNotFound;
+    removeListAt(lines, index);
+    if (lines.isEmpty())
+        lines += EmptyStoreMarker;
+    const Status status = write(store.path(), lines);
+    if (status == Status::Ok)
+        store.lines() = lines;
+    return status;
+}
+
+Status ReplaceList(const QString& path, const QString& loadedNameLine,
+                   const QString& newNameLine, const WordEntries& entries)
+{
+    const QStringList newLines = listLines(newNameLine, entries);
+    if (!writable(newLines))
+        return Status::InvalidText;
+    auto lines = readStore(path);
+    if (!lines)
+        return Status::ReadFailed;
+    const int index = findList(*lines, loadedNameLine, ListMatch::NameLine);
+    if (index < 0)
+        return Status::ListNotFound;
+    removeListAt(*lines, index);
+    *lines += ListSeparator;
+    *lines += newLines;
+    dropLeadingBlanksAndSeparators(*lines);
+    return write(path, *lines);
+}
+
+Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
+                  const WordEntries& entries)
+{
+    const QString nameLine = languageCode.isEmpty()
+        ? name
+        : QLatin1Char('[') + languageCode + QLatin1Char(']') + name;
+    const QStringList newLines = listLines(nameLine, entries);
+    if (!writable(newLines))
+        return Status::InvalidText;
+    const auto lines = readStore(path);
+    if (!lines)
+        return Status::ReadFailed;
+    return addAtEnd(path, *lines, newLines);
+}
+
+Status AppendList(const QString& path, const QString& name, const WordEntries& entries)
+{
+    WordEntries kept;
+    std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(kept), [](const WordEntry& e) {
+        return !e.word.trimmed().isEmpty() && !e.definition.trimmed().isEmpty();
+    });
+    const QStringList newLines = listLines(name, kept);
+    if (!writable(newLines))
+        return Status::InvalidText;
+    const auto lines = readStore(path);
+    if (!lines)
+        return Status::ReadFailed;
+    // Appended after the lists already there; a file changed meanwhile into an empty store must
+    // not hide the new list behind "No Lists".
+    if (isEmptyStore(*lines))
+        return addAtEnd(path, *lines, newLines);
+    return TextFile::appendLines(path, QStringList{ListSeparator} + newLines) ? Status::Ok
+                                                                             : Status::WriteFailed;
+}
+
+bool LoadIntoWordArrays(const WordEntries& entries)
+{
+    SharedState& state = shared();
+    for (int i = 0; i <= SharedState::MaxWords; ++i) {
+        state.Words[i].clear();
+        state.Definitions[i].clear();
+    }
+    const int count = std::min<int>(entries.size(), SharedState::MaxWords);
+    for (int i = 0; i < count; ++i) {
+        state.Words[i + 1] = entries.at(i).word;
+        state.Definitions[i + 1] = entries.at(i).definition;
+    }
+    state.WordCount = static_cast<int16_t>(count);
+    return entries.size() > SharedState::MaxWords;
+}
+
+QString wordCountText(double count)
+{
+    const double whole = std::floor(count);
+    return count == whole ? QString::number(static_cast<qint64>(whole))
+                          : QString::number(count, 'f', 1);
+}
+
+} // namespace ListFile

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "lists/ListFormat.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class LineStore;
+
+// The operations every window performs on the vocabulary list file. Each one opens the file at
+// the path it is given (the windows pass shared().ListFilePath), and closes it before returning.
+// A missing file reads as a file without lines. Writes go through a temporary file and a rename:
+// a failed write leaves the old file whole and is reported.
+namespace ListFile {
+
+using ListFormat::ListMatch;
+using ListFormat::NamePrefix;
+using ListFormat::WordEntries;
+using ListFormat::WordEntry;
+
+enum class Status {
+    Ok,
+    // No name line matches: the file was changed from outside. Nothing was written.
+    ListNotFound,
+    // The file exists but cannot be read. Nothing was written.
+    ReadFailed,
+    // The new file could not be written; the old one is unchanged.
+    WriteFailed,
+    // A name, word or definition is "<New List>" or holds a line break, which the file cannot
+    // hold without breaking its lists apart. Nothing was written.
+    InvalidText,
+};
+
+struct ListCount
+{
+    QString name; // the name line as stored, prefix included
+    double wordCount = 0;
+};
+
+struct ListContent
+{
+    Status status = Status::ListNotFound;
+    QString nameLine; // as stored, prefix included
+    WordEntries entries;
+};
+
+// The name of every list in file order; none for an empty store or an unreadable file.
+QStringList ReadListNames(const QString& path, NamePrefix prefix);
+// The same over lines already read (the delete dialog keeps its own store).
+QStringList ReadListNames(const QStringList& lines, NamePrefix prefix);
+// Every list's name line as stored, with its word count.
+QList<ListCount> ReadListNamesWithCounts(const QString& path);
+
+// The duplicate-name test of the create, rename, build and merge paths.
+bool ListNameExists(const QString& path, const QString& typedName);
+
+// Whether the list's first definition line is "-----"; false when the list is not found.
+bool IsWordsOnlyList(const QString& path, const QString& shownName);
+
+// The first list whose name line matches, with its word/definition pairs in file order.
+ListContent ReadList(const QString& path, const QString& name, ListMatch match);
+
+// Removes the list shown under that name from the store and writes the store back. On any
+// failure the store keeps the lines it had.
+Status RemoveList(LineStore& store, const QString& shownName);
+
+// Writes the list found by the name line it was loaded under anew, at the end of the file.
+Status ReplaceList(const QString& path, const QString& loadedNameLine,
+                   const QString& newNameLine, const WordEntries& entries);
+
+// Adds a new list at the end of the file; a language code puts "[code]" before the name.
+Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
+                  const WordEntries& entries);
+
+// Appends a built or merged list (a normal list, no prefix), leaving out every pair whose word or
+// definition is blank.
+Status AppendList(const QString& path, const QString& name, const WordEntries& entries);
+
+// Puts the pairs into shared().Words and Definitions from index 1 and sets WordCount, at most
+// 1000 of them; true when the list held more and was cut.
+bool LoadIntoWordArrays(const WordEntries& entries);
+
+// A word count as the windows show it: "12", or "12.5" for a list that ends in half a pair.
+QString wordCountText(double count);
+
+} // namespace ListFile

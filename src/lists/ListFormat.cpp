@@ -1,0 +1,149 @@
+#include "lists/ListFormat.h"
+
+namespace {
+
+bool prefixShape(const QString& line)
+{
+    return line.size() >= 3 && line.at(0) == u'[' && line.at(2) == u']';
+}
+
+bool matches(const QString& nameLine, const QString& name, ListFormat::ListMatch match)
+{
+    using ListFormat::ListMatch;
+    switch (match) {
+    case ListMatch::ShownName:
+        return nameLine == name
+            || (ListFormat::hasLanguagePrefix(nameLine) && nameLine.mid(3) == name);
+    case ListMatch::ShownNameAnyCase:
+        return ListFormat::withoutLanguagePrefix(nameLine).compare(name, Qt::CaseInsensitive) == 0;
+    case ListMatch::NameLine:
+        return nameLine == name;
+    }
+    return false;
+}
+
+} // namespace
+
+namespace ListFormat {
+
+bool isSeparator(const QString& line)
+{
+    return line == ListSeparator;
+}
+
+bool hasLanguagePrefix(const QString& nameLine)
+{
+    return nameLine.size() >= 5 && prefixShape(nameLine);
+}
+
+QString withoutLanguagePrefix(const QString& nameLine)
+{
+    return hasLanguagePrefix(nameLine) ? nameLine.mid(3) : nameLine;
+}
+
+bool isEmptyStore(const QStringList& lines)
+{
+    return lines.isEmpty() || lines.first().isEmpty() || lines.first() == EmptyStoreMarker;
+}
+
+QList<int> nameLineIndexes(const QStringList& lines)
+{
+    QList<int> indexes;
+    const int n = lines.size();
+    for (int i = 0; i < n; ++i) {
+        const bool startsList = i == 0 || isSeparator(lines.at(i - 1));
+        if (startsList && !isSeparator(lines.at(i)))
+            indexes += i;
+    }
+    return indexes;
+}
+
+int listEnd(const QStringList& lines, int nameIndex)
+{
+    const int n = lines.size();
+    int end = nameIndex + 1;
+    while (end < n && !isSeparator(lines.at(end)))
+        ++end;
+    return end;
+}
+
+double wordCount(const QStringList& lines, int nameIndex)
+{
+    return (listEnd(lines, nameIndex) - nameIndex - 1) / 2.0;
+}
+
+int findList(const QStringList& lines, const QString& name, ListMatch match)
+{
+    for (const int index : nameLineIndexes(lines))
+        if (matches(lines.at(index), name, match))
+            return index;
+    return -1;
+}
+
+bool nameExists(const QStringList& lines, const QString& typedName)
+{
+    const QString typed = typedName.trimmed().toLower();
+    if (typed == EmptyStoreMarker.toLower() || typed == ListSeparator.toLower())
+        return true;
+    for (const int index : nameLineIndexes(lines)) {
+        QString name = lines.at(index);
+        const bool takePrefix = index == 0 ? prefixShape(name)
+                                           : prefixShape(name) && name.trimmed().size() >= 5;
+        if (takePrefix)
+            name = name.mid(3);
+        if (name.trimmed().toLower() == typed)
+            return true;
+    }
+    return false;
+}
+
+WordEntries entriesOf(const QStringList& lines, int nameIndex)
+{
+    WordEntries entries;
+    const int end = listEnd(lines, nameIndex);
+    for (int i = nameIndex + 1; i < end; i += 2)
+        entries += WordEntry{lines.at(i), i + 1 < end ? lines.at(i + 1) : QString()};
+    return entries;
+}
+
+void removeListAt(QStringList& lines, int nameIndex)
+{
+    const bool first = nameLineIndexes(lines).value(0, -1) == nameIndex;
+    int start = nameIndex;
+    if (start > 0 && isSeparator(lines.at(start - 1)))
+        --start;
+    lines.remove(start, listEnd(lines, nameIndex) - start);
+    if (first)
+        while (!lines.isEmpty() && isSeparator(lines.first()))
+            lines.removeFirst();
+}
+
+void dropLeadingBlanksAndSeparators(QStringList& lines)
+{
+    int n = 0;
+    while (n < lines.size() && (lines.at(n).isEmpty() || isSeparator(lines.at(n))))
+        ++n;
+    lines.remove(0, n);
+}
+
+QStringList listLines(const QString& nameLine, const WordEntries& entries)
+{
+    QStringList lines;
+    lines.reserve(1 + 2 * entries.size());
+    lines += nameLine;
+    for (const WordEntry& entry : entries) {
+        lines += entry.word;
+        lines += entry.definition;
+    }
+    return lines;
+}
+
+bool writable(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        if (isSeparator(line) || line.contains(u'\r') || line.contains(u'\n'))
+            return false;
+    return true;
+}
+
+} // namespace ListFormat

@@ -1,0 +1,30 @@
+#include "platform/Fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+namespace Fonts {
+
+void install()
+{
+    QFont::insertSubstitution(QStringLiteral("Primer Print"), QStringLiteral("Andika"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+QStringList screenFonts()
+{
+    QStringList families;
+    for (const QString& family : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(family))
+            families += family;
+    for (const QString& named : {QStringLiteral("Times New Roman"), QStringLiteral("Courier New")})
+        if (!families.contains(named, Qt::CaseInsensitive))
+            families += named;
+    families.removeDuplicates();
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+} // namespace Fonts

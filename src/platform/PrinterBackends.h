@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QImage>
+
+class QPdfWriter;
+
+// A letter-size page at 600 dots per inch with a quarter-inch unprintable edge, as office
+// printers have.
+class LetterPageGeometry
+{
+public:
+    static constexpr int kResolution = 600;
+    static QRectF paperRect(PrintOrientation orientation);
+    static QSizeF printableSize(PrintOrientation orientation);
+};
+
+// Keeps every operation of every job and draws nothing. Tests install it.
+class RecordingPrinterBackend final : public PrinterBackend
+{
+public:
+    RecordingPrinterBackend();
+
+    // Installs a fresh recording backend as the program's printer and returns it.
+    static RecordingPrinterBackend& install();
+
+    const QList<PrintJob>& jobs() const { return m_jobs; }
+    void clear() { m_jobs.clear(); }
+    // Makes the next jobs fail, as a printer that is off line.
+    void setFailing(bool failing) { m_failing = failing; }
+
+    int resolution() const override;
+    QRectF paperRect(PrintOrientation orientation) const override;
+    QSizeF printableSize(PrintOrientation orientation) const override;
+    QPagedPaintDevice* beginJob(const PrintJob& job) override;
+    bool endJob(const PrintJob& job) override;
+    QPaintDevice* metricsDevice() const override;
+
+private:
+    QList<PrintJob> m_jobs;
+    bool m_failing = false;
+    mutable QImage m_metrics;
+};
+
+// Saves each job as a PDF file in a folder (the program folder's printouts folder when none is
+// given), named by date, time and a running number so that no job replaces another.
+class PdfPrinterBackend final : public PrinterBackend
+{
+public:
+    explicit PdfPrinterBackend(QString folder = QString());
+    ~PdfPrinterBackend() override;
+
+    // The file of the last job that was saved.
+    QString lastFile() const { return m_lastFile; }
+
+    int resolution() const override;
+    QRectF paperRect(PrintOrientation orientation) const override;
+    QSizeF printableSize(PrintOrientation orientation) const override;
+    QPagedPaintDevice* beginJob(const PrintJob& job) override;
+    bool endJob(const PrintJob& job) override;
+    QPaintDevice* metricsDevice() const override;
+
+private:
+    QString folder() const;
+
+    QString m_folder;
+    QString m_pendingFile;
+    QString m_lastFile;
+    std::unique_ptr<QPdfWriter> m_writer;
+    mutable QImage m_metrics;
+};

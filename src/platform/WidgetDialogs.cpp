@@ -1,0 +1,142 @@
+#include "platform/WidgetDialogs.h"
+
+#include "platform/FileFilter.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+QMessageBox::Icon boxIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner, request.title, request.startFolder, FileFilter::toQt(request.filter));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QWidget* WidgetDialogs::owner()
+{
+    return QApplication::activeWindow();
+}
+
+MsgAnswer WidgetDialogs::message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, owner());
+    switch (buttons) {
+    case MsgButtons::OK:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        break;
+    case MsgButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MsgButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MsgAnswer::OK;
+    default:
+        break;
+    }
+    // Closed without a button: the box's escape answer.
+    switch (buttons) {
+    case MsgButtons::OK:
+        return MsgAnswer::OK;
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::OKCancel:
+    case MsgButtons::YesNoCancel:
+        break;
+    }
+    return MsgAnswer::Cancel;
+}
+
+std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(defaultText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void WidgetDialogs::beep()
+{
+    QApplication::beep();
+}
+
+std::optional<QString> WidgetDialogs::openFile(const FileDialogRequest& request)
+{
+    return runFileDialog(owner(), request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> WidgetDialogs::saveFile(const FileDialogRequest& request)
+{
+    return runFileDialog(owner(), request, QFileDialog::AcceptSave);
+}
+
+std::optional<PrinterChoice> WidgetDialogs::printer(const PrinterDialogRequest& request)
+{
+    QPrinter printer;
+    printer.setCopyCount(request.copies);
+    QPrintDialog dialog(&printer, owner());
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    if (request.offerSelection)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    if (request.offerSelection && request.selectionChosen)
+        dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrinterChoice choice;
+    choice.printerName = printer.printerName();
+    choice.copies = printer.copyCount();
+    choice.selectionOnly = dialog.printRange() == QAbstractPrintDialog::Selection;
+    return choice;
+}

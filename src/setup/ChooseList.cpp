@@ -1,0 +1,195 @@
+#include "setup/ChooseList.h"
+
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+#include "setup/LangChoose.h"
+#include "setup/WizardLook.h"
+#include "setup/WizardRoute.h"
+#include "state/SharedState.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using WizardLook::setColours;
+using WizardLook::timesBold;
+
+constexpr double kListsLeft = 480;
+constexpr double kListsTop = 1125;
+constexpr double kNavWidth = 2415;
+constexpr double kNavHeight = 735;
+constexpr double kCreateWidth = 6255;
+constexpr double kCreateHeight = 495;
+constexpr double kWaitWidth = 9615;
+constexpr double kWaitHeight = 735;
+
+} // namespace
+
+ChooseList::ChooseList(QWidget* parent)
+    : FullScreenForm("kezback1.jpg", parent)
+{
+    Label1 = new QLabel(QStringLiteral("Choose the word list you want to use"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont heading = timesBold(20.25);
+    heading.setUnderline(true);
+    Label1->setFont(heading);
+    setColours(Label1, QColor(255, 192, 192));
+
+    Line1 = new QWidget(this);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    setColours(Line1, QColor(0, 0, 255));
+
+    TheLists = new QListWidget(this);
+    TheLists->setObjectName(QStringLiteral("TheLists"));
+    TheLists->setFont(timesBold(15.75));
+    setColours(TheLists, Qt::white);
+    TheLists->hide();
+    connect(TheLists, &QListWidget::itemClicked, this, &ChooseList::TheLists_Click);
+    connect(TheLists, &QListWidget::itemDoubleClicked, this, &ChooseList::Command1_Click);
+
+    Label3 = new QLabel(QStringLiteral("Please wait while lists are retrieved..."), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setFont(timesBold(27.75));
+    setColours(Label3, QColor(255, 255, 0));
+
+    Command3 = new QPushButton(QStringLiteral("Click Here to Create a New Vocabulary List"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setFont(timesBold(14.25));
+    connect(Command3, &QPushButton::clicked, this, &ChooseList::Command3_Click);
+
+    Command2 = new QPushButton(QStringLiteral("<<Back"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    connect(Command2, &QPushButton::clicked, this, &ChooseList::Command2_Click);
+
+    Command1 = new QPushButton(QStringLiteral("Continue>>"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, &ChooseList::Command1_Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &ChooseList::Timer1_Timer);
+}
+
+void ChooseList::Form_Load()
+{
+    shared().LanguageCode = QStringLiteral("E");
+    shared().WordsOnlyList = false;
+
+    coverScreen();
+    const double W = screenW();
+    const double H = screenH();
+    placeTwips(Label1, 0, 60, W, 495);
+    placeTwips(Line1, 200, 765, W - 400, 2 * Twips::perPixelY());
+    placeTwips(TheLists, kListsLeft, kListsTop, W - 1000, 0.4 * H);
+    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeTwips(Command3, (W - kCreateWidth) / 2, kListsTop + 0.4 * H, kCreateWidth, kCreateHeight);
+    Command3->show();
+    placeTwips(Label3, (W - kWaitWidth) / 2, kListsTop, kWaitWidth, kWaitHeight);
+
+    // The window shows its wait note first; the names are read a moment later.
+    Timer1->start();
+}
+
+void ChooseList::Timer1_Timer()
+{
+    Timer1->stop();
+    LoadListNames();
+    Label3->hide();
+    TheLists->show();
+
+    QStringList entries;
+    for (int i = 0; i < TheLists->count(); ++i)
+        entries.append(TheLists->item(i)->text());
+    const int row = ListChoice::reselect(entries, shared().LastChosenListText);
+    if (row >= 0)
+        TheLists->setCurrentRow(row);
+    else
+        TheLists->clearSelection();
+}
+
+void ChooseList::LoadListNames()
+{
+    const ListNames names =
+        ListChoice::loadListNames(TextFile::readLines(shared().ListFilePath).value_or(QStringList()));
+    ForeignLists = names.foreignLists;
+    TheLists->clear();
+    TheLists->addItems(ListChoice::sortedEntries(names.entries));
+    setWindowTitle(ListChoice::caption(names));
+}
+
+void ChooseList::TheLists_Click()
+{
+    Command1->setEnabled(true);
+}
+
+void ChooseList::Command1_Click()
+{
+    const QList<QListWidgetItem*> selected = TheLists->selectedItems();
+    if (selected.isEmpty()) {
+        MsgBox(QStringLiteral("You need to choose a list!"));
+        return;
+    }
+    SharedState& s = shared();
+    s.LastChosenListText = selected.first()->text();
+    s.CurrentListName = ListChoice::listNameOfEntry(s.LastChosenListText);
+    LoadChosenList();
+    s.WordsOnlyList = s.Definitions[1] == QLatin1String("-----");
+    if (s.WordsOnlyList) {
+        if (const auto warning = ListChoice::wordsOnlyWarning(s.ActivityCode)) {
+            MsgBox(warning->text);
+            if (warning->refused)
+                return;
+        }
+    }
+    WizardRoute::showNext(WizardScreen::ChooseList);
+    Unload();
+}
+
+void ChooseList::Command2_Click()
+{
+    WizardRoute::showBack(WizardScreen::ChooseList);
+    Unload();
+}
+
+void ChooseList::Command3_Click()
+{
+    // Leads to the teacher-management screen and its create-list dialog once they exist.
+}
+
+void ChooseList::LoadChosenList()
+{
+    SharedState& s = shared();
+    for (int i = 0; i <= SharedState::MaxWords; ++i) {
+        s.Words[i].clear();
+        s.Definitions[i].clear();
+    }
+
+    QString nameLine = s.CurrentListName;
+    bool exchanged = false;
+    if (const auto foreign = ListChoice::findForeignList(ForeignLists, s.CurrentListName)) {
+        nameLine = ListChoice::foreignNameLine(*foreign);
+        s.LanguageCode = foreign->code;
+        auto* dialog = new LangChoose;
+        dialog->ShowModal(this);
+        exchanged = s.LanguageCode != QLatin1String("E");
+    }
+
+    const ChosenList chosen = ListChoice::loadChosenList(
+        TextFile::readLines(s.ListFilePath).value_or(QStringList()), nameLine, exchanged);
+    for (qsizetype i = 0; i < chosen.words.size(); ++i) {
+        s.Words[i + 1] = chosen.words.at(i);
+        s.Definitions[i + 1] = chosen.definitions.at(i);
+    }
+    s.WordCount = int16_t(chosen.words.size());
+    if (chosen.overLimit)
+        MsgBox(QStringLiteral("There are over 1000 words on this list. The current size limit per list is 1000. "
+                              "Only the first 1000 will be used."));
+}

@@ -1,0 +1,282 @@
+#include "setup/GetBlanks.h"
+
+#include "platform/Dialogs.h"
+#include "setup/HeadingBlanks.h"
+#include "setup/LanguageBlanks.h"
+#include "setup/LanguageCodes.h"
+#include "setup/WizardRoute.h"
+#include "platform/TextFile.h"
+#include "shell/SettingsFile.h"
+#include "state/SharedState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr double kLabel1Left = 735;
+constexpr double kLabel1Top = 300;
+constexpr double kLabel1Height = 780;
+constexpr double kCheckWidth = 6540;
+constexpr double kCheckHeight = 375;
+constexpr double kLabel3Width = 2000;
+constexpr double kLabel3Height = 435;
+constexpr double kCombo1Width = 1935;
+constexpr double kCombo1Height = 345;
+constexpr double kLabel2Left = 1020;
+constexpr double kLabel2Width = 3300;
+constexpr double kLabel2Height = 375;
+constexpr double kDirBoxLeft = 1020;
+constexpr double kDirBoxHeight = 1035;
+constexpr double kCommandWidth = 4200;
+constexpr double kCommandHeight = 495;
+constexpr double kNavWidth = 2415;
+constexpr double kNavHeight = 735;
+
+const char* const DesignCaptions[] = {"Name", "Date", "Class", "Period"};
+
+QFont timesFont(double pointSize, bool underline = false)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Button, background);
+    widget->setPalette(palette);
+}
+
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(timesFont(14.25));
+    return button;
+}
+
+} // namespace
+
+GetBlanks::GetBlanks(QWidget* parent)
+    : FullScreenForm("kezback1.jpg", parent)
+{
+    setWindowTitle(QStringLiteral("Worksheet Heading Options"));
+    setColours(this, QColor(255, 255, 192), Qt::black);
+
+    Label1 = new QLabel(QStringLiteral("Select the blanks and the wording of the directions that you would like "
+                                       "printed at the top of the worksheet:"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setFont(timesFont(15.75, true));
+
+    for (int i = 0; i < int(Check.size()); ++i) {
+        Check[i] = new QCheckBox(QLatin1String(DesignCaptions[i]), this);
+        Check[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        Check[i]->setFont(timesFont(12));
+        setColours(Check[i], QColor(255, 255, 128), Qt::black);
+    }
+
+    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Change Language"), this);
+    connect(Command3, &QPushButton::clicked, this, &GetBlanks::Command3_Click);
+    Label3 = new QLabel(QStringLiteral("Language:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setFont(timesFont(18, true));
+    setColours(Label3, QColor(255, 224, 192), Qt::black);
+    Label3->hide();
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setFont(timesFont(9.75));
+    Combo1->hide();
+    connect(Combo1, &QComboBox::activated, this, &GetBlanks::Combo1_Click);
+
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Edit Worksheet Directions"), this);
+    connect(Command4, &QPushButton::clicked, this, &GetBlanks::Command4_Click);
+    Label2 = new QLabel(QStringLiteral("Worksheet Directions:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(timesFont(14.25, true));
+    setColours(Label2, QColor(0, 255, 255), Qt::black);
+    Label2->hide();
+    DirBox = new QPlainTextEdit(this);
+    DirBox->setObjectName(QStringLiteral("DirBox"));
+    DirBox->setFont(timesFont(12));
+    DirBox->installEventFilter(this);
+    DirBox->hide();
+
+    Command2 = new QPushButton(QStringLiteral("<<Back"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    connect(Command2, &QPushButton::clicked, this, &GetBlanks::Command2_Click);
+    Command1 = new QPushButton(QStringLiteral("Continue>>"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, &GetBlanks::Command1_Click);
+}
+
+void GetBlanks::Form_Load()
+{
+    layOut();
+    Check[0]->setChecked(true);
+    Check[1]->setChecked(true);
+    loadLanguages();
+    LangList = LanguageBlanks::readLines();
+    ApplyLanguage();
+    DirectionsEdited = false;
+}
+
+void GetBlanks::layOut()
+{
+    coverScreen();
+    const double W = screenW();
+    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeTwips(Label1, kLabel1Left, kLabel1Top, W - 2 * kLabel1Left, kLabel1Height);
+
+    const double checkLeft = (W - kCheckWidth) / 2;
+    double checkTop = kLabel1Top + kLabel1Height + 2 * kCheckHeight;
+    for (QCheckBox* box : Check) {
+        placeTwips(box, checkLeft, checkTop, kCheckWidth, kCheckHeight);
+        checkTop += 2 * kCheckHeight;
+    }
+    const double check4Top = checkTop - 2 * kCheckHeight;
+
+    const double label3Top = check4Top + 3 * kCheckHeight;
+    const double label3Left = (W - kLabel3Width) / 2;
+    placeTwips(Label3, label3Left, label3Top, kLabel3Width, kLabel3Height);
+    placeTwips(Combo1, label3Left + 2100, label3Top + 60, kCombo1Width, kCombo1Height);
+
+    const double label2Top = check4Top + 3 * kCheckHeight + 2 * kLabel3Height;
+    placeTwips(Label2, kLabel2Left, label2Top, kLabel2Width, kLabel2Height);
+    placeTwips(DirBox, kDirBoxLeft, label2Top + kLabel2Height, W - 2 * kDirBoxLeft, kDirBoxHeight);
+
+    // The two buttons stand where the controls they reveal appear.
+    const double commandLeft = (W - kCommandWidth) / 2;
+    placeTwips(Command3, commandLeft, label3Top, kCommandWidth, kCommandHeight);
+    placeTwips(Command4, commandLeft, label2Top, kCommandWidth, kCommandHeight);
+}
+
+void GetBlanks::loadLanguages()
+{
+    SharedState& state = shared();
+    state.LanguageCode = QStringLiteral("E");
+    LanguageCodes.clear();
+    LanguageCodes.append(QStringLiteral("E"));
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("English"));
+    for (const LanguageRecord& record : ::LanguageCodes::readRecords()) {
+        LanguageCodes.append(record.code);
+        Combo1->addItem(::LanguageCodes::languageName(record.captionB));
+    }
+
+    const QStringList settings = TextFile::readLines(SettingsFile::path()).value_or(QStringList());
+    const QString stored = settings.value(SettingsFile::WorksheetLanguageLine);
+    const int entry = int(LanguageCodes.indexOf(stored));
+    Combo1->setCurrentIndex(entry < 0 ? 0 : entry);
+    state.LanguageCode = entry < 0 ? QStringLiteral("E") : stored;
+}
+
+void GetBlanks::ApplyLanguage()
+{
+    const SharedState& state = shared();
+    const QString marker = LanguageBlanks::directionsMarker(state.ActivityCode, state.GiveDefinitions,
+                                                            state.ColorClueType, state.MazeClueType);
+    const auto found = LanguageBlanks::findDirections(LangList, state.LanguageCode, state.ActivityCode, marker);
+    if (!found) {
+        // A language without a block keeps what is shown, but no line of the file belongs to it.
+        DirectionsLine = -1;
+        return;
+    }
+    for (int i = 0; i < int(Check.size()); ++i)
+        Check[i]->setText(found->captions[i]);
+    DirBox->setPlainText(found->directions);
+    DirectionsLine = found->directionsLine;
+}
+
+void GetBlanks::BuildHeadingBlanks()
+{
+    QStringList ticked;
+    for (QCheckBox* box : Check)
+        if (box->isChecked())
+            ticked.append(box->text());
+    const HeadingBlanksLines lines = ::BuildHeadingBlanks(ticked);
+    shared().HeadingBlanksLine1 = lines.line1;
+    shared().HeadingBlanksLine2 = lines.line2;
+}
+
+bool GetBlanks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DirBox && event->type() == QEvent::KeyPress)
+        DirBox_KeyPress();
+    return FullScreenForm::eventFilter(watched, event);
+}
+
+void GetBlanks::DirBox_KeyPress()
+{
+    DirectionsEdited = true;
+}
+
+void GetBlanks::Combo1_Click()
+{
+    const int entry = Combo1->currentIndex();
+    if (entry < 0 || entry >= LanguageCodes.size())
+        return;
+    shared().LanguageCode = LanguageCodes.at(entry);
+    ApplyLanguage();
+}
+
+void GetBlanks::Command3_Click()
+{
+    Label3->show();
+    Combo1->show();
+    Command3->hide();
+}
+
+void GetBlanks::Command4_Click()
+{
+    Command4->hide();
+    Label2->show();
+    DirBox->show();
+}
+
+void GetBlanks::Command1_Click()
+{
+    BuildHeadingBlanks();
+    SharedState& state = shared();
+    state.WorksheetDirections = DirBox->toPlainText().trimmed();
+    // Edited directions can only become a default where the file has a line for them.
+    if (DirectionsEdited && DirectionsLine >= 0
+        && MsgBox(QStringLiteral("Do you want to save these directions as the new default directions for this "
+                                 "activity?"),
+                  MsgButtons::YesNo)
+               == MsgAnswer::Yes)
+        saveDirections();
+    WizardRoute::showNext(WizardScreen::GetBlanks);
+    Unload();
+}
+
+void GetBlanks::saveDirections()
+{
+    const QString directions = shared().WorksheetDirections;
+    if (!LanguageBlanks::canStoreDirections(directions)) {
+        MsgBox(QStringLiteral("These directions cannot be saved as the default directions because they begin "
+                              "with a number or are a single character. They will be used on this worksheet only."));
+        return;
+    }
+    if (!LanguageBlanks::saveDirections(LanguageBlanks::filePath(), LangList, DirectionsLine, directions))
+        MsgBox(QStringLiteral("The directions could not be saved. They will be used on this worksheet only."));
+}
+
+void GetBlanks::Command2_Click()
+{
+    WizardRoute::showBack(WizardScreen::GetBlanks);
+    Unload();
+}

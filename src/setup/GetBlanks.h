@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/FullScreenForm.h"
+
+#include <QStringList>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The last wizard step of a worksheet: the fill-in blanks under the heading, the language of
+// their captions and of the directions, and the directions, which may be kept as the new
+// default of the activity in the language blanks file.
+class GetBlanks final : public FullScreenForm
+{
+    Q_OBJECT
+
+public:
+    explicit GetBlanks(QWidget* parent = nullptr);
+
+    void Combo1_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void DirBox_KeyPress();
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void layOut();
+    void loadLanguages();
+    void ApplyLanguage();
+    void BuildHeadingBlanks();
+    void saveDirections();
+
+    QLabel* Label1 = nullptr;
+    std::array<QCheckBox*, 4> Check{}; // Check1 to Check4
+    QPushButton* Command3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* DirBox = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // The code of each entry of Combo1, by index; entry 0 is English.
+    QStringList LanguageCodes;
+    // Every line of the language blanks file.
+    QStringList LangList;
+    // The line of LangList that holds the directions shown; -1 when none is known.
+    int DirectionsLine = -1;
+    bool DirectionsEdited = false;
+};

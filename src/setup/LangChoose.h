@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// Asks how a foreign-language list is played: as stored, or with words and definitions exchanged.
+// Shown with LanguageCode holding the list's code; the first way sets it to "E".
+class LangChoose final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit LangChoose(QWidget* parent = nullptr);
+
+private:
+    void Form_Load() override;
+
+    void Command1_Click();
+
+    QLabel* Label1 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* Command1 = nullptr;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// What one language's block gives a worksheet: the four heading-blank captions and the default
+// directions of one activity (and variant), with the index of the directions line.
+struct LanguageDirections
+{
+    std::array<QString, 4> captions; // Name, Date, Class, Period
+    // Index of the directions line in the lines searched; -1 when the section or its variant
+    // marker is missing (the search then ran to the last line and no directions were found).
+    int directionsLine = -1;
+    QString directions;
+
+    bool hasDirectionsLine() const { return directionsLine >= 0; }
+};
+
+// The two captions printed on flash and Concentration cards.
+struct CardCaptions
+{
+    QString word;
+    QString definition;
+};
+
+// The language blanks file `kez-langblanks.dat` of the program folder: per language a code line,
+// four blank captions, then sections headed by a two-digit activity number.
+namespace LanguageBlanks {
+
+// ProgramFolder::file("kez-langblanks.dat")
+QString filePath();
+
+// Every line of the file, blank ones included; an empty list when it cannot be read.
+QStringList readLines(const QString& path = filePath());
+
+// The marker of the directions variant for the activity ("A", "B", ...), or empty for an
+// activity whose section has a single directions line.
+QString directionsMarker(int activityCode, bool giveDefinitions, int colorClueType, int mazeClueType);
+
+// The number a line's first two characters read as; a line not beginning with a digit reads as 0.
+int sectionNumber(const QString& line);
+
+// Finds the block whose code line equals `languageCode` exactly, then from its fourth caption on
+// the first line numbered `activityCode` (running on past the block), then, for a marker, the
+// first line equal to it from that header on. nullopt when no line equals the code.
+std::optional<LanguageDirections> findDirections(const QStringList& lines, const QString& languageCode,
+                                                 int activityCode, const QString& marker);
+
+// The card captions: the second and fourth line after the first "00" header that follows the
+// first line equal to the code without regard to case (an empty code matches before the first
+// line). nullopt when no line matches or no "00" header follows; lines past the end read empty.
+std::optional<CardCaptions> findCardCaptions(const QStringList& lines, const QString& languageCode);
+
+// Directions as they can be stored in one line: line breaks become single blanks, leading and
+// trailing blanks are removed.
+QString oneLineDirections(const QString& directions);
+
+// False for directions the lookups would take for a section header (beginning with a digit) or
+// for a code or marker line (a single character); such a line would misdirect later searches.
+bool canStoreDirections(const QString& directions);
+
+// Replaces the line at `directionsLine` by the stored form of the directions and writes every line
+// back in order, atomically. False (and the file untouched) when the index is not a line of
+// `lines`, the directions cannot be stored, or the write fails.
+bool saveDirections(const QString& path, QStringList lines, int directionsLine, const QString& directions);
+
+} // namespace LanguageBlanks

@@ -1,0 +1,326 @@
+#include "setup/PickWords.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Program.h"
+#include "setup/WizardLook.h"
+#include "setup/WizardRoute.h"
+#include "setup/WordMarking.h"
+#include "state/SharedState.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+using WizardLook::setColours;
+using WizardLook::timesBold;
+
+constexpr int kFlashCards = 0;
+constexpr int kBlackOut = 5;
+
+constexpr double kWordsWidth = 3015;
+constexpr double kButtonWidth = 4035;
+constexpr double kButtonHeight = 615;
+constexpr double kLabel1Height = 375;
+constexpr double kLabel2Height = 735;
+constexpr double kNavWidth = 2415;
+constexpr double kNavHeight = 735;
+
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(timesBold(18));
+    return button;
+}
+
+QString withLeadingBlank(int number)
+{
+    return QLatin1Char(' ') + QString::number(number);
+}
+
+} // namespace
+
+PickWords::PickWords(QWidget* parent)
+    : FullScreenForm("kezback1.jpg", parent)
+{
+    setWindowTitle(QStringLiteral("Choose the words to use with this activity"));
+
+    DirLabel = new QLabel(QStringLiteral("Use the use the spacebar or click the checkbox beside a word with the mouse "
+                                         "to mark/unmark a word for use."),
+                          this);
+    DirLabel->setObjectName(QStringLiteral("DirLabel"));
+    DirLabel->setAlignment(Qt::AlignCenter);
+    DirLabel->setWordWrap(true);
+    DirLabel->setFrameShape(QFrame::Box);
+    DirLabel->setFont(timesBold(18));
+    setColours(DirLabel, QColor(255, 255, 0), Qt::black);
+
+    TheWords = new QListWidget(this);
+    TheWords->setObjectName(QStringLiteral("TheWords"));
+    TheWords->setFont(timesBold(12));
+    connect(TheWords, &QListWidget::itemChanged, this, &PickWords::TheWords_ItemCheck);
+
+    TheDefs = new QListWidget(this);
+    TheDefs->setObjectName(QStringLiteral("TheDefs"));
+    TheDefs->hide();
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(timesBold(12));
+    setColours(Label1, QColor(255, 192, 128), Qt::black);
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setWordWrap(true);
+    Label2->setFont(timesBold(11.25));
+    setColours(Label2, QColor(128, 64, 64), QColor(255, 192, 128));
+
+    ChooseRandom = makeButton(QStringLiteral("ChooseRandom"), QStringLiteral("Choose All Words"), this);
+    connect(ChooseRandom, &QPushButton::clicked, this, &PickWords::ChooseRandom_Click);
+    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Choose Random Words"), this);
+    connect(Command4, &QPushButton::clicked, this, &PickWords::Command4_Click);
+    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("CLEAR All Selections"), this);
+    connect(Command1, &QPushButton::clicked, this, &PickWords::Command1_Click);
+
+    Command3 = new QPushButton(QStringLiteral("<<Back"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    connect(Command3, &QPushButton::clicked, this, &PickWords::Command3_Click);
+    Command2 = new QPushButton(QStringLiteral("Continue>>"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    connect(Command2, &QPushButton::clicked, this, &PickWords::Command2_Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &PickWords::Timer1_Timer);
+}
+
+void PickWords::Form_Load()
+{
+    coverScreen();
+    const double W = screenW();
+    const double H = screenH();
+    placeBackButton(Command3, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeForwardButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeTwips(DirLabel, 210, 165, W - 2 * 210, 900);
+    const double wordsLeft = (W - (kButtonWidth + 1.5 * kWordsWidth)) / 2;
+    const double wordsTop = 0.2 * H;
+    placeTwips(TheWords, wordsLeft, wordsTop, kWordsWidth, 0.6 * H);
+    const double labelLeft = wordsLeft + 1.5 * kWordsWidth;
+    placeTwips(Label1, labelLeft, wordsTop, kButtonWidth, kLabel1Height);
+    const double label2Top = wordsTop + 3 * kLabel1Height;
+    placeTwips(Label2, labelLeft, label2Top, kButtonWidth, kLabel2Height);
+    const double allTop = label2Top + 2 * kLabel2Height;
+    placeTwips(ChooseRandom, labelLeft, allTop, kButtonWidth, kButtonHeight);
+    placeTwips(Command4, labelLeft, allTop + 1.5 * kButtonHeight, kButtonWidth, kButtonHeight);
+    placeTwips(Command1, labelLeft, allTop + 3 * kButtonHeight, kButtonWidth, kButtonHeight);
+
+    MarkedCount = 0;
+    TheWords->clear();
+    TheDefs->clear();
+    UnusableWordsRemoved = false;
+    ReturnPending = false;
+    LoadUsableWords();
+    ClearSelections();
+    Label2->setText(QStringLiteral("This list contains ") + withLeadingBlank(shared().WordCount)
+                    + QStringLiteral(" total words that are usable for this activity"));
+    if (shared().WordCount <= WordMarking::MarkAllUpTo)
+        SelectAllWords();
+    Timer1->start();
+}
+
+bool PickWords::Form_QueryUnload(UnloadMode mode)
+{
+    // The teacher leaves this screen by its buttons or Esc only.
+    return mode == UnloadMode::Code;
+}
+
+void PickWords::LoadUsableWords()
+{
+    SharedState& s = shared();
+    QStringList words;
+    QStringList definitions;
+    for (int i = 1; i <= s.WordCount; ++i) {
+        words.append(s.Words[i]);
+        definitions.append(s.Definitions[i]);
+    }
+    LengthLimit = WordMarking::lengthLimit(s.ActivityCode);
+    const UsableWords usable = WordMarking::usableWords(words, definitions, LengthLimit);
+    UnusableWordsRemoved = usable.removedAny;
+
+    const QSignalBlocker blocker(TheWords);
+    for (const QString& word : usable.words) {
+        auto* item = new QListWidgetItem(word, TheWords);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    TheDefs->addItems(usable.definitions);
+
+    for (int i = 0; i <= SharedState::MaxWords; ++i) {
+        s.Words[i].clear();
+        s.Definitions[i].clear();
+    }
+    for (qsizetype i = 0; i < usable.words.size(); ++i) {
+        s.Words[i + 1] = usable.words.at(i);
+        s.Definitions[i + 1] = usable.definitions.at(i);
+    }
+    s.WordCount = int16_t(usable.words.size());
+}
+
+void PickWords::RecountMarks()
+{
+    MarkedCount = 0;
+    for (int i = 0; i < TheWords->count(); ++i) {
+        const bool ticked = TheWords->item(i)->checkState() == Qt::Checked;
+        shared().WordFlags[i + 1] = ticked;
+        MarkedCount += ticked ? 1 : 0;
+    }
+    Label1->setText(QStringLiteral("Total words marked: ") + withLeadingBlank(MarkedCount));
+}
+
+void PickWords::ClearSelections()
+{
+    {
+        const QSignalBlocker blocker(TheWords);
+        for (int i = 0; i < TheWords->count(); ++i) {
+            TheWords->item(i)->setCheckState(Qt::Unchecked);
+            shared().WordFlags[i + 1] = false;
+        }
+    }
+    RecountMarks();
+}
+
+void PickWords::MarkWord(int i)
+{
+    const QSignalBlocker blocker(TheWords);
+    TheWords->item(i - 1)->setCheckState(Qt::Checked);
+    shared().WordFlags[i] = true;
+}
+
+void PickWords::ShowMarkedTotal(const QString& count)
+{
+    Label1->setText(QStringLiteral("Total Words Marked: ") + count);
+}
+
+void PickWords::SelectAllWords()
+{
+    const SharedState& s = shared();
+    if (s.ActivityCode != kFlashCards || s.WordCount <= WordMarking::FlashCardAllLimit) {
+        for (int i = 1; i <= s.WordCount; ++i)
+            if (!s.WordFlags[i])
+                MarkWord(i);
+        MarkedCount = s.WordCount;
+        ShowMarkedTotal(withLeadingBlank(MarkedCount));
+        return;
+    }
+    const MsgAnswer answer = MsgBox(QStringLiteral("There is a limit of 75 words for a word search puzzle. Would you "
+                                                   "like to choose the first 75 words on this list?"),
+                                    MsgButtons::YesNo, QStringLiteral("Word Search Words"));
+    if (answer != MsgAnswer::Yes)
+        return;
+    ClearSelections();
+    for (int i = 1; i <= WordMarking::FlashCardAllLimit; ++i)
+        MarkWord(i);
+    MarkedCount = WordMarking::FlashCardAllLimit;
+    ShowMarkedTotal(QString::number(MarkedCount));
+}
+
+void PickWords::ChooseRandom_Click()
+{
+    SelectAllWords();
+}
+
+void PickWords::Command4_Click()
+{
+    const auto count =
+        WordMarking::parseRandomCount(InputBox(QStringLiteral("How many random words do you want to choose?")));
+    if (!count) {
+        MsgBox(QStringLiteral("Invalid number..."));
+        return;
+    }
+    const int wordCount = shared().WordCount;
+    if (*count > wordCount) {
+        MsgBox(QStringLiteral("There are only ") + QString::number(wordCount)
+               + QStringLiteral(" words on this list! All of them will be chosen..."));
+        SelectAllWords();
+        return;
+    }
+    ClearSelections();
+    const QList<int> drawn = WordMarking::drawRandomWords(*count, wordCount);
+    for (int r : drawn)
+        MarkWord(r);
+    MarkedCount = int(drawn.size());
+    ShowMarkedTotal(withLeadingBlank(MarkedCount));
+}
+
+void PickWords::Command1_Click()
+{
+    ClearSelections();
+}
+
+void PickWords::TheWords_ItemCheck()
+{
+    RecountMarks();
+}
+
+void PickWords::Command2_Click()
+{
+    SharedState& s = shared();
+    const CountCheck check = WordMarking::checkCount(s.ActivityCode, MarkedCount);
+    for (const MarkingNotice& notice : check.notices)
+        MsgBox(notice.text, MsgButtons::OK, notice.title);
+    if (check.refused)
+        return;
+
+    WordMarking::packMarkedWords(s, MarkedCount);
+    if (s.ActivityCode == kBlackOut) {
+        s.GiveDefinitions = !s.WordsOnlyList
+                            && MsgBox(QStringLiteral("Do you want to give the definitions as clues for this puzzle?"),
+                                      MsgButtons::YesNo)
+                                   == MsgAnswer::Yes;
+    }
+    WizardRoute::showNext(WizardScreen::PickWords);
+    Unload();
+}
+
+void PickWords::Command3_Click()
+{
+    WizardRoute::showBack(WizardScreen::PickWords);
+    Unload();
+}
+
+void PickWords::Timer1_Timer()
+{
+    // No tick while a message of the poll is open.
+    Timer1->stop();
+    if (ReturnPending) {
+        Program::ShowTitle();
+        Unload();
+        return;
+    }
+    if (TheWords->count() == 0) {
+        {
+            const QSignalBlocker blocker(TheWords);
+            TheWords->addItem(QStringLiteral("No Words"));
+        }
+        MsgBox(QStringLiteral("There were not enough usable words on this list for this activity For this activity, "
+                              "the word length must not excede ")
+                   + QString::number(LengthLimit) + QStringLiteral(" characters."),
+               MsgButtons::OK, QStringLiteral("Oops!"));
+        ReturnPending = true;
+    }
+    if (isVisible() && !ReturnPending && UnusableWordsRemoved) {
+        UnusableWordsRemoved = false;
+        MsgBox(QStringLiteral("Some words were removed from the list becuase they exceded the character limit for this "
+                              "activity or they contained non-letter characters that wouldn't work well with this "
+                              "activity."),
+               MsgButtons::OK, QStringLiteral("Unusable words"));
+    }
+    if (!isUnloaded())
+        Timer1->start();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// kezdata.dat: one value per line, addressed by its 0-based line number. Lines 0 to 2 and
+// everything after line 6 belong to nobody and are kept as they are.
+namespace SettingsFile {
+
+inline constexpr int ListFileLine = 3;
+inline constexpr int AutoClipArtLine = 4;
+inline constexpr int AutoClipArtPictureLine = 5;
+inline constexpr int WorksheetLanguageLine = 6;
+
+// The file of the program folder.
+QString path();
+
+struct Values
+{
+    QString listFilePath;
+    bool autoClipArtOn = false;
+    QString autoClipArtPicture;
+};
+
+// What the lines say. A line the file does not have reads as empty. While AutoClipArt is off
+// the picture line is not looked at and previousPicture is handed back unchanged.
+Values interpret(const QStringList& lines, const QString& programFolder, const QString& previousPicture);
+
+// Reads the file and interprets it; nullopt when it is missing or cannot be read.
+std::optional<Values> read(const QString& previousPicture);
+
+// Reads every line, sets the given ones (a line past the end pads the file with empty lines)
+// and writes all of them back, each ended by CR LF. False when the file could not be read or
+// written; it is then left as it was.
+bool rewrite(const QList<std::pair<int, QString>>& changes);
+
+} // namespace SettingsFile

@@ -1,0 +1,54 @@
+#include "shell/SplashBack.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+#include "shell/DisplayWarnings.h"
+#include "shell/Module1.h"
+#include "shell/ZlSplash.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+SplashBack::SplashBack(QWidget* parent)
+    : Form(parent)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // Clicks and keys on the backdrop do nothing.
+    setEnabled(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, &SplashBack::Timer1_Timer);
+}
+
+void SplashBack::Form_Load()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
+
+    const float colours = Module1::CountDisplayColors(screen ? screen->depth() : 32);
+    for (const DisplayWarning& warning : displayWarnings(colours, Twips::screenWidth()))
+        MsgBox(warning.text, MsgButtons::OK, warning.title);
+
+    Timer1->start();
+}
+
+void SplashBack::Form_Unload()
+{
+    Timer1->stop();
+}
+
+void SplashBack::Timer1_Timer()
+{
+    if (!m_splash)
+        m_splash = new ZlSplash;
+    if (!m_splash->isVisible())
+        m_splash->Show();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QPointer>
+
+class QTimer;
+class ZlSplash;
+
+// The black backdrop the program starts on: it warns about a poor display, then keeps the
+// splash on the screen until the splash hands over to the title screen.
+class SplashBack final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit SplashBack(QWidget* parent = nullptr);
+
+private:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Timer1_Timer();
+
+    QTimer* Timer1 = nullptr;
+    QPointer<ZlSplash> m_splash;
+};

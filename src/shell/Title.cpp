@@ -1,0 +1,246 @@
+#include "shell/Title.h"
+
+#include "document/QuizForm.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/Program.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+#include "platform/Twips.h"
+#include "setup/WhatIsIt.h"
+#include "shell/AboutForm.h"
+#include "shell/ProgramFiles.h"
+#include "shell/SettingsFile.h"
+#include "state/SharedState.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <array>
+
+namespace {
+
+struct ActivityButton
+{
+    const char* caption;
+    int column; // 0 = A, 1 = B
+    int row;    // 1 at the top
+};
+
+// Index = the activity code the button sets.
+constexpr std::array<ActivityButton, Title::ActivityCount> ActivityButtons{{
+    {"Flash Cards", 1, 2},
+    {"Concentration Game", 1, 3},
+    {"Bulletin Board Signs", 1, 4},
+    {"CLOZE Fill-In Worksheet", 0, 2},
+    {"Bingo Cards", 1, 1},
+    {"BlackOut Worksheet", 0, 3},
+    {"Vocabulary Color-In", 0, 5},
+    {"Handwriting Practice", 1, 5},
+    {"Dictionary Hunt", 1, 6},
+    {"Spelling Quiz", 0, 1},
+    {"Riddle BlackOut", 0, 4},
+    {"Vocabulary Maze", 0, 6},
+}};
+
+struct ToolbarButton
+{
+    const char* caption;
+    const char* tooltip;
+    const char* icon;
+};
+
+constexpr std::array<ToolbarButton, 5> ToolbarButtons{{
+    {"Open Worksheet", "Open a saved worksheet", "toolbar/open-worksheet.png"},
+    {"Vocabulary Lists && Options", "Vocabulary List Tools and Program Options", "toolbar/vocabulary-lists.png"},
+    {"Program Info", "About Tavrin Software's Tessivo", "toolbar/program-info.png"},
+    {"Help", "Tessivo Help", "toolbar/help.png"},
+    {"Quit", "Exit Program", "toolbar/quit.png"},
+}};
+
+// The activity buttons as designed, in twips.
+constexpr double ButtonWidth = 4700;
+constexpr double ButtonHeight = 500;
+constexpr double Label3Left = 240;
+
+void placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(Twips::toPx(left, top, width, height));
+}
+
+} // namespace
+
+Title::Title(QWidget* parent)
+    : Form(parent)
+{
+    setWindowTitle(QStringLiteral("Tessivo!"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+
+    QFont buttonFont(QStringLiteral("Times New Roman"));
+    buttonFont.setPointSize(18);
+    buttonFont.setBold(true);
+    for (int i = 0; i < ActivityCount; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(ActivityButtons[i].caption), this);
+        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
+        button->setFont(buttonFont);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1.append(button);
+    }
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Toolbar1->setIconSize(QSize(32, 32));
+    for (const ToolbarButton& b : ToolbarButtons) {
+        const QString caption = QString::fromLatin1(b.caption);
+        const QImage picture = Pictures::loadImage(QString::fromLatin1(b.icon));
+        QAction* action = Toolbar1->addAction(caption);
+        // The caption as stored keeps its doubled ampersand; the button shows it as one.
+        action->setIconText(caption);
+        action->setToolTip(QString::fromLatin1(b.tooltip));
+        if (!picture.isNull())
+            action->setIcon(QPixmap::fromImage(picture));
+    }
+    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* action) { Toolbar1_ButtonClick(action->text()); });
+
+    Label3 = new QLabel(QStringLiteral("Tessivo \u00A9 Tavrin Software. All rights reserved."), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+}
+
+void Title::ShowNew()
+{
+    auto* title = new Title;
+    title->Show();
+}
+
+void Title::Form_Load()
+{
+    ArrangeScreen();
+    ProgramFiles::SupplyShippedDefaults(ProgramFolder::path());
+    shared().FLCaller.clear();
+    if (!ReadSettingsFile())
+        return;
+    EnsureWorksheetsFolder();
+    ClearWordArrays();
+    DeleteTempWorksheets();
+}
+
+void Title::Form_Resize()
+{
+    Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
+}
+
+void Title::ArrangeScreen()
+{
+    const double screenW = Twips::screenWidth();
+    const double screenH = Twips::screenHeight();
+    const int toolbarPx = Toolbar1->sizeHint().height();
+    Toolbar1->setGeometry(0, 0, qMax(width(), Twips::toPxX(screenW)), toolbarPx);
+
+    Image1->setPixmap(QPixmap::fromImage(Pictures::loadImage(QStringLiteral("keztitle.jpg"))));
+    placeTwips(Image1, 0, toolbarPx * Twips::perPixelY() / 2, screenW, screenH);
+    Image1->lower();
+
+    // 2.1 rather than 2.2 button widths: the pair sits a little right of the centre.
+    const double columnA = (screenW - 2.1 * ButtonWidth) / 2;
+    const double columnLeft[2] = {columnA, columnA + 1.2 * ButtonWidth};
+    for (int i = 0; i < ActivityCount; ++i) {
+        const ActivityButton& b = ActivityButtons[i];
+        const double top = 0.4 * screenH + (b.row - 1) * 1.2 * ButtonHeight;
+        placeTwips(Command1[i], columnLeft[b.column], top, ButtonWidth, ButtonHeight);
+    }
+
+    Label3->adjustSize();
+    const double labelHeight = Label3->height() * Twips::perPixelY();
+    Label3->move(Twips::toPxX(Label3Left), Twips::toPxY(screenH - 2.5 * labelHeight));
+}
+
+bool Title::ReadSettingsFile()
+{
+    SharedState& s = shared();
+    const auto values = SettingsFile::read(s.AutoClipArtPicture);
+    if (!values) {
+        MsgBox(QStringLiteral("Some required files cannot be found by the program. This could have been caused if the "
+                              "program's directory has been changed or if some files have been deleted. Please "
+                              "re-install the program to correct these errors."),
+               MsgButtons::OK, QStringLiteral("Error!"));
+        Program::End();
+        Unload();
+        return false;
+    }
+    s.ListFilePath = values->listFilePath;
+    s.AutoClipArtOn = values->autoClipArtOn;
+    s.AutoClipArtPicture = values->autoClipArtPicture;
+    return true;
+}
+
+void Title::EnsureWorksheetsFolder()
+{
+    ProgramFiles::EnsureWorksheetsFolder(ProgramFolder::path());
+}
+
+void Title::ClearWordArrays()
+{
+    shared().clearWordArrays();
+    shared().ClipArtFromWorksheet = false;
+}
+
+void Title::DeleteTempWorksheets()
+{
+    ProgramFiles::DeleteTempWorksheets(ProgramFolder::path());
+}
+
+void Title::Command1_Click(int index)
+{
+    shared().ActivityCode = static_cast<int16_t>(index);
+    auto* next = new WhatIsIt;
+    next->Show();
+    Unload();
+}
+
+void Title::Toolbar1_ButtonClick(const QString& caption)
+{
+    if (caption == QLatin1String("Open Worksheet")) {
+        OpenWorksheet();
+    } else if (caption == QLatin1String("Program Info")) {
+        auto* about = new AboutForm;
+        about->ShowModal(this);
+    } else if (caption == QLatin1String("Help")) {
+        OpenHelp();
+    } else if (caption == QLatin1String("Quit")) {
+        Program::End();
+    }
+}
+
+void Title::OpenWorksheet()
+{
+    FileDialogRequest request;
+    request.filter = QStringLiteral("Activities (*.rtf)|*.rtf");
+    request.startFolder = ProgramFolder::file(QStringLiteral("worksheets"));
+    const auto chosen = Dialogs::current().openFile(request);
+    if (!chosen)
+        return;
+    shared().WorksheetFilePath = *chosen;
+    shared().ActivityCode = 111;
+    auto* worksheet = new QuizForm;
+    worksheet->Show();
+    Unload();
+}
+
+void Title::OpenHelp()
+{
+    if (Shell::Execute(ProgramFolder::file(QStringLiteral("kez-help/kezindex.htm"))) == Shell::Failed)
+        MsgBox(QStringLiteral("Unable to find the default web browser to launch the help system..."));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QList>
+
+class QLabel;
+class QPushButton;
+class QToolBar;
+
+// The program's main screen: twelve activity buttons and the toolbar. Every load starts the
+// program afresh (shipped defaults, settings, worksheets folder, word arrays, temporary files).
+class Title final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit Title(QWidget* parent = nullptr);
+
+    // Loads and shows a fresh title screen.
+    static void ShowNew();
+
+    static constexpr int ActivityCount = 12;
+
+private:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+    void Command1_Click(int index);
+    void Toolbar1_ButtonClick(const QString& caption);
+
+    void ArrangeScreen();
+    // False when the program has been ended because the file could not be read.
+    bool ReadSettingsFile();
+    void EnsureWorksheetsFolder();
+    void ClearWordArrays();
+    void DeleteTempWorksheets();
+
+    void OpenWorksheet();
+    void OpenHelp();
+
+    QLabel* Image1 = nullptr;
+    QList<QPushButton*> Command1;
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* Label3 = nullptr;
+};

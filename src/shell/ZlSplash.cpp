@@ -1,0 +1,85 @@
+#include "shell/ZlSplash.h"
+
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "shell/SplashBack.h"
+#include "shell/Title.h"
+
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+constexpr double SplashWidth = 7680;
+constexpr double SplashHeight = 4980;
+}
+
+ZlSplash::ZlSplash(QWidget* parent)
+    : Form(parent)
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setKeyPreview(true);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2500);
+    connect(Timer1, &QTimer::timeout, this, &ZlSplash::Timer1_Timer);
+}
+
+void ZlSplash::Form_Load()
+{
+    m_picture = Pictures::loadImage(QStringLiteral("zlsplash.jpg"));
+    setGeometry(Twips::toPx((Twips::screenWidth() - SplashWidth) / 2, (Twips::screenHeight() - SplashHeight) / 2,
+                            SplashWidth, SplashHeight));
+    Timer1->start();
+}
+
+void ZlSplash::Form_Unload()
+{
+    Timer1->stop();
+}
+
+void ZlSplash::Form_KeyPress(int& keyAscii)
+{
+    keyAscii = 0;
+    CloseSplash();
+}
+
+void ZlSplash::mouseReleaseEvent(QMouseEvent* event)
+{
+    Form::mouseReleaseEvent(event);
+    CloseSplash();
+}
+
+void ZlSplash::Timer1_Timer()
+{
+    CloseSplash();
+}
+
+void ZlSplash::CloseSplash()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    Timer1->stop();
+    Title::ShowNew();
+    if (auto* backdrop = Form::find<SplashBack>())
+        backdrop->Unload();
+    Unload();
+}
+
+void ZlSplash::paintEvent(QPaintEvent* event)
+{
+    Form::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0xC0, 0xFF, 0xC0));
+    if (!m_picture.isNull()) {
+        // Drawn at its own size, not stretched.
+        painter.drawImage(QPoint(0, 0), m_picture);
+        return;
+    }
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(36);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Tessivo"));
+}

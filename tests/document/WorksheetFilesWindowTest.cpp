@@ -1,0 +1,454 @@
+#include "document/QuizForm.h"
+
+#include "document/WorksheetFiles.h"
+#include "platform/Clipboard.h"
+#include "platform/PrinterBackends.h"
+#include "platform/Random.h"
+#include "platform/RichTextBox.h"
+#include "platform/RichTextView.h"
+#include "platform/Shell.h"
+#include "state/SharedState.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(TESSIVO_DOCUMENT_FIXTURES_DIR);
+
+class RecordingOpener final : public Shell::Opener
+{
+public:
+    RecordingOpener(int result, QStringList* opened, QList<bool>* maximised)
+        : m_result(result)
+        , m_opened(opened)
+        , m_maximised(maximised)
+    {
+    }
+    int open(const QString& target, bool maximised) override
+    {
+        m_opened->append(target);
+        m_maximised->append(maximised);
+        return m_result;
+    }
+
+private:
+    int m_result;
+    QStringList* m_opened;
+    QList<bool>* m_maximised;
+};
+
+class WorksheetFilesWindow : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        Clipboard::clear();
+        m_printer = &RecordingPrinterBackend::install();
+    }
+
+    void TearDown() override
+    {
+        Shell::install(nullptr);
+        ProgramFolderTest::TearDown();
+    }
+
+    // A generated worksheet with its key, as the generation frame leaves it.
+    QuizForm* generatedWorksheet(bool withAnswerKey = true)
+    {
+        auto* form = new QuizForm;
+        form->Load();
+        RichTextBox* box = form->QuizBox();
+        box->clear();
+        box->setSelAlignment(RichTextBox::Alignment::Center);
+        box->setSelFontSize(18);
+        box->setSelBold(true);
+        box->setSelText(QStringLiteral("  Week 3  \n"));
+        box->setSelFontSize(14);
+        box->setSelBold(false);
+        box->setSelAlignment(RichTextBox::Alignment::Left);
+        box->setSelText(QStringLiteral("1. The c_t sat on the m_t."));
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(QColor(0, 128, 0));
+        box->insertPicture(picture);
+        form->AnswerBox()->setText(QStringLiteral("Week 3\nAnswer Key\n\n1. cat, mat"));
+        form->setAnswersEnabled(withAnswerKey);
+        box->setSelStart(0);
+        return form;
+    }
+
+    QuizForm* openHandedOver(const QString& path)
+    {
+        shared().ActivityCode = 111;
+        shared().WorksheetFilePath = path;
+        auto* form = new QuizForm;
+        form->Load();
+        return form;
+    }
+
+    static QAction* action(QuizForm* form, const char* name)
+    {
+        return form->findChild<QAction*>(QLatin1String(name));
+    }
+
+    static std::unique_ptr<RichTextBox> reopened(const QString& path)
+    {
+        auto box = std::make_unique<RichTextBox>();
+        EXPECT_TRUE(box->loadFile(path)) << path.toStdString();
+        return box;
+    }
+
+    static int pictureCount(const QTextDocument& document)
+    {
+        int pictures = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                pictures += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+        return pictures;
+    }
+
+    void openWith(int result)
+    {
+        Shell::install(std::make_unique<RecordingOpener>(result, &m_opened, &m_openedMaximised));
+    }
+
+    QStringList tempFiles() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("temp*.rtf")}, QDir::Files);
+    }
+
+    RecordingPrinterBackend* m_printer = nullptr;
+    QStringList m_opened;
+    QList<bool> m_openedMaximised;
+};
+
+// --- Save ----------------------------------------------------------------------------------------
+
+TEST_F(WorksheetFilesWindow, SaveWritesTheWorksheetAndItsAnswerKeyBesideIt)
+{
+    QuizForm* form = generatedWorksheet();
+    const QString path = file(QStringLiteral("Week3.rtf"));
+    ScriptedDialogs::answerFile(path);
+    action(form, "SA")->trigger();
+
+    const ScriptedDialogs::Shown& dialog = ScriptedDialogs::shown().first();
+    EXPECT_EQ(dialog.text, QStringLiteral("Save Worksheet"));
+    EXPECT_EQ(dialog.file.filter, QStringLiteral("Worksheets (*.rtf)|*.rtf"));
+
+    auto worksheet = reopened(path);
+    EXPECT_EQ(worksheet->Text(), form->QuizBox()->Text());
+    EXPECT_EQ(pictureCount(*worksheet->document()), 1);
+    worksheet->setSelStart(3);
+    worksheet->setSelLength(4);
+    EXPECT_EQ(worksheet->SelBold(), true);
+    EXPECT_EQ(worksheet->SelFontSize(), 18.0);
+
+    auto key = reopened(file(QStringLiteral("Week3(Answer Key).rtf")));
+    EXPECT_EQ(key->Text(), QStringLiteral("Week 3\nAnswer Key\n\n1. cat, mat"));
+}
+
+TEST_F(WorksheetFilesWindow, SaveWithoutAnAnswerKeyWritesTheWorksheetOnly)
+{
+    QuizForm* form = generatedWorksheet(false);
+    ScriptedDialogs::answerFile(file(QStringLiteral("ColorIn.rtf")));
+    action(form, "SA")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("ColorIn.rtf"))));
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*Answer Key*")}).size(), 0);
+}
+
+TEST_F(WorksheetFilesWindow, NameWithoutExtensionLosesItsEndInTheAnswerKeyName)
+{
+    QuizForm* form = generatedWorksheet();
+    QDir(folder()).mkdir(QStringLiteral("Class"));
+    ScriptedDialogs::answerFile(file(QStringLiteral("Class/Quiz")));
+    action(form, "SA")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Class/Quiz"))));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Class/(Answer Key).rtf"))));
+}
+
+TEST_F(WorksheetFilesWindow, CancelledSaveWritesNothing)
+{
+    QuizForm* form = generatedWorksheet();
+    const QStringList before = QDir(folder()).entryList(QDir::Files);
+    ScriptedDialogs::answerFile(std::nullopt);
+    action(form, "SA")->trigger();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), before);
+}
+
+TEST_F(WorksheetFilesWindow, FailedSaveTellsTheTeacher)
+{
+    QuizForm* form = generatedWorksheet();
+    ScriptedDialogs::answerFile(file(QStringLiteral("no such folder/Week3.rtf")));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    action(form, "SA")->trigger();
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+    EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith(QStringLiteral("The worksheet was not saved")));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("no such folder/Week3(Answer Key).rtf"))));
+}
+
+TEST_F(WorksheetFilesWindow, FailedAnswerKeySaveTellsTheTeacherTheWorksheetIsSaved)
+{
+    QuizForm* form = generatedWorksheet();
+    // A folder standing where the answer key would go.
+    QDir(folder()).mkdir(QStringLiteral("Week3(Answer Key).rtf"));
+    ScriptedDialogs::answerFile(file(QStringLiteral("Week3.rtf")));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    action(form, "SA")->trigger();
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("Week3.rtf"))).isFile());
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+    EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith(QStringLiteral("The worksheet was saved, but its answer key")));
+}
+
+// --- Open ----------------------------------------------------------------------------------------
+
+TEST_F(WorksheetFilesWindow, OwnSavedWorksheetOpensWithItsFormattingAndPicture)
+{
+    QuizForm* first = generatedWorksheet();
+    const QString text = first->QuizBox()->Text();
+    ScriptedDialogs::answerFile(file(QStringLiteral("Week3.rtf")));
+    action(first, "SA")->trigger();
+    first->Unload();
+
+    QuizForm* form = openHandedOver(file(QStringLiteral("Week3.rtf")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Loaded Worksheet"));
+    EXPECT_FALSE(form->answersEnabled());
+    EXPECT_EQ(form->QuizBox()->Text(), text);
+    EXPECT_EQ(pictureCount(*form->QuizBox()->document()), 1);
+    EXPECT_EQ(form->QuizBox()->SelStart(), 0);
+    // The bar shows the text at the caret: the 18-point title.
+    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cmbFontSize"))->currentText(), QStringLiteral("18"));
+    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cmbFontColor"))->currentText(), QStringLiteral("Black"));
+
+    // A loaded worksheet has no answer key: saving writes the worksheet only.
+    ScriptedDialogs::answerFile(file(QStringLiteral("Again.rtf")));
+    action(form, "SA")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Again.rtf"))));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Again(Answer Key).rtf"))));
+}
+
+TEST_F(WorksheetFilesWindow, WordProcessorWorksheetOpensWithItsFormatting)
+{
+    QuizForm* form = openHandedOver(kFixtures + QStringLiteral("/wordprocessor-worksheet.rtf"));
+    RichTextBox* box = form->QuizBox();
+    EXPECT_TRUE(box->Text().startsWith(QStringLiteral("Unit 4 Vocabulary\n1. The café opens at noon.\n"
+                                                      "2. A harbor is a safe place for ships.")))
+        << box->Text().toStdString();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Loaded Worksheet"));
+
+    box->setSelStart(0);
+    box->setSelLength(4);
+    EXPECT_EQ(box->SelBold(), true);
+    EXPECT_EQ(box->SelFontSize(), 18.0);
+    EXPECT_EQ(box->SelFontName(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(box->SelAlignment(), RichTextBox::Alignment::Center);
+
+    const int cafe = box->Text().indexOf(QStringLiteral("café"));
+    box->setSelStart(cafe);
+    box->setSelLength(4);
+    EXPECT_EQ(box->SelColor(), QColor(255, 0, 0));
+    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cmbFontColor"))->currentIndex(), 2);
+    const int harbor = box->Text().indexOf(QStringLiteral("harbor"));
+    box->setSelStart(harbor);
+    box->setSelLength(6);
+    EXPECT_EQ(box->SelUnderline(), true);
+    EXPECT_EQ(box->SelColor(), QColor(0, 0, 255));
+}
+
+TEST_F(WorksheetFilesWindow, HandedOverFileThatCannotBeLoadedStillShowsTheWindowWithAMessage)
+{
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    QuizForm* form = openHandedOver(file(QStringLiteral("missing.rtf")));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->answersEnabled());
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+    EXPECT_TRUE(ScriptedDialogs::messages().first().contains(QStringLiteral("missing.rtf")));
+}
+
+TEST_F(WorksheetFilesWindow, OpenFileInTheAnswerViewLoadsTheHiddenWorksheet)
+{
+    QuizForm* form = generatedWorksheet();
+    auto* answers = form->findChild<QToolButton*>(QStringLiteral("AnswersButton"));
+    answers->click();
+    ScriptedDialogs::answerFile(kFixtures + QStringLiteral("/wordprocessor-worksheet.rtf"));
+    action(form, "OP")->trigger();
+
+    EXPECT_EQ(ScriptedDialogs::shown().first().text, QStringLiteral("Open a Saved Worksheet"));
+    EXPECT_EQ(shared().WorksheetFilePath, kFixtures + QStringLiteral("/wordprocessor-worksheet.rtf"));
+    EXPECT_TRUE(form->QuizBox()->Text().startsWith(QStringLiteral("Unit 4 Vocabulary")));
+    EXPECT_EQ(form->QuizBox()->SelStart(), 1);
+    EXPECT_TRUE(form->answerViewShown());
+    EXPECT_FALSE(answers->isEnabled());
+    EXPECT_EQ(answers->text(), QStringLiteral("Worksheet"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Loaded Worksheet"));
+    EXPECT_EQ(form->AnswerBox()->Text(), QStringLiteral("Week 3\nAnswer Key\n\n1. cat, mat"));
+
+    // Print Worksheet brings the worksheet view back.
+    ScriptedDialogs::answerPrinter(std::nullopt);
+    action(form, "PR")->trigger();
+    EXPECT_FALSE(form->answerViewShown());
+}
+
+TEST_F(WorksheetFilesWindow, OpenFileThatCannotBeLoadedChangesNothingElse)
+{
+    QuizForm* form = generatedWorksheet();
+    const QString text = form->QuizBox()->Text();
+    ScriptedDialogs::answerFile(file(QStringLiteral("missing.rtf")));
+    action(form, "OP")->trigger();
+    EXPECT_EQ(form->QuizBox()->Text(), text);
+    EXPECT_TRUE(form->answersEnabled());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tessivo"));
+}
+
+// --- Print ---------------------------------------------------------------------------------------
+
+TEST_F(WorksheetFilesWindow, PrintWorksheetPrintsEverythingWithoutSelection)
+{
+    QuizForm* form = generatedWorksheet();
+    form->QuizBox()->setSelStart(2);
+    form->QuizBox()->setSelLength(4);
+    PrinterChoice choice;
+    choice.copies = 2;
+    ScriptedDialogs::answerPrinter(choice);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    action(form, "PR")->trigger();
+
+    const ScriptedDialogs::Shown& dialog = ScriptedDialogs::shown().first();
+    EXPECT_EQ(dialog.printer.copies, 1);
+    EXPECT_TRUE(dialog.printer.offerSelection);
+    ASSERT_EQ(m_printer->jobs().size(), 1);
+    const PrintJob& job = m_printer->jobs().first();
+    EXPECT_EQ(job.copies, 2);
+    EXPECT_EQ(job.pageCount, 1);
+    ASSERT_FALSE(job.ops.isEmpty());
+    EXPECT_TRUE(job.ops.first().text.contains(QStringLiteral("1. The c_t sat on the m_t.")));
+    EXPECT_EQ(form->QuizBox()->SelLength(), 0);
+    EXPECT_EQ(form->QuizBox()->SelStart(), 2);
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, QStringLiteral("This activity has been sent to your printer."));
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Activity Printed"));
+}
+
+TEST_F(WorksheetFilesWindow, PrintWorksheetWithSelectionPrintsTheSelectionOnly)
+{
+    QuizForm* form = generatedWorksheet();
+    const int start = form->QuizBox()->Text().indexOf(QStringLiteral("sat"));
+    form->QuizBox()->setSelStart(start);
+    form->QuizBox()->setSelLength(3);
+    PrinterChoice choice;
+    choice.selectionOnly = true;
+    ScriptedDialogs::answerPrinter(choice);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    action(form, "PR")->trigger();
+    ASSERT_EQ(m_printer->jobs().size(), 1);
+    EXPECT_EQ(m_printer->jobs().first().ops.first().text.trimmed(), QStringLiteral("sat"));
+}
+
+TEST_F(WorksheetFilesWindow, LongWorksheetPrintsOnSeveralPages)
+{
+    QuizForm* form = generatedWorksheet();
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("%1. Word number %1 goes in the blank: ______").arg(i);
+    form->QuizBox()->setText(lines.join(QLatin1Char('\n')));
+    ScriptedDialogs::answerPrinter(PrinterChoice{});
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    action(form, "PR")->trigger();
+    ASSERT_EQ(m_printer->jobs().size(), 1);
+    const PrintJob& job = m_printer->jobs().first();
+    EXPECT_GT(job.pageCount, 1);
+    QString printed;
+    for (const PrintOp& op : job.ops)
+        printed += op.text;
+    EXPECT_TRUE(printed.contains(QStringLiteral("120. Word number 120")));
+}
+
+TEST_F(WorksheetFilesWindow, PrintAnswerKeySwitchesToTheAnswerViewEvenWithoutAKey)
+{
+    QuizForm* form = generatedWorksheet(false);
+    ScriptedDialogs::answerPrinter(PrinterChoice{});
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    action(form, "PRA")->trigger();
+    EXPECT_TRUE(form->answerViewShown());
+    ASSERT_EQ(m_printer->jobs().size(), 1);
+    EXPECT_TRUE(m_printer->jobs().first().ops.first().text.contains(QStringLiteral("1. cat, mat")));
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, QStringLiteral("The answer key has been sent to your printer."));
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Activity Printed"));
+}
+
+TEST_F(WorksheetFilesWindow, CancelledOrFailedPrintShowsNoPrintedMessage)
+{
+    QuizForm* form = generatedWorksheet();
+    ScriptedDialogs::answerPrinter(std::nullopt);
+    action(form, "PRA")->trigger();
+    EXPECT_TRUE(form->answerViewShown()) << "the answer view stays after Cancel";
+    EXPECT_TRUE(m_printer->jobs().isEmpty());
+
+    m_printer->setFailing(true);
+    ScriptedDialogs::answerPrinter(PrinterChoice{});
+    action(form, "PR")->trigger();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+}
+
+// --- Hand-off to the word processor --------------------------------------------------------------
+
+TEST_F(WorksheetFilesWindow, QuickWordWritesTheTempFileAndOpensIt)
+{
+    QuizForm* form = generatedWorksheet();
+    form->findChild<QToolButton*>(QStringLiteral("AnswersButton"))->click();
+    openWith(Shell::Opened);
+    const int n = int(1000 * Random::Rnd()) + 1;
+    Random::reset();
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
+
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+    EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith(
+        QStringLiteral("Note: This worksheet has a one-half (.5) inch margin.")));
+    const QString expected = file(QStringLiteral("temp%1.rtf").arg(n));
+    EXPECT_EQ(m_opened, QStringList({expected}));
+    EXPECT_TRUE(m_openedMaximised.first());
+    // Always the worksheet, even from the answer view.
+    EXPECT_EQ(reopened(expected)->Text(), form->QuizBox()->Text());
+}
+
+TEST_F(WorksheetFilesWindow, QuickWordWithoutAWordProcessorSaysSo)
+{
+    QuizForm* form = generatedWorksheet();
+    openWith(Shell::Failed);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
+    EXPECT_EQ(ScriptedDialogs::messages().last(), QStringLiteral("No default Word Processor found on this machine."));
+    EXPECT_EQ(tempFiles().size(), 1) << "the file stays until the title screen clears it";
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(WorksheetFilesWindow, QuickWordThatCannotWriteItsFileOpensNothing)
+{
+    QuizForm* form = generatedWorksheet();
+    openWith(Shell::Opened);
+    const int n = int(1000 * Random::Rnd()) + 1;
+    Random::reset();
+    QDir(folder()).mkdir(QStringLiteral("temp%1.rtf").arg(n));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
+    EXPECT_TRUE(m_opened.isEmpty());
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
+    EXPECT_TRUE(ScriptedDialogs::messages().last().contains(QStringLiteral("could not be written")));
+}
+
+} // namespace

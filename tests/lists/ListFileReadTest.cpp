@@ -1,0 +1,218 @@
+#include "lists/ListFile.h"
+
+#include "ListFileFixture.h"
+#include "state/SharedState.h"
+
+#include <QFile>
+
+using ListFile::ListMatch;
+using ListFile::NamePrefix;
+using ListFile::Status;
+using ListFile::WordEntries;
+
+namespace {
+
+const char* const Sep = "<New List>";
+
+QStringList toList(const std::vector<const char*>& texts)
+{
+    QStringList list;
+    for (const char* t : texts)
+        list += QString::fromUtf8(t);
+    return list;
+}
+
+} // namespace
+
+TEST_F(ListFileTest, ReadListNamesTakesLineOneAndTheLinesAfterSeparators)
+{
+    const struct {
+        const char* label;
+        Lines file;
+        std::vector<const char*> kept;
+        std::vector<const char*> bare;
+    } cases[] = {
+        {"empty-store marker", {"No Lists"}, {}, {}},
+        {"empty first line", {""}, {}, {}},
+        {"empty first line hides what follows", {"", Sep, "A", "a", "1"}, {}, {}},
+        {"prefixes, the first name included",
+         {"[F]Chat", "cat", "chat", Sep, "Pets", "dog", "perro", Sep, "[G]Tiere", "cat", "Katze"},
+         {"[F]Chat", "Pets", "[G]Tiere"}, {"Chat", "Pets", "Tiere"}},
+        {"four-character name lines are taken whole", {"[F]x", "w", "d", Sep, "[G]y", "v", "e"},
+         {"[F]x", "[G]y"}, {"[F]x", "[G]y"}},
+        {"a word equal to a name is no name", {"A", "B", "x", Sep, "B", "y", "z"}, {"A", "B"},
+         {"A", "B"}},
+        {"stray separators hold no list", {Sep, "A", "a", "1", Sep, Sep, "B", "b", "2", Sep},
+         {"A", "B"}, {"A", "B"}},
+        {"file order, not sorted", {"Zoo", "z", "1", Sep, "Art", "a", "2"}, {"Zoo", "Art"},
+         {"Zoo", "Art"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.file);
+        EXPECT_EQ(ListFile::ReadListNames(listPath(), NamePrefix::Keep), toList(c.kept));
+        EXPECT_EQ(ListFile::ReadListNames(listPath(), NamePrefix::Remove), toList(c.bare));
+        EXPECT_EQ(stored(), crlf(c.file));
+    }
+}
+
+TEST_F(ListFileTest, AFileWithoutLinesHoldsNoNames)
+{
+    put(QByteArray());
+    EXPECT_TRUE(ListFile::ReadListNames(listPath(), NamePrefix::Keep).isEmpty());
+    QFile::remove(listPath());
+    EXPECT_TRUE(ListFile::ReadListNames(listPath(), NamePrefix::Remove).isEmpty());
+    EXPECT_TRUE(ListFile::ReadListNamesWithCounts(listPath()).isEmpty());
+    EXPECT_FALSE(QFile::exists(listPath()));
+}
+
+TEST_F(ListFileTest, WordCountsAreHalfTheLinesOfEachList)
+{
+    put({"[F]Chat", "cat", "chat", "dog", "chien", "owl", Sep, "Empty", Sep, "Pets", "", "", "a",
+         "b"});
+    const QList<ListFile::ListCount> counts = ListFile::ReadListNamesWithCounts(listPath());
+    ASSERT_EQ(counts.size(), 3);
+    EXPECT_EQ(counts[0].name, "[F]Chat");
+    EXPECT_EQ(counts[0].wordCount, 2.5);
+    EXPECT_EQ(counts[1].wordCount, 0);
+    EXPECT_EQ(counts[2].wordCount, 2);
+
+    EXPECT_EQ(ListFile::wordCountText(12.5), "12.5");
+    EXPECT_EQ(ListFile::wordCountText(12), "12");
+    EXPECT_EQ(ListFile::wordCountText(0), "0");
+    EXPECT_EQ(ListFile::wordCountText(20000.5), "20000.5");
+}
+
+TEST_F(ListFileTest, ListNameExistsComparesTrimmedNamesInAnyCase)
+{
+    const struct {
+        const char* label;
+        Lines file;
+        const char* typed;
+        bool exists;
+    } cases[] = {
+        {"case and blanks differ", {"Animals", "cat", "gato"}, "  aNiMaLs ", true},
+        {"stored name with blanks", {"A", "a", "1", Sep, " Pets ", "dog", "perro"}, "pets", true},
+        {"foreign first list without prefix", {"[F]Chat", "cat", "chat"}, "chat", true},
+        {"foreign later list without prefix", {"A", "a", "1", Sep, "[F]Chat", "cat", "chat"},
+         "Chat", true},
+        {"line 1 of four characters loses its prefix", {"[F]x", "w", "d"}, "x", true},
+        {"a later line of four characters keeps it", {"A", "a", "1", Sep, "[F]x", "w", "d"}, "x",
+         false},
+        {"a later line of four characters whole", {"A", "a", "1", Sep, "[F]x", "w", "d"}, "[f]X",
+         true},
+        {"a later line counts its length without blanks", {"A", "a", "1", Sep, "[F]x  ", "w", "d"},
+         "x", false},
+        {"a later line of five characters with a blank", {"A", "a", "1", Sep, "[F] x ", "w", "d"},
+         "x", true},
+        {"line 1 of three characters", {"[F]", "w", "d"}, "[F]", false},
+        {"empty store refuses its marker", {"No Lists"}, "no lists", true},
+        {"the marker is refused beside lists too", {"A", "a", "1"}, "No Lists", true},
+        {"the separator is refused", {"A", "a", "1"}, " <New List> ", true},
+        {"a word is no name", {"A", "Birds", "x"}, "birds", false},
+        {"a free name", {"Animals", "cat", "gato"}, "Animal", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.file);
+        EXPECT_EQ(ListFile::ListNameExists(listPath(), QString::fromUtf8(c.typed)), c.exists);
+        EXPECT_EQ(stored(), crlf(c.file));
+    }
+}
+
+TEST_F(ListFileTest, IsWordsOnlyListLooksAtTheFirstDefinitionOnly)
+{
+    const struct {
+        const char* label;
+        Lines file;
+        const char* shownName;
+        bool wordsOnly;
+    } cases[] = {
+        {"words-only list", {"Spelling", "cat", "-----", "dog", "-----"}, "Spelling", true},
+        {"name in another case", {"Spelling", "cat", "-----"}, "sPELLING", true},
+        {"foreign list by its bare name", {"A", "a", "1", Sep, "[F]Chat", "cat", "-----"}, "chat",
+         true},
+        {"a list with definitions", {"A", "cat", "gato"}, "A", false},
+        {"only the first definition decides", {"A", "cat", "gato", "dog", "-----"}, "A", false},
+        {"no definition line in the list", {"A", "cat", Sep, "B", "-----", "-----"}, "A", false},
+        {"a word equal to the name is no name", {"A", "B", "-----", Sep, "B", "x", "y"}, "B",
+         false},
+        {"list gone from outside", {"A", "cat", "-----"}, "Gone", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.file);
+        EXPECT_EQ(ListFile::IsWordsOnlyList(listPath(), QString::fromUtf8(c.shownName)),
+                  c.wordsOnly);
+        EXPECT_EQ(stored(), crlf(c.file));
+    }
+}
+
+TEST_F(ListFileTest, ReadListFindsTheListTheWayItsCallerHoldsTheName)
+{
+    const Lines foreign = {"[F]Chat", "cat", "chat", "dog", "chien"};
+    const WordEntries chat = {{"cat", "chat"}, {"dog", "chien"}};
+    const struct {
+        const char* label;
+        Lines file;
+        const char* name;
+        ListMatch match;
+        Status status;
+        const char* nameLine;
+        WordEntries entries;
+    } cases[] = {
+        {"editor: bare name of a foreign list", foreign, "Chat", ListMatch::ShownName, Status::Ok,
+         "[F]Chat", chat},
+        {"editor: the name line itself", foreign, "[F]Chat", ListMatch::ShownName, Status::Ok,
+         "[F]Chat", chat},
+        {"editor: case counts", foreign, "chat", ListMatch::ShownName, Status::ListNotFound, "", {}},
+        {"build and merge: the name line", foreign, "[F]Chat", ListMatch::NameLine, Status::Ok,
+         "[F]Chat", chat},
+        {"build and merge: a bare name is not the line", foreign, "Chat", ListMatch::NameLine,
+         Status::ListNotFound, "", {}},
+        {"a word equal to the name is no name", {"A", "B", "x", Sep, "B", "y", "z"}, "B",
+         ListMatch::NameLine, Status::Ok, "B", {{"y", "z"}}},
+        {"stops at the separator", {"A", "w", "d", Sep, "B", "x", "y"}, "A", ListMatch::ShownName,
+         Status::Ok, "A", {{"w", "d"}}},
+        {"a last word without its definition", {"A", "w", "d", "v", Sep, "B", "x", "y"}, "A",
+         ListMatch::ShownName, Status::Ok, "A", {{"w", "d"}, {"v", ""}}},
+        {"a list without words", {"A", Sep, "B", "x", "y"}, "A", ListMatch::ShownName, Status::Ok,
+         "A", {}},
+        {"blank pairs are pairs", {"A", "", "", "w", "d"}, "A", ListMatch::NameLine, Status::Ok,
+         "A", {{"", ""}, {"w", "d"}}},
+        {"list gone from outside", foreign, "Gone", ListMatch::ShownName, Status::ListNotFound, "",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.file);
+        const ListFile::ListContent list =
+            ListFile::ReadList(listPath(), QString::fromUtf8(c.name), c.match);
+        EXPECT_EQ(list.status, c.status);
+        EXPECT_EQ(list.nameLine, QString::fromUtf8(c.nameLine));
+        EXPECT_EQ(list.entries, c.entries);
+        EXPECT_EQ(stored(), crlf(c.file));
+    }
+}
+
+TEST_F(ListFileTest, LoadIntoWordArraysTakesAtMostAThousandWords)
+{
+    const struct {
+        int pairs;
+        bool cut;
+        int count;
+    } cases[] = {{1000, false, 1000}, {1001, true, 1000}, {3, false, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pairs);
+        const int after = c.count < SharedState::MaxWords ? c.count + 1 : 0;
+        shared().Words[after] = "left over";
+        WordEntries entries;
+        for (int i = 1; i <= c.pairs; ++i)
+            entries += {QStringLiteral("w%1").arg(i), QStringLiteral("d%1").arg(i)};
+        EXPECT_EQ(ListFile::LoadIntoWordArrays(entries), c.cut);
+        EXPECT_EQ(shared().WordCount, c.count);
+        EXPECT_EQ(shared().Words[1], "w1");
+        EXPECT_EQ(shared().Definitions[c.count], QStringLiteral("d%1").arg(c.count));
+        EXPECT_TRUE(shared().Words[after].isEmpty());
+    }
+}

@@ -1,0 +1,336 @@
+#include "lists/ListFile.h"
+
+#include "ListFileFixture.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using ListFile::Status;
+using ListFile::WordEntries;
+
+namespace {
+
+const char* const Sep = "<New List>";
+
+struct RemoveCase
+{
+    const char* label;
+    Lines before;
+    const char* shownName;
+    Status status;
+    Lines after; // empty: the file stays as it was
+};
+
+struct ReplaceCase
+{
+    const char* label;
+    Lines before;
+    const char* loadedNameLine;
+    const char* newNameLine;
+    WordEntries entries;
+    Status status;
+    Lines after;
+};
+
+struct AddCase
+{
+    const char* label;
+    Lines before;
+    const char* name;
+    const char* languageCode;
+    WordEntries entries;
+    Lines after;
+};
+
+struct AppendCase
+{
+    const char* label;
+    Lines before;
+    const char* name;
+    WordEntries entries;
+    Lines after;
+};
+
+// Files over this size cannot be written while it holds: a full disk, as the program sees it.
+class FileSizeLimit final
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+};
+
+} // namespace
+
+TEST_F(ListFileTest, RemoveListTakesOutTheListAndItsSeparator)
+{
+    const RemoveCase cases[] = {
+        {"first of several: the next name becomes line 1",
+         {"Animals", "cat", "gato", Sep, "Colours", "red", "rojo"}, "Animals", Status::Ok,
+         {"Colours", "red", "rojo"}},
+        {"middle list", {"A", "a", "1", Sep, "B", "b", "2", Sep, "C", "c", "3"}, "B", Status::Ok,
+         {"A", "a", "1", Sep, "C", "c", "3"}},
+        {"last list", {"A", "a", "1", Sep, "B", "b", "2"}, "B", Status::Ok, {"A", "a", "1"}},
+        {"only list leaves the empty-store marker", {"Animals", "cat", "gato"}, "Animals",
+         Status::Ok, {"No Lists"}},
+        {"foreign first list under its bare name", {"[F]Chat", "cat", "chat", Sep, "B", "b", "2"},
+         "Chat", Status::Ok, {"B", "b", "2"}},
+        {"foreign later list under its bare name", {"A", "a", "1", Sep, "[G]Tiere", "cat", "Katze"},
+         "Tiere", Status::Ok, {"A", "a", "1"}},
+        {"a word equal to the name is not the list", {"A", "B", "x", Sep, "B", "y", "z"}, "B",
+         Status::Ok, {"A", "B", "x"}},
+        {"a four-character name line is a name of its own", {"[F]x", "w", "d", Sep, "x", "v", "e"},
+         "x", Status::Ok, {"[F]x", "w", "d"}},
+        {"the first of two equal names", {"A", "1", "2", Sep, "A", "3", "4"}, "A", Status::Ok,
+         {"A", "3", "4"}},
+        {"separator at the top", {Sep, "A", "w", "d", Sep, "B", "x", "y"}, "A", Status::Ok,
+         {"B", "x", "y"}},
+        {"list cut short in a pair", {"A", "w", "d", Sep, "B", "x"}, "A", Status::Ok, {"B", "x"}},
+        {"blank lines belong to their list", {"A", "w", "", "", Sep, "B", "x", "y"}, "B",
+         Status::Ok, {"A", "w", "", ""}},
+        {"case counts", {"Animals", "cat", "gato"}, "animals", Status::ListNotFound, {}},
+        {"list gone from outside", {"A", "a", "1", Sep, "B", "b", "2"}, "Gone",
+         Status::ListNotFound, {}},
+        {"a separator is no name", {Sep, "A", "w", "d"}, Sep, Status::ListNotFound, {}},
+        {"empty store", {"No Lists"}, "Animals", Status::ListNotFound, {}},
+    };
+    for (const RemoveCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.before);
+        LineStore store;
+        ASSERT_TRUE(store.load(listPath()));
+        EXPECT_EQ(ListFile::RemoveList(store, QString::fromUtf8(c.shownName)), c.status);
+        const QByteArray expected = crlf(c.after.empty() ? c.before : c.after);
+        EXPECT_EQ(stored(), expected);
+        EXPECT_EQ(TextFile::readLines(listPath()).value_or(QStringList()), store.lines());
+    }
+}
+
+TEST_F(ListFileTest, OneStoreServesSeveralDeletions)
+{
+    put({"A", "a", "1", Sep, "[F]Birds", "b", "2", Sep, "C", "c", "3"});
+    LineStore store;
+    ASSERT_TRUE(store.load(listPath()));
+    EXPECT_EQ(ListFile::RemoveList(store, "A"), Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(store, "Birds"), Status::Ok);
+    EXPECT_EQ(stored(), crlf({"C", "c", "3"}));
+    EXPECT_EQ(ListFile::RemoveList(store, "C"), Status::Ok);
+    EXPECT_EQ(stored(), crlf({"No Lists"}));
+    EXPECT_TRUE(ListFile::ReadListNames(store.lines(), ListFile::NamePrefix::Remove).isEmpty());
+    EXPECT_TRUE(ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep).isEmpty());
+}
+
+TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
+{
+    const WordEntries cat = {{"cat", "gato"}};
+    const ReplaceCase cases[] = {
+        {"first list moves to the end and the file begins with a name",
+         {"A", "a", "1", Sep, "B", "b", "2"}, "A", "A", cat, Status::Ok,
+         {"B", "b", "2", Sep, "A", "cat", "gato"}},
+        {"only list has no separator", {"A", "a", "1"}, "A", "Animals", cat, Status::Ok,
+         {"Animals", "cat", "gato"}},
+        {"middle list", {"A", "a", "1", Sep, "B", "b", "2", Sep, "C", "c", "3"}, "B", "B", cat,
+         Status::Ok, {"A", "a", "1", Sep, "C", "c", "3", Sep, "B", "cat", "gato"}},
+        {"last list", {"A", "a", "1", Sep, "B", "b", "2"}, "B", "B", cat, Status::Ok,
+         {"A", "a", "1", Sep, "B", "cat", "gato"}},
+        {"pairs in the editor's order",
+         {"A", "a", "1"}, "A", "A", {{"z", "26"}, {"b", "2"}, {"a", "1"}}, Status::Ok,
+         {"A", "z", "26", "b", "2", "a", "1"}},
+        {"renamed foreign list", {"[F]Chat", "cat", "chat"}, "[F]Chat", "[F]Chats", cat,
+         Status::Ok, {"[F]Chats", "cat", "gato"}},
+        {"found by its name line, not by a word", {"A", "B", "x", Sep, "B", "y", "z"}, "B", "B",
+         {{"q", "r"}}, Status::Ok, {"A", "B", "x", Sep, "B", "q", "r"}},
+        {"blank line and separator at the top go", {"", Sep, "A", "w", "d"}, "A", "A", cat,
+         Status::Ok, {"A", "cat", "gato"}},
+        {"separator at the top", {Sep, "A", "w", "d", Sep, "B", "x", "y"}, "A", "A", cat,
+         Status::Ok, {"B", "x", "y", Sep, "A", "cat", "gato"}},
+        {"list cut short in a pair", {"A", "w", "d", "v", Sep, "B", "x", "y"}, "A", "A",
+         {{"w", "d"}, {"v", ""}}, Status::Ok, {"B", "x", "y", Sep, "A", "w", "d", "v", ""}},
+        {"list gone from outside", {"A", "a", "1"}, "Gone", "Gone", cat, Status::ListNotFound, {}},
+        {"a bare name is not the name line", {"[F]Chat", "cat", "chat"}, "Chat", "Chat", cat,
+         Status::ListNotFound, {}},
+        {"a word that would split the list", {"A", "a", "1"}, "A", "A", {{"<New List>", "x"}},
+         Status::InvalidText, {}},
+        {"a line break in a definition", {"A", "a", "1"}, "A", "A", {{"cat", "ga\nto"}},
+         Status::InvalidText, {}},
+    };
+    for (const ReplaceCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.before);
+        EXPECT_EQ(ListFile::ReplaceList(listPath(), QString::fromUtf8(c.loadedNameLine),
+                                        QString::fromUtf8(c.newNameLine), c.entries),
+                  c.status);
+        EXPECT_EQ(stored(), crlf(c.after.empty() ? c.before : c.after));
+    }
+}
+
+TEST_F(ListFileTest, AddNewListGoesToTheEnd)
+{
+    const WordEntries pets = {{"dog", "perro"}, {"cat", "gato"}};
+    const AddCase cases[] = {
+        {"empty-store marker is replaced", {"No Lists"}, "Pets", "", pets,
+         {"Pets", "dog", "perro", "cat", "gato"}},
+        {"foreign list into an empty store", {"No Lists"}, "Pets", "S", pets,
+         {"[S]Pets", "dog", "perro", "cat", "gato"}},
+        {"empty first line", {""}, "Pets", "", pets, {"Pets", "dog", "perro", "cat", "gato"}},
+        {"after the last list", {"A", "a", "1"}, "Pets", "", pets,
+         {"A", "a", "1", Sep, "Pets", "dog", "perro", "cat", "gato"}},
+        {"foreign list after the last list", {"A", "a", "1"}, "Tiere", "G", {{"cat", "Katze"}},
+         {"A", "a", "1", Sep, "[G]Tiere", "cat", "Katze"}},
+        {"name keeps its blanks", {"A", "a", "1"}, "  Pets ", "", {{"dog", "perro"}},
+         {"A", "a", "1", Sep, "  Pets ", "dog", "perro"}},
+        {"words-only list", {"No Lists"}, "Spelling", "", {{"cat", "-----"}, {"dog", "-----"}},
+         {"Spelling", "cat", "-----", "dog", "-----"}},
+        {"blank lines before the first list stay apart from the new one", {"", "", "A", "a", "1"},
+         "Pets", "", {{"dog", "perro"}}, {"A", "a", "1", Sep, "Pets", "dog", "perro"}},
+        {"separator at the top", {Sep, "A", "a", "1"}, "Pets", "", {{"dog", "perro"}},
+         {"A", "a", "1", Sep, "Pets", "dog", "perro"}},
+        {"list cut short in a pair", {"A", "a"}, "Pets", "", {{"dog", "perro"}},
+         {"A", "a", Sep, "Pets", "dog", "perro"}},
+    };
+    for (const AddCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.before);
+        EXPECT_EQ(ListFile::AddNewList(listPath(), QString::fromUtf8(c.name),
+                                       QString::fromUtf8(c.languageCode), c.entries),
+                  Status::Ok);
+        EXPECT_EQ(stored(), crlf(c.after));
+    }
+}
+
+TEST_F(ListFileTest, AddNewListIntoAFileWithoutLines)
+{
+    const QByteArray expected = crlf({"Pets", "dog", "perro"});
+    put(QByteArray());
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}), Status::Ok);
+    EXPECT_EQ(stored(), expected);
+
+    QFile::remove(listPath());
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}), Status::Ok);
+    EXPECT_EQ(stored(), expected);
+}
+
+TEST_F(ListFileTest, AddNewListWritesEveryLineWithCrLf)
+{
+    put(QByteArray("A\na\n1"));
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}), Status::Ok);
+    EXPECT_EQ(stored(), crlf({"A", "a", "1", Sep, "Pets", "dog", "perro"}));
+}
+
+TEST_F(ListFileTest, AddNewListRefusesTextThatWouldBreakTheFile)
+{
+    const struct {
+        const char* name;
+        WordEntries entries;
+    } cases[] = {
+        {"<New List>", {{"dog", "perro"}}},
+        {"Pets", {{"<New List>", "perro"}}},
+        {"Pets", {{"dog", "<New List>"}}},
+        {"Pe\rts", {{"dog", "perro"}}},
+        {"Pets", {{"do\r\ng", "perro"}}},
+    };
+    for (const auto& c : cases) {
+        put({"A", "a", "1"});
+        EXPECT_EQ(ListFile::AddNewList(listPath(), c.name, "", c.entries), Status::InvalidText)
+            << c.name;
+        EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
+    }
+}
+
+TEST_F(ListFileTest, AppendListAddsANormalListAfterTheLastOne)
+{
+    const AppendCase cases[] = {
+        {"after the last list", {"A", "a", "1", Sep, "[F]B", "b", "2"}, "Merged",
+         {{"a", "1"}, {"b", "2"}}, {"A", "a", "1", Sep, "[F]B", "b", "2", Sep, "Merged", "a", "1",
+                                    "b", "2"}},
+        {"pairs with a blank side are left out", {"A", "a", "1"}, "Built",
+         {{"cat", "gato"}, {"  ", "x"}, {"dog", ""}, {"owl", " "}, {"", ""}, {"hen", "gallina"}},
+         {"A", "a", "1", Sep, "Built", "cat", "gato", "hen", "gallina"}},
+        {"the same word twice stays twice", {"A", "a", "1"}, "Both", {{"a", "1"}, {"a", "1"}},
+         {"A", "a", "1", Sep, "Both", "a", "1", "a", "1"}},
+        {"name as typed", {"A", "a", "1"}, " Both  ", {{"a", "1"}},
+         {"A", "a", "1", Sep, " Both  ", "a", "1"}},
+        {"a file emptied from outside gets the list as its first",
+         {"No Lists"}, "Merged", {{"a", "1"}}, {"Merged", "a", "1"}},
+    };
+    for (const AppendCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.before);
+        EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(c.name), c.entries),
+                  Status::Ok);
+        EXPECT_EQ(stored(), crlf(c.after));
+    }
+}
+
+TEST_F(ListFileTest, AppendListLeavesTheLinesAlreadyThere)
+{
+    put(QByteArray("A\na\n1"));
+    EXPECT_EQ(ListFile::AppendList(listPath(), "New", {{"b", "2"}}), Status::Ok);
+    EXPECT_EQ(stored(), QByteArray("A\na\n1\r\n<New List>\r\nNew\r\nb\r\n2\r\n"));
+}
+
+TEST_F(ListFileTest, AFailedWriteLeavesTheOldFileAndIsReported)
+{
+    const Lines before = {"A", "a", "1", Sep, "B", "b", "2"};
+    put(before);
+    LineStore store;
+    ASSERT_TRUE(store.load(listPath()));
+    const WordEntries many(40, {"a long enough word", "and its long enough definition"});
+
+    const FileSizeLimit full(crlf(before).size() + 8);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", many), Status::WriteFailed);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", many), Status::WriteFailed);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", many), Status::WriteFailed);
+    EXPECT_EQ(stored(), crlf(before));
+
+    // The delete dialog's store must keep matching the file it failed to change.
+    QFile::remove(listPath());
+    QDir(folder()).mkdir("thelists.dat");
+    EXPECT_EQ(ListFile::RemoveList(store, "A"), Status::WriteFailed);
+    EXPECT_EQ(store.lines().size(), static_cast<int>(before.size()));
+}
+
+TEST_F(ListFileTest, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir("thelists.dat"));
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", {{"a", "1"}}), Status::ReadFailed);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", {{"a", "1"}}), Status::ReadFailed);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", {{"a", "1"}}), Status::ReadFailed);
+    EXPECT_EQ(ListFile::ReadList(listPath(), "A", ListFile::ListMatch::NameLine).status,
+              Status::ReadFailed);
+    EXPECT_TRUE(QFileInfo(listPath()).isDir());
+}
+
+TEST_F(ListFileTest, ListsOfMoreThanAThousandWordsAreKeptWhole)
+{
+    QStringList lines = {"Big"};
+    for (int i = 1; i <= 1500; ++i)
+        lines << QStringLiteral("w%1").arg(i) << QStringLiteral("d%1").arg(i);
+    lines << "<New List>" << "Small" << "s" << "t";
+    ASSERT_TRUE(TextFile::writeLines(listPath(), lines));
+
+    const ListFile::ListContent big = ListFile::ReadList(listPath(), "Big",
+                                                         ListFile::ListMatch::ShownName);
+    ASSERT_EQ(big.entries.size(), 1500);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "Big", "Big", big.entries), Status::Ok);
+    EXPECT_EQ(ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep),
+              QStringList({"Small", "Big"}));
+    EXPECT_EQ(ListFile::ReadList(listPath(), "Big", ListFile::ListMatch::NameLine).entries,
+              big.entries);
+}

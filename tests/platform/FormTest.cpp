@@ -1,0 +1,267 @@
+#include "platform/Form.h"
+
+#include "platform/Program.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class ProbeForm final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit ProbeForm(bool preview = false)
+    {
+        if (preview)
+            setKeyPreview(true);
+    }
+
+    int loads = 0;
+    int unloads = 0;
+    bool refuseClose = false;
+    QList<UnloadMode> queried;
+    QList<int> keys;
+    bool swallowKeys = false;
+    QLineEdit* edit = nullptr;
+    QPushButton* button = nullptr;
+
+protected:
+    void Form_Load() override
+    {
+        ++loads;
+        edit = new QLineEdit(this);
+        edit->setObjectName("Text1");
+        button = new QPushButton("OK", this);
+        button->setObjectName("Command1");
+        button->move(0, 40);
+    }
+    void Form_KeyPress(int& keyAscii) override
+    {
+        keys += keyAscii;
+        if (swallowKeys)
+            keyAscii = 0;
+    }
+    bool Form_QueryUnload(UnloadMode mode) override
+    {
+        queried += mode;
+        return !refuseClose;
+    }
+    void Form_Unload() override { ++unloads; }
+};
+
+void runDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+using FormLife = ProgramFolderTest;
+
+TEST_F(FormLife, LoadsOnceShowsAndUnloadDestroys)
+{
+    QPointer<ProbeForm> form = new ProbeForm;
+    EXPECT_FALSE(form->isLoaded());
+    EXPECT_EQ(Form::find<ProbeForm>(), nullptr);
+    form->Load();
+    form->Show();
+    form->Show();
+    EXPECT_EQ(form->loads, 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Form::find<ProbeForm>(), form.data());
+    EXPECT_EQ(form->findChild<QLineEdit*>("Text1"), form->edit);
+
+    form->Unload();
+    ASSERT_TRUE(form) << "destroyed only once control is back in the event loop";
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_EQ(form->queried, QList<Form::UnloadMode>{Form::UnloadMode::Code});
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Form::find<ProbeForm>(), nullptr);
+    form->Unload();
+    form->Show();
+    EXPECT_FALSE(form->isVisible()) << "an unloaded window does not come back";
+    EXPECT_EQ(form->unloads, 1);
+    runDeletions();
+    EXPECT_FALSE(form);
+}
+
+TEST_F(FormLife, EveryShowOfANewInstanceLoadsAFreshWindow)
+{
+    auto* first = new ProbeForm;
+    first->Show();
+    first->edit->setText("typed");
+    first->Unload();
+    auto* second = new ProbeForm;
+    second->Show();
+    EXPECT_EQ(second->loads, 1);
+    EXPECT_TRUE(second->edit->text().isEmpty());
+    EXPECT_EQ(Form::openForms(), QList<Form*>{second});
+}
+
+TEST_F(FormLife, QueryUnloadRefusingKeepsTheWindowOpenOnTheCloseBox)
+{
+    QPointer<ProbeForm> form = new ProbeForm;
+    form->Show();
+    form->refuseClose = true;
+    EXPECT_FALSE(form->close());
+    runDeletions();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->queried, QList<Form::UnloadMode>{Form::UnloadMode::ControlMenu});
+    EXPECT_EQ(form->unloads, 0);
+    EXPECT_EQ(Form::find<ProbeForm>(), form.data());
+
+    form->refuseClose = false;
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(form->unloads, 1);
+    EXPECT_EQ(Form::find<ProbeForm>(), nullptr);
+    runDeletions();
+    EXPECT_FALSE(form);
+}
+
+TEST_F(FormLife, QueryUnloadCanRefuseUnloadFromCode)
+{
+    auto* form = new ProbeForm;
+    form->Show();
+    form->refuseClose = true;
+    form->Unload();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isUnloaded());
+    EXPECT_EQ(form->unloads, 0);
+}
+
+TEST_F(FormLife, ShowModalReturnsWhenTheWindowIsHiddenOrUnloaded)
+{
+    auto* owner = new ProbeForm;
+    owner->Show();
+
+    QPointer<ProbeForm> dialog = new ProbeForm;
+    QTimer::singleShot(20, dialog, [&] {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->isModal());
+        dialog->Hide();
+    });
+    dialog->ShowModal(owner);
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->loads, 1);
+
+    QTimer::singleShot(20, dialog, [&] { dialog->Unload(); });
+    dialog->ShowModal(owner);
+    EXPECT_EQ(dialog->unloads, 1);
+    runDeletions();
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(owner->isVisible());
+}
+
+TEST_F(FormLife, ShowModalOfAWindowUnloadedWhileLoadingReturnsAtOnce)
+{
+    class GoneAtLoad final : public Form
+    {
+    protected:
+        void Form_Load() override { Unload(); }
+    };
+    auto* form = new GoneAtLoad;
+    form->ShowModal(); // must not wait for anything
+    EXPECT_TRUE(form->isUnloaded());
+    EXPECT_FALSE(form->isVisible());
+}
+
+namespace {
+struct KeyCase
+{
+    const char* target; // the control with the focus
+    Qt::Key key;
+    int ascii;
+};
+
+class FormKeyPreview : public ProgramFolderTest, public ::testing::WithParamInterface<KeyCase>
+{
+};
+}
+
+TEST_P(FormKeyPreview, TheWindowSeesEachKeyOnce)
+{
+    const KeyCase c = GetParam();
+    auto* form = new ProbeForm(true);
+    form->Show();
+    QWidget* target = form->findChild<QWidget*>(c.target);
+    ASSERT_TRUE(target);
+    target->setFocus();
+    QTest::keyClick(target, c.key);
+    EXPECT_EQ(form->keys, QList<int>{c.ascii});
+    QTest::keyClick(target, c.key);
+    EXPECT_EQ(form->keys, (QList<int>{c.ascii, c.ascii})) << "a second press of the same key is a new key";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FormKeyPreview,
+                         ::testing::Values(KeyCase{"Text1", Qt::Key_Escape, 27},   // the edit passes Esc on
+                                           KeyCase{"Command1", Qt::Key_Escape, 27},
+                                           KeyCase{"Text1", Qt::Key_Return, 13},
+                                           KeyCase{"Text1", Qt::Key_A, 'a'},       // the edit takes it
+                                           KeyCase{"Command1", Qt::Key_A, 'a'}));  // the button passes it on
+
+TEST_F(FormLife, KeyPreviewCanSwallowAKey)
+{
+    auto* form = new ProbeForm(true);
+    form->Show();
+    form->swallowKeys = true;
+    form->edit->setFocus();
+    QTest::keyClicks(form->edit, "cat");
+    EXPECT_EQ(form->keys, (QList<int>{'c', 'a', 't'}));
+    EXPECT_TRUE(form->edit->text().isEmpty());
+}
+
+TEST_F(FormLife, WithoutKeyPreviewTheWindowSeesNoKeys)
+{
+    auto* form = new ProbeForm(false);
+    form->Show();
+    QTest::keyClicks(form->edit, "cat");
+    EXPECT_TRUE(form->keys.isEmpty());
+    EXPECT_EQ(form->edit->text(), "cat");
+}
+
+TEST_F(FormLife, KeysOfAnotherWindowAreNotPreviewed)
+{
+    auto* first = new ProbeForm(true);
+    first->Show();
+    auto* second = new ProbeForm(false);
+    second->Show();
+    QTest::keyClick(second->edit, Qt::Key_Escape);
+    EXPECT_TRUE(first->keys.isEmpty());
+}
+
+TEST_F(FormLife, ProgramEndClosesEveryWindowWithoutAsking)
+{
+    QPointer<ProbeForm> a = new ProbeForm;
+    QPointer<ProbeForm> b = new ProbeForm;
+    a->Show();
+    b->Show();
+    b->refuseClose = true;
+    Program::End();
+    EXPECT_TRUE(Program::hasEnded());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(b->queried.isEmpty());
+    runDeletions();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(Form::openForms().isEmpty());
+}
+
+TEST_F(FormLife, AModalLoopEndsWithTheProgram)
+{
+    auto* dialog = new ProbeForm;
+    QTimer::singleShot(20, [] { Program::End(); });
+    dialog->ShowModal();
+    EXPECT_TRUE(Program::hasEnded());
+}
+
+#include "FormTest.moc"

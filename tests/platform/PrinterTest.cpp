@@ -1,0 +1,233 @@
+#include "platform/Dialogs.h"
+#include "platform/Printer.h"
+#include "platform/PrinterBackends.h"
+#include "platform/RichTextBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrinterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { recording = &RecordingPrinterBackend::install(); }
+    void TearDown() override { Printer::install(std::make_unique<RecordingPrinterBackend>()); }
+
+    Printer& printer() { return Printer::current(); }
+
+    RecordingPrinterBackend* recording = nullptr;
+};
+
+// Pages and their media boxes as the PDF file states them.
+struct PdfPages
+{
+    int count = 0;
+    QStringList mediaBoxes;
+};
+
+PdfPages readPdf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString pdf = QString::fromLatin1(file.readAll());
+    PdfPages pages;
+    pages.count = int(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")));
+    auto boxes = QRegularExpression("/MediaBox\\s*\\[([^\\]]*)\\]").globalMatch(pdf);
+    while (boxes.hasNext()) {
+        QStringList numbers;
+        for (const QString& number : boxes.next().captured(1).split(' ', Qt::SkipEmptyParts))
+            numbers << QString::number(qRound(number.toDouble()));
+        pages.mediaBoxes << numbers.join(' ');
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST_F(PrinterTest, RecordsEveryOperationWithItsSettings)
+{
+    Printer& p = printer();
+    p.setScaleMode(PrintScaleMode::Pixels);
+    p.setOrientation(PrintOrientation::Portrait);
+    p.setDrawWidth(5);
+    p.setDrawStyle(PrintDrawStyle::Solid);
+    p.Line(10, 20, 30, 40);
+    p.setDrawStyle(PrintDrawStyle::Dash);
+    p.Box(1, 2, 3, 4);
+    p.setFontName("Times New Roman");
+    p.setFontSize(16);
+    p.setFontUnderline(true);
+    p.setFontBold(true);
+    p.setCurrentX(100);
+    p.setCurrentY(200);
+    p.Print("Word:");
+    ASSERT_TRUE(p.EndDoc());
+
+    ASSERT_EQ(recording->jobs().size(), 1);
+    const PrintJob& job = recording->jobs()[0];
+    EXPECT_EQ(job.pageCount, 1);
+    EXPECT_EQ(job.copies, 1);
+    ASSERT_EQ(job.ops.size(), 3);
+    EXPECT_EQ(job.ops[0].kind, PrintOp::Kind::Line);
+    EXPECT_EQ(job.ops[0].from, QPointF(10, 20));
+    EXPECT_EQ(job.ops[0].to, QPointF(30, 40));
+    EXPECT_EQ(job.ops[0].drawWidth, 5);
+    EXPECT_EQ(job.ops[0].drawStyle, PrintDrawStyle::Solid);
+    EXPECT_EQ(job.ops[1].kind, PrintOp::Kind::Box);
+    EXPECT_EQ(job.ops[1].drawStyle, PrintDrawStyle::Dash);
+    EXPECT_EQ(job.ops[2].kind, PrintOp::Kind::Text);
+    EXPECT_EQ(job.ops[2].text, "Word:");
+    EXPECT_EQ(job.ops[2].from, QPointF(100, 200));
+    EXPECT_EQ(job.ops[2].fontName, "Times New Roman");
+    EXPECT_EQ(job.ops[2].fontSize, 16);
+    EXPECT_TRUE(job.ops[2].fontBold);
+    EXPECT_TRUE(job.ops[2].fontUnderline);
+}
+
+TEST_F(PrinterTest, PrintMovesToTheStartOfTheNextLine)
+{
+    Printer& p = printer();
+    p.setScaleMode(PrintScaleMode::Pixels);
+    p.setFontSize(12);
+    p.setCurrentX(500);
+    p.setCurrentY(1000);
+    const double lineHeight = p.TextHeight("L1");
+    EXPECT_GT(lineHeight, 12 * 600 / 72.0); // a 12-point line at 600 dots an inch
+    EXPECT_LT(lineHeight, 2 * 12 * 600 / 72.0);
+    p.Print("L1");
+    EXPECT_EQ(p.CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(p.CurrentY(), 1000 + lineHeight);
+    p.setCurrentX(700);
+    p.Print("L2");
+    p.EndDoc();
+    const QList<PrintOp>& ops = recording->jobs()[0].ops;
+    EXPECT_EQ(ops[1].from, QPointF(700, 1000 + lineHeight));
+}
+
+TEST_F(PrinterTest, MeasuresTextAndThePrintableArea)
+{
+    Printer& p = printer();
+    p.setScaleMode(PrintScaleMode::Pixels);
+    p.setOrientation(PrintOrientation::Portrait);
+    EXPECT_EQ(p.ScaleWidth(), 8 * 600);
+    EXPECT_EQ(p.ScaleHeight(), 10.5 * 600);
+    p.setOrientation(PrintOrientation::Landscape);
+    EXPECT_EQ(p.ScaleWidth(), 10.5 * 600);
+    EXPECT_EQ(p.ScaleHeight(), 8 * 600);
+
+    p.setFontName("Times New Roman");
+    p.setFontSize(20);
+    const double narrow = p.TextWidth("cat");
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(p.TextWidth("catalogue"), narrow);
+    p.setFontSize(40);
+    EXPECT_NEAR(p.TextWidth("cat"), 2 * narrow, narrow * 0.1);
+
+    p.setScaleMode(PrintScaleMode::Twips);
+    EXPECT_EQ(p.ScaleWidth(), 10.5 * 1440);
+}
+
+TEST_F(PrinterTest, EachEndDocIsAJobOfItsOwn)
+{
+    Printer& p = printer();
+    p.setScaleMode(PrintScaleMode::Pixels);
+    EXPECT_TRUE(p.EndDoc()); // nothing drawn: nothing printed
+    EXPECT_TRUE(recording->jobs().isEmpty());
+
+    p.setOrientation(PrintOrientation::Landscape);
+    p.Line(0, 0, 1, 1);
+    p.NewPage();
+    p.Line(0, 0, 2, 2);
+    p.EndDoc();
+    p.setOrientation(PrintOrientation::Portrait);
+    p.Print("second job");
+    p.EndDoc();
+
+    ASSERT_EQ(recording->jobs().size(), 2);
+    EXPECT_EQ(recording->jobs()[0].pageCount, 2);
+    EXPECT_EQ(recording->jobs()[0].orientation, PrintOrientation::Landscape);
+    EXPECT_EQ(recording->jobs()[0].ops[1].page, 2);
+    EXPECT_EQ(recording->jobs()[1].pageCount, 1);
+    EXPECT_EQ(recording->jobs()[1].orientation, PrintOrientation::Portrait);
+}
+
+TEST_F(PrinterTest, ChosenPrinterAndCopiesHoldForTheNextJobOnly)
+{
+    Printer& p = printer();
+    PrinterChoice choice;
+    choice.printerName = "Office";
+    choice.copies = 3;
+    p.use(choice);
+    p.Print("x");
+    p.EndDoc();
+    p.Print("y");
+    p.EndDoc();
+    ASSERT_EQ(recording->jobs().size(), 2);
+    EXPECT_EQ(recording->jobs()[0].printerName, "Office");
+    EXPECT_EQ(recording->jobs()[0].copies, 3);
+    EXPECT_EQ(recording->jobs()[1].printerName, "");
+    EXPECT_EQ(recording->jobs()[1].copies, 1);
+}
+
+TEST_F(PrinterTest, AFailedJobIsReported)
+{
+    recording->setFailing(true);
+    printer().Print("lost");
+    EXPECT_FALSE(printer().EndDoc());
+    RichTextBox box;
+    box.setText("lost too");
+    EXPECT_FALSE(box.print(printer(), false));
+}
+
+TEST(PdfPrinterTest, EachJobIsAPdfWithItsPagesAndOrientation)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("printouts");
+    auto backend = std::make_unique<PdfPrinterBackend>(folder);
+    PdfPrinterBackend* pdf = backend.get();
+    Printer printer(std::move(backend));
+    printer.setScaleMode(PrintScaleMode::Pixels);
+
+    printer.setOrientation(PrintOrientation::Landscape);
+    printer.setDrawWidth(20);
+    printer.Line(0.1 * printer.ScaleWidth(), 100, 0.9 * printer.ScaleWidth(), 100);
+    printer.setFontSize(30);
+    printer.Print("B");
+    ASSERT_TRUE(printer.EndDoc());
+    const QString landscapeFile = pdf->lastFile();
+
+    printer.setOrientation(PrintOrientation::Portrait);
+    RichTextBox box;
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QString("line %1").arg(i);
+    box.setText(lines.join('\n'));
+    ASSERT_TRUE(box.print(printer, false));
+    const QString portraitFile = pdf->lastFile();
+
+    EXPECT_NE(landscapeFile, portraitFile);
+    EXPECT_EQ(QDir(folder).entryList({"*.pdf"}).size(), 2);
+    const PdfPages landscape = readPdf(landscapeFile);
+    EXPECT_EQ(landscape.count, 1);
+    EXPECT_EQ(landscape.mediaBoxes, QStringList{"0 0 792 612"});
+    const PdfPages portrait = readPdf(portraitFile);
+    EXPECT_GE(portrait.count, 2);
+    EXPECT_EQ(portrait.mediaBoxes.size(), portrait.count);
+    EXPECT_EQ(portrait.mediaBoxes.value(0), "0 0 612 792");
+}
+
+TEST(PdfPrinterTest, WithoutAFolderForTheFileTheJobFails)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("printouts"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    Printer printer(std::make_unique<PdfPrinterBackend>(blocker.fileName()));
+    printer.Print("x");
+    EXPECT_FALSE(printer.EndDoc());
+}

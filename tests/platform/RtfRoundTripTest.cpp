@@ -1,0 +1,276 @@
+#include "platform/DocumentPictures.h"
+#include "platform/RichTextBox.h"
+#include "platform/RtfReader.h"
+#include "platform/RtfWriter.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Format
+{
+    QString font = "Times New Roman";
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor color = Qt::black;
+    RichTextBox::Alignment alignment = RichTextBox::Alignment::Left;
+};
+
+struct FormatCase
+{
+    const char* name;
+    QString text;
+    Format format;
+};
+
+void apply(RichTextBox& box, const Format& f)
+{
+    box.setSelFontName(f.font);
+    box.setSelFontSize(f.size);
+    box.setSelBold(f.bold);
+    box.setSelItalic(f.italic);
+    box.setSelUnderline(f.underline);
+    box.setSelColor(f.color);
+    box.setSelAlignment(f.alignment);
+}
+
+Format with(std::function<void(Format&)> change)
+{
+    Format f;
+    change(f);
+    return f;
+}
+
+const std::vector<FormatCase>& formatCases()
+{
+    using A = RichTextBox::Alignment;
+    static const std::vector<FormatCase> cases = {
+        {"plain", "plain words", {}},
+        {"bold", "bold", with([](Format& f) { f.bold = true; })},
+        {"italic", "italic", with([](Format& f) { f.italic = true; })},
+        {"underline", "under", with([](Format& f) { f.underline = true; })},
+        {"allThree", "all", with([](Format& f) { f.bold = f.italic = f.underline = true; })},
+        {"courier8", "Courier 8", with([](Format& f) { f.font = "Courier New"; f.size = 8; })},
+        {"size72", "huge", with([](Format& f) { f.size = 72; })},
+        {"halfPoint", "half", with([](Format& f) { f.size = 10.5; })},
+        {"blue", "blue", with([](Format& f) { f.color = QColor(0, 0, 255); })},
+        {"red", "red", with([](Format& f) { f.color = QColor(255, 0, 0); })},
+        {"green", "green", with([](Format& f) { f.color = QColor(0, 255, 0); })},
+        {"otherColor", "teal", with([](Format& f) { f.color = QColor(12, 128, 130); })},
+        {"centred", "middle", with([](Format& f) { f.alignment = A::Center; })},
+        {"right", "right side", with([](Format& f) { f.alignment = A::Right; })},
+        {"digitsAfterFormat", "2024 starts with digits", with([](Format& f) { f.size = 14; })},
+        {"westernEuropean", QString::fromUtf8("Ça coûte 5 € – “déjà vu”"), {}},
+        {"beyondTheCodePage", QString::fromUtf8("Őrült Łódź Ελλάδα 漢字"), {}},
+        {"rtfSpecials", "a \\ b { c } d", {}},
+        {"tabAndSoftBreak", QString("col1\tcol2") + QChar(QChar::LineSeparator) + "next", {}},
+        {"leadingSpaces", "   spaced   ", {}},
+        {"emoji", QString::fromUtf8("smile 😀 end"), {}},
+    };
+    return cases;
+}
+
+class RtfFormatRoundTrip : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+std::unique_ptr<RichTextBox> readBack(const QByteArray& rtf)
+{
+    auto box = std::make_unique<RichTextBox>();
+    EXPECT_TRUE(box->fromRtf(rtf)) << rtf.constData();
+    return box;
+}
+
+} // namespace
+
+TEST_P(RtfFormatRoundTrip, TextAndFormatSurvive)
+{
+    const FormatCase& c = GetParam();
+    RichTextBox box;
+    box.setSelText("before\n");
+    apply(box, c.format);
+    box.setSelText(c.text);
+    box.setSelText("\n");
+    apply(box, Format{});
+    box.setSelText("after");
+
+    const auto loaded = readBack(box.toRtf());
+    EXPECT_EQ(loaded->Text(), "before\n" + QString(c.text).replace(QChar::LineSeparator, '\n') + "\nafter");
+    loaded->setSelStart(7);
+    loaded->setSelLength(int(c.text.size()));
+    EXPECT_EQ(loaded->SelText(), c.text);
+    EXPECT_EQ(loaded->SelFontName(), c.format.font);
+    EXPECT_EQ(loaded->SelFontSize(), c.format.size);
+    EXPECT_EQ(loaded->SelBold(), c.format.bold);
+    EXPECT_EQ(loaded->SelItalic(), c.format.italic);
+    EXPECT_EQ(loaded->SelUnderline(), c.format.underline);
+    EXPECT_EQ(loaded->SelColor(), c.format.color);
+    EXPECT_EQ(loaded->SelAlignment(), c.format.alignment);
+    // The text around keeps the plain format.
+    loaded->setSelStart(0);
+    loaded->setSelLength(6);
+    EXPECT_EQ(loaded->SelBold(), false);
+    EXPECT_EQ(loaded->SelAlignment(), RichTextBox::Alignment::Left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RtfFormatRoundTrip, ::testing::ValuesIn(formatCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfWriterTest, OnlyAsciiInTheFile)
+{
+    RichTextBox box;
+    box.setSelText(QString::fromUtf8("é€Ő😀"));
+    const QByteArray rtf = box.toRtf();
+    for (const char c : rtf)
+        ASSERT_LT(uchar(c), 0x80);
+    EXPECT_TRUE(rtf.contains("\\'e9\\'80\\u336?\\u-10179?\\u-8704?")) << rtf.constData();
+}
+
+TEST(RtfWriterTest, EveryParagraphAfterTheFirstStartsALineWithPar)
+{
+    RichTextBox box;
+    box.setSelFontName("Times New Roman");
+    box.setSelFontSize(12);
+    box.setSelBold(true);
+    box.setSelText("Call sheet\nPPPPP\n");
+    box.setSelFontName("Courier New");
+    box.setSelFontSize(8);
+    box.setSelText("B    I\n\nlast");
+    const QStringList lines = QString::fromLatin1(box.toRtf()).split("\r\n");
+    const QStringList parLines = lines.filter(QRegularExpression("^\\\\par "));
+    ASSERT_EQ(parLines.size(), 4);
+    EXPECT_EQ(parLines[0], "\\par PPPPP");
+    EXPECT_TRUE(parLines[1].contains(QRegularExpression("^\\\\par \\\\f\\d+\\\\fs16 B    I$")))
+        << parLines[1].toStdString();
+    EXPECT_EQ(parLines[2], "\\par ");
+    EXPECT_EQ(parLines[3], "\\par last}");
+    // No other line holds a paragraph end.
+    for (const QString& line : lines) {
+        if (!line.startsWith("\\par ")) {
+            EXPECT_FALSE(line.contains("\\par ")) << line.toStdString();
+        }
+    }
+}
+
+TEST(RtfRoundTripTest, MarkerParagraphTurnedIntoPageBreakGivesPages)
+{
+    RichTextBox box;
+    box.setSelText("call sheet\nPPPPP\ncard one\nPPPPP\ncard two");
+    QStringList lines = QString::fromLatin1(box.toRtf()).split("\r\n");
+    for (QString& line : lines) {
+        if (line.trimmed() == "\\par PPPPP")
+            line = "\\page";
+    }
+    const auto loaded = readBack(lines.join("\r\n").toLatin1());
+    QStringList pages;
+    for (QTextBlock block = loaded->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            pages << QString();
+        if (pages.isEmpty())
+            pages << QString();
+        pages.last() += block.text();
+    }
+    EXPECT_EQ(pages, QStringList({"call sheet", "card one", "card two"}));
+}
+
+TEST(RtfRoundTripTest, PageBreakSurvives)
+{
+    RichTextBox box;
+    box.setSelText("one\ntwo\nthree");
+    QTextCursor cursor(box.document()->findBlockByNumber(1));
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.mergeBlockFormat(format);
+
+    const auto loaded = readBack(box.toRtf());
+    ASSERT_EQ(loaded->document()->blockCount(), 3);
+    QStringList broken;
+    for (QTextBlock block = loaded->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            broken << block.text();
+    }
+    EXPECT_EQ(broken, QStringList{"two"});
+    EXPECT_EQ(loaded->Text(), "one\ntwo\nthree");
+}
+
+TEST(RtfRoundTripTest, PicturesSurviveWithTheirSize)
+{
+    QImage first(37, 21, QImage::Format_RGB32);
+    first.fill(Qt::white);
+    for (int x = 0; x < 37; ++x)
+        first.setPixel(x, x % 21, qRgb(x * 6, 0, 255 - x * 6));
+    QImage second(5, 60, QImage::Format_RGB32);
+    second.fill(QColor(10, 200, 30));
+
+    RichTextBox box;
+    box.setSelAlignment(RichTextBox::Alignment::Center);
+    box.insertPicture(first);
+    box.setSelText("  Title  ");
+    box.insertPicture(first);
+    box.setSelText("\n");
+    box.insertPicture(second);
+
+    const auto loaded = readBack(box.toRtf());
+    const QChar object(QChar::ObjectReplacementCharacter);
+    EXPECT_EQ(loaded->Text(), QString(object) + "  Title  " + object + "\n" + object);
+    QList<QImage> pictures;
+    QList<QSizeF> sizes;
+    for (QTextBlock block = loaded->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            for (int i = 0; i < it.fragment().length(); ++i) {
+                pictures << DocumentPictures::picture(*loaded->document(), format.toImageFormat());
+                sizes << DocumentPictures::displaySize(*loaded->document(), format.toImageFormat());
+            }
+        }
+    }
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pictures[0].convertToFormat(QImage::Format_RGB32), first);
+    EXPECT_EQ(pictures[1].convertToFormat(QImage::Format_RGB32), first);
+    EXPECT_EQ(pictures[2].convertToFormat(QImage::Format_RGB32), second);
+    EXPECT_EQ(sizes, QList<QSizeF>({QSizeF(37, 21), QSizeF(37, 21), QSizeF(5, 60)}));
+    loaded->setSelStart(0);
+    loaded->setSelLength(3);
+    EXPECT_EQ(loaded->SelAlignment(), RichTextBox::Alignment::Center);
+}
+
+TEST(RtfRoundTripTest, EmptyLinesKeepTheirSize)
+{
+    RichTextBox box;
+    box.setSelFontSize(10);
+    box.setSelText("small\n");
+    box.setSelFontSize(18);
+    box.setSelText("\n");
+    box.setSelFontSize(10);
+    box.setSelText("small");
+    const auto loaded = readBack(box.toRtf());
+    const QTextBlock empty = loaded->document()->findBlockByNumber(1);
+    ASSERT_EQ(empty.text(), "");
+    EXPECT_EQ(empty.charFormat().fontPointSize(), 18.0);
+}
+
+TEST(RtfRoundTripTest, SavedFileLoadsBack)
+{
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setSelBold(true);
+    box.setSelText("Worksheet\nline two");
+    const QString path = dir.filePath("Week3.rtf");
+    ASSERT_TRUE(box.saveFile(path));
+    RichTextBox loaded;
+    ASSERT_TRUE(loaded.loadFile(path));
+    EXPECT_EQ(loaded.Text(), "Worksheet\nline two");
+    loaded.selectAll();
+    EXPECT_EQ(loaded.SelBold(), true);
+    EXPECT_FALSE(box.saveFile(dir.filePath("missing/folder/x.rtf")));
+}

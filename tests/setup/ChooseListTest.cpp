@@ -1,0 +1,260 @@
+#include "setup/ChooseList.h"
+
+#include "WizardTestSupport.h"
+#include "setup/LangChoose.h"
+#include "setup/PickWords.h"
+#include "setup/WhatIsIt.h"
+#include "state/SharedState.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+class ChooseListTest : public WizardTest
+{
+protected:
+    // Shows the list choice and waits for its names.
+    ChooseList* open(int activity = 3)
+    {
+        shared().ActivityCode = int16_t(activity);
+        auto* screen = new ChooseList;
+        screen->Show();
+        EXPECT_TRUE(screen->findChild<QLabel*>("Label3")->isVisible()) << "the wait note comes first";
+        EXPECT_TRUE(waitFor([screen] { return screen->findChild<QListWidget*>("TheLists")->isVisible(); }));
+        EXPECT_FALSE(screen->findChild<QLabel*>("Label3")->isVisible());
+        return screen;
+    }
+
+    static QListWidget* lists(ChooseList* screen) { return screen->findChild<QListWidget*>("TheLists"); }
+
+    static QStringList entries(ChooseList* screen)
+    {
+        QStringList texts;
+        for (int i = 0; i < lists(screen)->count(); ++i)
+            texts << lists(screen)->item(i)->text();
+        return texts;
+    }
+
+    static QString selected(ChooseList* screen)
+    {
+        const auto items = lists(screen)->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text();
+    }
+
+    static void choose(ChooseList* screen, const QString& entry)
+    {
+        const auto found = lists(screen)->findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << entry.toStdString();
+        lists(screen)->setCurrentItem(found.first());
+    }
+
+    // Answers the play-option dialog when it opens: which option, and the captions it showed.
+    void answerLangChoose(bool secondWay)
+    {
+        QTimer::singleShot(0, [this, secondWay] {
+            auto* dialog = Form::find<LangChoose>();
+            ASSERT_NE(dialog, nullptr);
+            offered = {dialog->findChild<QRadioButton*>("Option1")->text(),
+                       dialog->findChild<QRadioButton*>("Option2")->text()};
+            firstSelected = dialog->findChild<QRadioButton*>("Option1")->isChecked();
+            if (secondWay)
+                dialog->findChild<QRadioButton*>("Option2")->setChecked(true);
+            dialog->findChild<QPushButton*>("Command1")->click();
+        });
+    }
+
+    QStringList offered;
+    bool firstSelected = false;
+};
+
+TEST_F(ChooseListTest, ShowsEveryListSortedWithItsCountAndTheTotals)
+{
+    writeLists(QStringList{"zoo animals", "cat", "a pet", "dog"} << "<New List>" << "Fruit" << wordPairs("f", 2)
+               << "<New List>" << "[S]Colores" << wordPairs("c", 1));
+    ChooseList* screen = open();
+    EXPECT_EQ(entries(screen), QStringList({"Colores (1 words)", "Fruit (2 words)", "zoo animals (1.5 words)"}));
+    EXPECT_EQ(screen->windowTitle(), "Choose a list:  4.5 words available in  3 word lists.");
+    EXPECT_EQ(selected(screen), "Colores (1 words)") << "the first entry when nothing was chosen before";
+    EXPECT_EQ(shared().LanguageCode, "E");
+}
+
+TEST_F(ChooseListTest, EmptyStoreListsNothingAndAsksForAList)
+{
+    writeLists({"No Lists"});
+    ChooseList* screen = open();
+    EXPECT_EQ(lists(screen)->count(), 0);
+    EXPECT_EQ(screen->windowTitle(), "Choose a list:  0 words available in  0 word lists.");
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    click(screen, "Command1");
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"You need to choose a list!"}));
+    EXPECT_EQ(Form::find<ChooseList>(), screen);
+}
+
+TEST_F(ChooseListTest, MissingListFileListsNothing)
+{
+    ChooseList* screen = open();
+    EXPECT_EQ(lists(screen)->count(), 0);
+}
+
+TEST_F(ChooseListTest, ContinueLoadsTheListAndShowsTheWordMarking)
+{
+    writeLists(QStringList{"Unit (a)"} << wordPairs("u", 3) << "<New List>" << "Other" << wordPairs("o", 2));
+    ChooseList* screen = open();
+    choose(screen, "Unit (a) (3 words)");
+    click(screen, "Command1");
+    const SharedState& s = shared();
+    EXPECT_EQ(s.LastChosenListText, "Unit (a) (3 words)");
+    EXPECT_EQ(s.CurrentListName, "Unit (a)");
+    EXPECT_EQ(s.WordCount, 3);
+    EXPECT_EQ(s.Words[1], "u1");
+    EXPECT_EQ(s.Definitions[3], "means u3");
+    EXPECT_TRUE(s.Words[4].isEmpty());
+    EXPECT_FALSE(s.WordsOnlyList);
+    EXPECT_NE(Form::find<PickWords>(), nullptr);
+    EXPECT_EQ(Form::find<ChooseList>(), nullptr);
+}
+
+TEST_F(ChooseListTest, ComingBackReselectsTheListChosenLastUnlessItsCountChanged)
+{
+    writeLists(QStringList{"Alpha"} << wordPairs("a", 2) << "<New List>" << "Beta" << wordPairs("b", 2));
+    shared().LastChosenListText = "beta (2 WORDS)";
+    ChooseList* screen = open();
+    EXPECT_EQ(selected(screen), "Beta (2 words)");
+    screen->Unload();
+
+    writeLists(QStringList{"Alpha"} << wordPairs("a", 2) << "<New List>" << "Beta" << wordPairs("b", 3));
+    screen = open();
+    EXPECT_EQ(selected(screen), QString());
+}
+
+TEST_F(ChooseListTest, OverAThousandPairsLoadTheFirstThousandWithTheMessage)
+{
+    writeLists(QStringList{"Big"} << wordPairs("w", 1001));
+    ChooseList* screen = open();
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    click(screen, "Command1");
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList({"There are over 1000 words on this list. The current size limit per list is 1000. Only the "
+                           "first 1000 will be used."}));
+    EXPECT_EQ(shared().WordCount, 1000);
+    EXPECT_EQ(shared().Words[1000], "w1000");
+}
+
+TEST_F(ChooseListTest, ExactlyAThousandPairsLoadWithoutTheMessage)
+{
+    writeLists(QStringList{"Big"} << wordPairs("w", 1000) << "<New List>" << "Next" << wordPairs("n", 1));
+    ChooseList* screen = open();
+    choose(screen, "Big (1000 words)");
+    click(screen, "Command1");
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(shared().WordCount, 1000);
+}
+
+class ForeignListTest : public ChooseListTest
+{
+protected:
+    void SetUp() override
+    {
+        ChooseListTest::SetUp();
+        writeLines("flcodelist.dat", {"F", "French Words", "French-English", "S", "Spanish Words", "Spanish Meanings"});
+        writeLists(QStringList{"[S]Colores", "red", "rojo", "blue", "azul", "<New List>", "[Q]Unknown", "one", "uno"});
+    }
+};
+
+TEST_F(ForeignListTest, FirstWayPlaysTheListAsStoredInEnglish)
+{
+    ChooseList* screen = open();
+    choose(screen, "Colores (2 words)");
+    answerLangChoose(false);
+    click(screen, "Command1");
+    EXPECT_EQ(offered, QStringList({"Spanish Words", "Spanish Meanings"}));
+    EXPECT_TRUE(firstSelected);
+    EXPECT_EQ(shared().LanguageCode, "E");
+    EXPECT_EQ(shared().Words[1], "red");
+    EXPECT_EQ(shared().Definitions[2], "azul");
+    EXPECT_EQ(shared().CurrentListName, "Colores");
+    EXPECT_NE(Form::find<PickWords>(), nullptr);
+}
+
+TEST_F(ForeignListTest, SecondWayExchangesWordsAndDefinitions)
+{
+    ChooseList* screen = open();
+    choose(screen, "Colores (2 words)");
+    answerLangChoose(true);
+    click(screen, "Command1");
+    EXPECT_EQ(shared().LanguageCode, "S");
+    EXPECT_EQ(shared().Words[1], "rojo");
+    EXPECT_EQ(shared().Definitions[1], "red");
+    EXPECT_EQ(shared().Words[2], "azul");
+    EXPECT_EQ(shared().WordCount, 2);
+}
+
+TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileOffersOption1Twice)
+{
+    ChooseList* screen = open();
+    choose(screen, "Unknown (1 words)");
+    answerLangChoose(false);
+    click(screen, "Command1");
+    EXPECT_EQ(offered, QStringList({"Option1", "Option1"}));
+    EXPECT_EQ(shared().LanguageCode, "E");
+    EXPECT_EQ(shared().Words[1], "one");
+}
+
+struct WordsOnlyCase
+{
+    int activity;
+    bool warned;
+    bool stays;
+};
+
+class WordsOnlyListTest : public ChooseListTest, public ::testing::WithParamInterface<WordsOnlyCase>
+{
+};
+
+TEST_P(WordsOnlyListTest, WarnsAndStaysOnlyWhereTheActivityNeedsDefinitions)
+{
+    const WordsOnlyCase& c = GetParam();
+    writeLists(QStringList{"Spelling"} << wordPairs("s", 3, "-----"));
+    ChooseList* screen = open(c.activity);
+    if (c.warned)
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    click(screen, "Command1");
+    EXPECT_TRUE(shared().WordsOnlyList);
+    EXPECT_EQ(ScriptedDialogs::messages().size(), c.warned ? 1 : 0);
+    EXPECT_EQ(Form::find<ChooseList>() != nullptr, c.stays);
+    EXPECT_EQ(Form::find<PickWords>() != nullptr, !c.stays);
+    EXPECT_EQ(shared().WordCount, 3) << "the list stays loaded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, WordsOnlyListTest,
+                         ::testing::Values(WordsOnlyCase{0, true, false}, WordsOnlyCase{1, true, true},
+                                           WordsOnlyCase{4, true, false}, WordsOnlyCase{7, false, false},
+                                           WordsOnlyCase{8, true, true}, WordsOnlyCase{11, true, false}));
+
+TEST_F(ChooseListTest, DoubleClickContinues)
+{
+    writeLists(QStringList{"Alpha"} << wordPairs("a", 2));
+    ChooseList* screen = open();
+    emit lists(screen)->itemDoubleClicked(lists(screen)->item(0));
+    EXPECT_NE(Form::find<PickWords>(), nullptr);
+}
+
+TEST_F(ChooseListTest, BackShowsTheDescriptionAndEscTheTitle)
+{
+    ChooseList* screen = open();
+    click(screen, "Command2");
+    EXPECT_NE(Form::find<WhatIsIt>(), nullptr);
+    EXPECT_EQ(Form::find<ChooseList>(), nullptr);
+
+    screen = open();
+    pressEsc(screen);
+    EXPECT_EQ(titlesShown(), 1);
+    EXPECT_EQ(Form::find<ChooseList>(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,357 @@
+#include "setup/GetBlanks.h"
+
+#include "generation/PleaseWait.h"
+#include "platform/Program.h"
+#include "platform/TextFile.h"
+#include "setup/GiveHeading.h"
+#include "shell/Title.h"
+#include "state/SharedState.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QStringList Blanks = {
+    "E",                                        // 0
+    "Name:", "Date:", "Class:", "Period:",
+    "00 cards", "-", "Word", "-", "Definition", // 5
+    "03 CLOZE",                                 // 10
+    "Fill in the missing letters.",
+    "",                                         // 12
+    "05 BlackOut",                              // 13
+    "A", "Use the definitions.",
+    "B", "Find the hidden words.",
+    "11 Maze",                                  // 18
+    "A", "maze A", "B", "maze B", "C", "maze C", "D", "maze D", "E", "maze E",
+    "F",                                        // 29
+    "Nom :", "Date :", "Classe :", "Heure :",
+    "03 CLOZE",                                 // 34
+    "Complétez les mots.",
+    "05 BlackOut",                              // 36
+    "A", "Utilisez les définitions.",
+    "B", "Trouvez les mots cachés.",
+};
+
+const QStringList Codes = {
+    "S", "Spanish (English words, Spanish meanings)", "Spanish words, English meanings",
+    "F", "French (English words, French meanings)", "French-words, English meanings",
+    "K", "Klingon (English words, Klingon meanings)", "  Klingon",
+};
+
+QStringList settingsWithLanguage(const QString& code)
+{
+    return {"Tessivo settings", "version", "reserved", "*****", "AC OFF", "default", code};
+}
+
+} // namespace
+
+class GetBlanksTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        writeLines(QStringLiteral("kez-langblanks.dat"), Blanks);
+        writeLines(QStringLiteral("flcodelist.dat"), Codes);
+        writeLines(QStringLiteral("kezdata.dat"), settingsWithLanguage(QStringLiteral("E")));
+        shared().ActivityCode = 3;
+    }
+
+    GetBlanks* open()
+    {
+        screen = new GetBlanks;
+        screen->Show();
+        return screen;
+    }
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        T* found = screen->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    QCheckBox* check(int n) const { return control<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
+    QStringList captions() const
+    {
+        return {check(1)->text(), check(2)->text(), check(3)->text(), check(4)->text()};
+    }
+    QPlainTextEdit* dirBox() const { return control<QPlainTextEdit>(QStringLiteral("DirBox")); }
+    QComboBox* combo() const { return control<QComboBox>(QStringLiteral("Combo1")); }
+    void click(const QString& name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    void chooseLanguage(const QString& name)
+    {
+        click(QStringLiteral("Command3"));
+        const int entry = combo()->findText(name);
+        ASSERT_GE(entry, 0) << name.toStdString();
+        combo()->setCurrentIndex(entry);
+        emit combo()->activated(entry);
+    }
+    void typeDirections(const QString& text)
+    {
+        click(QStringLiteral("Command4"));
+        dirBox()->setPlainText(text);
+        QTest::keyClick(dirBox(), Qt::Key_End);
+    }
+
+    GetBlanks* screen = nullptr;
+};
+
+TEST_F(GetBlanksTest, DefaultLoadGivesEnglishNameAndDate)
+{
+    open();
+    EXPECT_EQ(captions(), (QStringList{"Name:", "Date:", "Class:", "Period:"}));
+    EXPECT_TRUE(check(1)->isChecked());
+    EXPECT_TRUE(check(2)->isChecked());
+    EXPECT_FALSE(check(3)->isChecked());
+    EXPECT_FALSE(check(4)->isChecked());
+    EXPECT_FALSE(combo()->isVisible());
+    EXPECT_FALSE(dirBox()->isVisible());
+    EXPECT_EQ(combo()->currentText(), QStringLiteral("English"));
+
+    click(QStringLiteral("Command1"));
+    const SharedState& state = shared();
+    EXPECT_EQ(state.LanguageCode, QStringLiteral("E"));
+    EXPECT_EQ(state.HeadingBlanksLine1,
+              "Name:" + QString(28, '_') + QString(20, ' ') + "Date:" + QString(30, '_'));
+    EXPECT_TRUE(state.HeadingBlanksLine2.isEmpty());
+    EXPECT_EQ(state.WorksheetDirections, QStringLiteral("Fill in the missing letters."));
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_TRUE(screen->isUnloaded());
+    EXPECT_NE(Form::find<PleaseWait>(), nullptr);
+}
+
+TEST_F(GetBlanksTest, LanguageListTakesTheNamesFromTheCodeFile)
+{
+    open();
+    QStringList names;
+    for (int i = 0; i < combo()->count(); ++i)
+        names.append(combo()->itemText(i));
+    EXPECT_EQ(names, (QStringList{"English", "Spanish", "French", "Klingon"}));
+}
+
+TEST_F(GetBlanksTest, StoredLanguageIsPreselectedByItsExactCode)
+{
+    struct Case { const char* stored; const char* code; const char* entry; const char* firstCaption; };
+    const Case cases[] = {
+        {"F", "F", "French", "Nom :"},
+        {"f", "E", "English", "Name:"},
+        {"X", "E", "English", "Name:"},
+        {"E", "E", "English", "Name:"},
+    };
+    for (const Case& c : cases) {
+        writeLines(QStringLiteral("kezdata.dat"), settingsWithLanguage(QLatin1String(c.stored)));
+        open();
+        EXPECT_EQ(shared().LanguageCode, QLatin1String(c.code)) << c.stored;
+        EXPECT_EQ(combo()->currentText(), QLatin1String(c.entry));
+        EXPECT_EQ(check(1)->text(), QString::fromUtf8(c.firstCaption));
+        screen->Unload();
+    }
+}
+
+TEST_F(GetBlanksTest, DirectionsOfTheActivityVariant)
+{
+    struct Case { int activity; bool definitions; int maze; const char* directions; };
+    const Case cases[] = {
+        {5, true, 0, "Use the definitions."},
+        {5, false, 0, "Find the hidden words."},
+        {11, false, 5, "maze E"},
+        {11, false, 2, "maze B"},
+        {3, true, 0, "Fill in the missing letters."},
+    };
+    for (const Case& c : cases) {
+        shared().ActivityCode = int16_t(c.activity);
+        shared().GiveDefinitions = c.definitions;
+        shared().MazeClueType = int16_t(c.maze);
+        open();
+        EXPECT_EQ(dirBox()->toPlainText(), QLatin1String(c.directions)) << c.activity;
+        screen->Unload();
+    }
+}
+
+TEST_F(GetBlanksTest, TickedBlanksMakeTheTwoLines)
+{
+    open();
+    chooseLanguage(QStringLiteral("French"));
+    check(3)->setChecked(true);
+    check(4)->setChecked(true);
+    screen->Command1_Click();
+    EXPECT_EQ(shared().LanguageCode, QStringLiteral("F"));
+    EXPECT_EQ(shared().HeadingBlanksLine1,
+              "Nom :" + QString(28, '_') + QString(20, ' ') + "Date :" + QString(30, '_'));
+    EXPECT_EQ(shared().HeadingBlanksLine2,
+              "Classe :" + QString(30, '_') + QString(16, ' ') + "Heure :" + QString(32, '_'));
+    EXPECT_EQ(shared().WorksheetDirections, QString::fromUtf8("Complétez les mots."));
+}
+
+TEST_F(GetBlanksTest, OnlyTheThirdBoxOpensTheFirstLine)
+{
+    open();
+    check(1)->setChecked(false);
+    check(2)->setChecked(false);
+    check(3)->setChecked(true);
+    screen->Command1_Click();
+    EXPECT_EQ(shared().HeadingBlanksLine1, "Class:" + QString(28, '_'));
+    EXPECT_TRUE(shared().HeadingBlanksLine2.isEmpty());
+}
+
+TEST_F(GetBlanksTest, NoBoxTickedGivesNoBlanks)
+{
+    shared().HeadingBlanksLine1 = QStringLiteral("old");
+    open();
+    check(1)->setChecked(false);
+    check(2)->setChecked(false);
+    screen->Command1_Click();
+    EXPECT_TRUE(shared().HeadingBlanksLine1.isEmpty());
+    EXPECT_TRUE(shared().HeadingBlanksLine2.isEmpty());
+}
+
+TEST_F(GetBlanksTest, OpeningTheDirectionsWithoutAKeyAsksNothing)
+{
+    open();
+    click(QStringLiteral("Command4"));
+    EXPECT_TRUE(dirBox()->isVisible());
+    EXPECT_FALSE(control<QPushButton>(QStringLiteral("Command4"))->isVisible());
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    screen->Command1_Click();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+}
+
+TEST_F(GetBlanksTest, SavingEditedDirectionsRewritesOnlyTheirLine)
+{
+    shared().ActivityCode = 11;
+    shared().MazeClueType = 4;
+    open();
+    typeDirections(QStringLiteral("  Follow the words\nthrough the maze.  "));
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    screen->Command1_Click();
+
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList{"Do you want to save these directions as the new default directions for this activity?"});
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->buttons, MsgButtons::YesNo);
+    EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("Follow the words\nthrough the maze."));
+    QStringList expected = Blanks;
+    expected[26] = QStringLiteral("Follow the words through the maze.");
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")),
+              TextFile::encode(expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+    // The next load shows the saved directions.
+    open();
+    EXPECT_EQ(dirBox()->toPlainText(), QStringLiteral("Follow the words through the maze."));
+}
+
+TEST_F(GetBlanksTest, AnsweringNoKeepsTheFile)
+{
+    open();
+    typeDirections(QStringLiteral("Just for today."));
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    ScriptedDialogs::answerMessage(MsgAnswer::No);
+    screen->Command1_Click();
+    EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("Just for today."));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+}
+
+TEST_F(GetBlanksTest, ChangedLanguageSavesIntoItsOwnLine)
+{
+    shared().ActivityCode = 5;
+    shared().GiveDefinitions = false;
+    open();
+    typeDirections(QStringLiteral("typed before"));
+    chooseLanguage(QStringLiteral("French"));
+    EXPECT_EQ(dirBox()->toPlainText(), QString::fromUtf8("Trouvez les mots cachés."));
+    dirBox()->setPlainText(QStringLiteral("Noircissez les lettres."));
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    screen->Command1_Click();
+    QStringList expected = Blanks;
+    expected[40] = QStringLiteral("Noircissez les lettres.");
+    EXPECT_EQ(TextFile::readLines(file(QStringLiteral("kez-langblanks.dat"))).value_or(QStringList()), expected);
+}
+
+TEST_F(GetBlanksTest, LanguageWithoutABlockKeepsWhatIsShownAndSavesNothing)
+{
+    open();
+    chooseLanguage(QStringLiteral("Klingon"));
+    EXPECT_EQ(shared().LanguageCode, QStringLiteral("K"));
+    EXPECT_EQ(captions(), (QStringList{"Name:", "Date:", "Class:", "Period:"}));
+    EXPECT_EQ(dirBox()->toPlainText(), QStringLiteral("Fill in the missing letters."));
+    typeDirections(QStringLiteral("New words."));
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    screen->Command1_Click();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+    EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("New words."));
+}
+
+TEST_F(GetBlanksTest, FirstLoadOfALanguageWithoutABlockShowsTheDesignCaptions)
+{
+    writeLines(QStringLiteral("kezdata.dat"), settingsWithLanguage(QStringLiteral("K")));
+    open();
+    EXPECT_EQ(captions(), (QStringList{"Name", "Date", "Class", "Period"}));
+    EXPECT_TRUE(dirBox()->toPlainText().isEmpty());
+}
+
+TEST_F(GetBlanksTest, MissingSectionShowsNoDirectionsAndSavesNothing)
+{
+    shared().ActivityCode = 10; // no "10" section anywhere
+    open();
+    EXPECT_TRUE(dirBox()->toPlainText().isEmpty());
+    typeDirections(QStringLiteral("Solve the riddle."));
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    screen->Command1_Click();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+}
+
+TEST_F(GetBlanksTest, DirectionsThatWouldLookLikeAHeaderAreNotSaved)
+{
+    open();
+    typeDirections(QStringLiteral("10 points: fill in the letters."));
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    screen->Command1_Click();
+    EXPECT_EQ(ScriptedDialogs::messages().size(), 2);
+    EXPECT_TRUE(ScriptedDialogs::messages().last().contains(QLatin1String("cannot be saved")));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+    EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("10 points: fill in the letters."));
+}
+
+TEST_F(GetBlanksTest, MissingFilesNeitherCrashNorWriteAnything)
+{
+    QFile::remove(file(QStringLiteral("kez-langblanks.dat")));
+    QFile::remove(file(QStringLiteral("flcodelist.dat")));
+    QFile::remove(file(QStringLiteral("kezdata.dat")));
+    open();
+    EXPECT_EQ(combo()->count(), 1);
+    EXPECT_EQ(shared().LanguageCode, QStringLiteral("E"));
+    typeDirections(QStringLiteral("Anything."));
+    screen->Command1_Click();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("kez-langblanks.dat"))));
+    EXPECT_EQ(shared().HeadingBlanksLine1.left(4), QStringLiteral("Name"));
+}
+
+TEST_F(GetBlanksTest, BackAndEsc)
+{
+    open();
+    click(QStringLiteral("Command2"));
+    EXPECT_TRUE(screen->isUnloaded());
+    EXPECT_NE(Form::find<GiveHeading>(), nullptr);
+
+    Program::setTitleScreen(&Title::ShowNew);
+    open();
+    QTest::keyClick(screen, Qt::Key_Escape);
+    EXPECT_TRUE(screen->isUnloaded());
+    EXPECT_NE(Form::find<Title>(), nullptr);
+    EXPECT_EQ(Form::find<PleaseWait>(), nullptr);
+    Program::setTitleScreen(nullptr);
+}

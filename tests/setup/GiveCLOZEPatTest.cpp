@@ -1,0 +1,182 @@
+#include "setup/GiveCLOZEPat.h"
+
+#include "setup/GiveHeading.h"
+#include "setup/PickWords.h"
+#include "shell/Title.h"
+#include "state/SharedState.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "platform/Program.h"
+
+class GiveCLOZEPatTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        shared().ActivityCode = 3;
+        open();
+    }
+
+    void open()
+    {
+        screen = new GiveCLOZEPat;
+        screen->Show();
+    }
+
+    template <class T>
+    T* control(const QString& name) const
+    {
+        T* found = screen->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    QString example() const { return control<QLabel>(QStringLiteral("ExL"))->text(); }
+    void clickOption(int index) { QTest::mouseClick(control<QRadioButton>(QStringLiteral("CLOp(%1)").arg(index)), Qt::LeftButton); }
+    void clickCaption(const QString& name) { QTest::mouseClick(control<QLabel>(name), Qt::LeftButton); }
+    bool optionsShown() const
+    {
+        return control<QGroupBox>(QStringLiteral("Frame1"))->isVisible()
+               && control<QGroupBox>(QStringLiteral("Frame2"))->isVisible();
+    }
+
+    GiveCLOZEPat* screen = nullptr;
+};
+
+TEST_F(GiveCLOZEPatTest, OpensWithTheFirstPattern)
+{
+    EXPECT_EQ(example(), QStringLiteral("ex_mp_e"));
+    EXPECT_EQ(shared().LetterPattern, 0);
+    EXPECT_EQ(shared().ClozeEveryLetters, 1);
+    EXPECT_EQ(shared().ClozeBlanksAtATime, 1);
+    EXPECT_TRUE(optionsShown());
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Check1"))->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+}
+
+TEST_F(GiveCLOZEPatTest, EveryRepeatingPatternShowsItsExample)
+{
+    const char* const examples[3][4] = {
+        {"ex_mp_e", "ex__pl_", "ex___le", "ex____e"},
+        {"exa_ple", "exa__le", "exa___e", "exa____"},
+        {"exam_le", "exam__e", "exam___", "exam___"},
+    };
+    for (int letters = 0; letters < 3; ++letters) {
+        for (int blanks = 0; blanks < 4; ++blanks) {
+            clickOption(letters);
+            clickOption(3 + blanks);
+            EXPECT_EQ(example(), QLatin1String(examples[letters][blanks])) << letters << "," << blanks;
+            EXPECT_EQ(shared().ClozeEveryLetters, letters + 1);
+            EXPECT_EQ(shared().ClozeBlanksAtATime, blanks + 1);
+        }
+    }
+}
+
+TEST_F(GiveCLOZEPatTest, CaptionClickSelectsItsOption)
+{
+    clickCaption(QStringLiteral("CLLab(2)"));
+    clickCaption(QStringLiteral("CLLab(5)"));
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("CLOp(2)"))->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("CLOp(5)"))->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(QStringLiteral("CLOp(0)"))->isChecked());
+    EXPECT_EQ(example(), QStringLiteral("exam___"));
+    EXPECT_EQ(shared().ClozeBlanksAtATime, 3);
+}
+
+TEST_F(GiveCLOZEPatTest, FixedPatternsExcludeEachOtherAndHideTheOptions)
+{
+    auto* check1 = control<QCheckBox>(QStringLiteral("Check1"));
+    auto* check2 = control<QCheckBox>(QStringLiteral("Check2"));
+    clickOption(1);
+    clickOption(4);
+
+    QTest::mouseClick(check1, Qt::LeftButton);
+    EXPECT_EQ(example(), QStringLiteral("e______"));
+    EXPECT_EQ(shared().LetterPattern, 1);
+    EXPECT_FALSE(optionsShown());
+
+    QTest::mouseClick(check2, Qt::LeftButton);
+    EXPECT_FALSE(check1->isChecked());
+    EXPECT_TRUE(check2->isChecked());
+    EXPECT_EQ(example(), QStringLiteral("e_____e"));
+    EXPECT_EQ(shared().LetterPattern, 2);
+
+    // Clearing the ticked box brings back the repeating pattern chosen before.
+    QTest::mouseClick(check2, Qt::LeftButton);
+    EXPECT_EQ(shared().LetterPattern, 0);
+    EXPECT_TRUE(optionsShown());
+    EXPECT_EQ(example(), QStringLiteral("exa__le"));
+}
+
+TEST_F(GiveCLOZEPatTest, CaptionsOfTheFixedPatternsToggleTheirBoxes)
+{
+    auto* check1 = control<QCheckBox>(QStringLiteral("Check1"));
+    auto* check2 = control<QCheckBox>(QStringLiteral("Check2"));
+    clickCaption(QStringLiteral("Label1"));
+    EXPECT_TRUE(check1->isChecked());
+    EXPECT_EQ(example(), QStringLiteral("e______"));
+    clickCaption(QStringLiteral("Label2"));
+    EXPECT_FALSE(check1->isChecked());
+    EXPECT_TRUE(check2->isChecked());
+    EXPECT_EQ(shared().LetterPattern, 2);
+    clickCaption(QStringLiteral("Label2"));
+    EXPECT_FALSE(check2->isChecked());
+    EXPECT_EQ(shared().LetterPattern, 0);
+    EXPECT_EQ(example(), QStringLiteral("ex_mp_e"));
+}
+
+TEST_F(GiveCLOZEPatTest, ContinueAsksAboutDefinitions)
+{
+    struct Case { bool wordsOnly; std::optional<MsgAnswer> answer; bool giveDefinitions; };
+    const Case cases[] = {
+        {false, MsgAnswer::Yes, true},
+        {false, MsgAnswer::No, false},
+        {true, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        shared().WordsOnlyList = c.wordsOnly;
+        shared().GiveDefinitions = !c.giveDefinitions;
+        if (c.answer)
+            ScriptedDialogs::answerMessage(*c.answer);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        EXPECT_EQ(shared().GiveDefinitions, c.giveDefinitions);
+        if (c.answer) {
+            ASSERT_NE(ScriptedDialogs::lastMessage(), nullptr);
+            EXPECT_EQ(ScriptedDialogs::lastMessage()->text,
+                      QStringLiteral("Do you want to give the definition as a clue for each word?"));
+            EXPECT_EQ(ScriptedDialogs::lastMessage()->buttons, MsgButtons::YesNo);
+        }
+        EXPECT_EQ(ScriptedDialogs::messages().size(), c.answer ? 1 : 0);
+        EXPECT_TRUE(screen->isUnloaded());
+        EXPECT_NE(Form::find<GiveHeading>(), nullptr);
+        destroyAllWindows();
+        ScriptedDialogs::reset();
+        open();
+    }
+}
+
+TEST_F(GiveCLOZEPatTest, BackAndEscLeaveAndComingBackShowsTheDefaults)
+{
+    Program::setTitleScreen(&Title::ShowNew);
+    clickOption(2);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_TRUE(screen->isUnloaded());
+    EXPECT_NE(Form::find<PickWords>(), nullptr);
+
+    open();
+    EXPECT_EQ(example(), QStringLiteral("ex_mp_e"));
+    QTest::keyClick(screen, Qt::Key_Escape);
+    EXPECT_TRUE(screen->isUnloaded());
+    EXPECT_NE(Form::find<Title>(), nullptr);
+    Program::setTitleScreen(nullptr);
+}

@@ -1,0 +1,200 @@
+#include "setup/LanguageBlanks.h"
+
+#include "platform/TextFile.h"
+#include "support/ProgramFolderFixture.h"
+
+namespace {
+
+// Two blocks; the French block ("F") lacks its Color-In section "06" and its BlackOut "B" marker.
+const QStringList Lines = {
+    "E",                         // 0
+    "Name", "Date", "Class", "Period",
+    "00 cards",                  // 5
+    "unused", "Word", "unused", "Definition",
+    "03 CLOZE",                  // 10
+    "Fill in the missing letters.",
+    "05 BlackOut",               // 12
+    "A",
+    "Black out the letters; the definitions help.",
+    "B",
+    "Black out the letters.",
+    "",                          // 17: a blank line is kept
+    "06 Color-In",               // 18
+    "A", "Colour the word.",
+    "B", "Colour the definition.",
+    "C", "Unscramble and colour.",
+    "11 Maze",                   // 25
+    "A", "maze A", "B", "maze B", "C", "maze C", "D", "maze D", "E", "maze E",
+    "F",                         // 36
+    "Nom", "Date", "Classe", "Heure",
+    "00 cartes",                 // 41
+    "-", "Mot", "-", "Définition",
+    "03 CLOZE",                  // 46
+    "Complétez les mots.",
+    "05 BlackOut",               // 48
+    "A",
+    "Noircissez les lettres (avec définitions).",
+};
+
+} // namespace
+
+TEST(LanguageBlanksMarker, VariantsByActivityAndOption)
+{
+    struct Case { int activity; bool defs; int color; int maze; const char* marker; };
+    const Case cases[] = {
+        {3, true, 1, 1, ""}, {7, false, 2, 3, ""}, {8, true, 0, 0, ""}, {9, false, 0, 0, ""}, {10, true, 2, 2, ""},
+        {5, true, 0, 0, "A"}, {5, false, 0, 0, "B"},
+        {6, false, 1, 0, "A"}, {6, true, 2, 0, "B"}, {6, false, 3, 0, "C"},
+        {11, false, 0, 1, "A"}, {11, false, 0, 4, "D"}, {11, false, 0, 5, "E"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageBlanks::directionsMarker(c.activity, c.defs, c.color, c.maze), QLatin1String(c.marker))
+            << "activity " << c.activity;
+}
+
+TEST(LanguageBlanksSection, FirstTwoCharactersReadAsANumber)
+{
+    struct Case { const char* line; int number; };
+    const Case cases[] = {{"03 CLOZE", 3}, {"11", 11}, {"5x", 5}, {"10", 10}, {"A", 0}, {"", 0}, {" 5", 0}, {"123", 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageBlanks::sectionNumber(QLatin1String(c.line)), c.number) << c.line;
+}
+
+TEST(LanguageBlanksLookup, CaptionsAndDirectionsOfEachActivityAndVariant)
+{
+    struct Case { const char* code; int activity; const char* marker; int line; const char* directions; };
+    const Case cases[] = {
+        {"E", 3, "", 11, "Fill in the missing letters."},
+        {"E", 5, "A", 14, "Black out the letters; the definitions help."},
+        {"E", 5, "B", 16, "Black out the letters."},
+        {"E", 6, "C", 24, "Unscramble and colour."},
+        {"E", 11, "D", 33, "maze D"},
+        {"E", 11, "E", 35, "maze E"},
+        {"F", 3, "", 47, "Complétez les mots."},
+        {"F", 5, "A", 50, "Noircissez les lettres (avec définitions)."},
+    };
+    for (const Case& c : cases) {
+        const auto found = LanguageBlanks::findDirections(Lines, QString::fromUtf8(c.code), c.activity,
+                                                          QLatin1String(c.marker));
+        ASSERT_TRUE(found) << c.code << c.activity;
+        EXPECT_EQ(found->directionsLine, c.line) << c.code << c.activity << c.marker;
+        EXPECT_EQ(found->directions, QString::fromUtf8(c.directions));
+    }
+    const auto french = LanguageBlanks::findDirections(Lines, QStringLiteral("F"), 3, QString());
+    EXPECT_EQ(french->captions, (std::array<QString, 4>{"Nom", "Date", "Classe", "Heure"}));
+}
+
+TEST(LanguageBlanksLookup, BlockFoundByTheExactCodeOnly)
+{
+    EXPECT_FALSE(LanguageBlanks::findDirections(Lines, QStringLiteral("f"), 3, QString()));
+    EXPECT_FALSE(LanguageBlanks::findDirections(Lines, QStringLiteral("G"), 3, QString()));
+    EXPECT_FALSE(LanguageBlanks::findDirections({}, QStringLiteral("E"), 3, QString()));
+}
+
+TEST(LanguageBlanksLookup, SectionSearchRunsOnIntoTheNextBlock)
+{
+    // The English block's "10" section is missing: the search runs to the end and finds nothing.
+    const auto riddle = LanguageBlanks::findDirections(Lines, QStringLiteral("E"), 10, QString());
+    ASSERT_TRUE(riddle);
+    EXPECT_FALSE(riddle->hasDirectionsLine());
+    EXPECT_TRUE(riddle->directions.isEmpty());
+    EXPECT_EQ(riddle->captions[0], QStringLiteral("Name"));
+
+    // A block without "06" takes the next block's Color-In directions.
+    QStringList twoBlocks = Lines.mid(36);
+    twoBlocks += Lines.mid(0, 36);
+    const auto color = LanguageBlanks::findDirections(twoBlocks, QStringLiteral("F"), 6, QStringLiteral("B"));
+    ASSERT_TRUE(color);
+    EXPECT_EQ(color->directions, QStringLiteral("Colour the definition."));
+    EXPECT_EQ(color->captions[2], QStringLiteral("Classe"));
+}
+
+TEST(LanguageBlanksLookup, MissingMarkerOrFileEndGivesNoDirectionsLine)
+{
+    // French "05" has no "B" and nothing follows: no line is known.
+    const auto blackout = LanguageBlanks::findDirections(Lines, QStringLiteral("F"), 5, QStringLiteral("B"));
+    ASSERT_TRUE(blackout);
+    EXPECT_FALSE(blackout->hasDirectionsLine());
+
+    // A header that is the file's last line has no directions after it.
+    const auto cut = LanguageBlanks::findDirections(Lines.mid(0, 11), QStringLiteral("E"), 3, QString());
+    ASSERT_TRUE(cut);
+    EXPECT_FALSE(cut->hasDirectionsLine());
+
+    // A block cut off inside its captions.
+    const auto shortBlock = LanguageBlanks::findDirections({"E", "Name"}, QStringLiteral("E"), 3, QString());
+    ASSERT_TRUE(shortBlock);
+    EXPECT_EQ(shortBlock->captions[1], QString());
+    EXPECT_FALSE(shortBlock->hasDirectionsLine());
+}
+
+TEST(LanguageBlanksCards, CaptionsOfTheFirstCardSection)
+{
+    struct Case { const char* code; bool found; const char* word; const char* definition; };
+    const Case cases[] = {
+        {"E", true, "Word", "Definition"},
+        {"e", true, "Word", "Definition"}, // the card screen ignores case
+        {"f", true, "Mot", "Définition"},
+        {"G", false, "", ""},
+        {"", true, "Word", "Definition"}, // an empty code matches before the first line
+    };
+    for (const Case& c : cases) {
+        const auto found = LanguageBlanks::findCardCaptions(Lines, QString::fromUtf8(c.code));
+        ASSERT_EQ(bool(found), c.found) << c.code;
+        if (found) {
+            EXPECT_EQ(found->word, QString::fromUtf8(c.word));
+            EXPECT_EQ(found->definition, QString::fromUtf8(c.definition));
+        }
+    }
+    EXPECT_FALSE(LanguageBlanks::findCardCaptions({"E", "Name", "Date"}, QStringLiteral("E")));
+    const auto cut = LanguageBlanks::findCardCaptions({"E", "00", "x", "Word"}, QStringLiteral("E"));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->word, QStringLiteral("Word"));
+    EXPECT_EQ(cut->definition, QString());
+}
+
+TEST(LanguageBlanksDirections, StoredAsOneTrimmedLine)
+{
+    EXPECT_EQ(LanguageBlanks::oneLineDirections(QStringLiteral("  Fill in\nthe blanks.\r\n\r\nGood luck!  ")),
+              QStringLiteral("Fill in the blanks. Good luck!"));
+    struct Case { const char* directions; bool storable; };
+    const Case cases[] = {
+        {"Fill in the blanks.", true}, {"", true}, {"  ", true}, {"Go", true},
+        {"5 points each.", false}, {"  10 words", false}, {"A", false}, {" E ", false}, {"x", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageBlanks::canStoreDirections(QLatin1String(c.directions)), c.storable) << c.directions;
+}
+
+class LanguageBlanksSave : public ProgramFolderTest
+{
+};
+
+TEST_F(LanguageBlanksSave, ReplacesOnlyTheDirectionsLine)
+{
+    writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
+    const QStringList held = LanguageBlanks::readLines();
+    ASSERT_EQ(held, Lines);
+    const auto maze = LanguageBlanks::findDirections(held, QStringLiteral("E"), 11, QStringLiteral("D"));
+    ASSERT_TRUE(maze && maze->hasDirectionsLine());
+
+    ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), held, maze->directionsLine,
+                                               QStringLiteral("  Follow the path\nof the words.  ")));
+    QStringList expected = Lines;
+    expected[33] = QStringLiteral("Follow the path of the words.");
+    EXPECT_EQ(LanguageBlanks::readLines(), expected);
+    QByteArray bytes = TextFile::encode(expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), bytes);
+}
+
+TEST_F(LanguageBlanksSave, RefusesWhatWouldMisdirectLaterLookups)
+{
+    writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    const QString path = LanguageBlanks::filePath();
+    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, -1, QStringLiteral("New directions.")));
+    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, int(Lines.size()), QStringLiteral("New directions.")));
+    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("10 words to find.")));
+    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("B")));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+}

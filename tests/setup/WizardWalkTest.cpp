@@ -1,0 +1,72 @@
+#include "WizardTestSupport.h"
+#include "platform/Program.h"
+#include "setup/ChooseList.h"
+#include "setup/PickWords.h"
+#include "setup/WhatIsIt.h"
+#include "shell/Title.h"
+#include "state/SharedState.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+// From the real title screen through the first three screens of the wizard.
+class WizardWalkTest : public WizardTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardTest::SetUp();
+        Program::setTitleScreen(&Title::ShowNew);
+    }
+
+    static Title* showTitle()
+    {
+        Title::ShowNew();
+        return Form::find<Title>();
+    }
+};
+
+TEST_F(WizardWalkTest, EveryTitleButtonReachesItsDescriptionThenTheListsThenTheWords)
+{
+    const char* openings[] = {
+        "This program can create sets of flash cards", "Concentration Game: Below",
+        "This program can create a set of attractive bulletin board signs", "CLOZE activities involve",
+        "Vocabulary Bingo is a teacher-led", "In a Blackout Worksheet", "In a Vocabulary Color-In Worksheet",
+        "This will print out a handwriting practice page", "Dictionary Hunt is a unique way",
+        "This program will generate a multiple choice spelling quiz", "On a Riddle Blackout Worksheet",
+        "In a vocabulary maze"};
+    for (int activity = 0; activity < Title::ActivityCount; ++activity) {
+        Title* title = showTitle();
+        ASSERT_NE(title, nullptr);
+        shared().ListFilePath = file("lists.dat");
+        writeLists(QStringList{"Short words"} << wordPairs("w", 12));
+        click(title, QStringLiteral("Command1(%1)").arg(activity).toLatin1().constData());
+
+        auto* about = Form::find<WhatIsIt>();
+        ASSERT_NE(about, nullptr) << activity;
+        EXPECT_EQ(shared().ActivityCode, activity);
+        EXPECT_TRUE(about->findChild<QLabel*>("DIR")->text().startsWith(openings[activity])) << activity;
+        click(about, "Command2");
+
+        auto* choice = Form::find<ChooseList>();
+        ASSERT_NE(choice, nullptr) << activity;
+        auto* lists = choice->findChild<QListWidget*>("TheLists");
+        ASSERT_TRUE(waitFor([lists] { return lists->isVisible(); }));
+        click(choice, "Command1");
+
+        auto* words = Form::find<PickWords>();
+        ASSERT_NE(words, nullptr) << activity;
+        EXPECT_EQ(shared().WordCount, 12);
+
+        pressEsc(words);
+        EXPECT_EQ(Form::find<PickWords>(), nullptr);
+        EXPECT_NE(Form::find<Title>(), nullptr) << "a fresh title screen";
+        EXPECT_TRUE(shared().Words[1].isEmpty()) << "the title's load empties the word arrays";
+        Form::find<Title>()->Unload();
+    }
+}
+
+} // namespace
