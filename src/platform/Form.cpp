@@ -174,11 +174,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
-            // An ignored key travels up to the parents; the window sees it once.
-            if (key == m_lastKey && key->timestamp() == m_lastKeyTime)
-                return QWidget::eventFilter(watched, event);
+            // An ignored key travels up to the parents; the window sees it once. A new key may
+            // reuse the address and time of the last one, but it starts again at the focus.
+            const bool travelling = key == m_lastKey && key->timestamp() == m_lastKeyTime && m_lastKeyReceiver
+                && m_lastKeyReceiver->parentWidget() == widget;
             m_lastKey = key;
             m_lastKeyTime = key->timestamp();
+            m_lastKeyReceiver = widget;
+            if (travelling)
+                return QWidget::eventFilter(watched, event);
             int ascii = keyAscii(key);
             if (ascii != 0) {
                 QPointer<Form> self(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QEventLoop;
@@ -75,6 +76,7 @@ private:
     bool m_inUnload = false;
     const QEvent* m_lastKey = nullptr;
     quint64 m_lastKeyTime = 0;
+    QPointer<QWidget> m_lastKeyReceiver;
 };
 
 // The ASCII code of a key press as the windows' key handlers expect it (Esc 27, Enter 13, ...), or 0.

@@ -11,6 +11,7 @@
 #include "shell/AboutForm.h"
 #include "state/SharedState.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -32,29 +33,6 @@
 
 namespace {
 
-// Records what would have been opened and answers as told.
-class RecordingOpener final : public Shell::Opener
-{
-public:
-    RecordingOpener(int result, QStringList* opened, QList<bool>* maximised)
-        : m_result(result)
-        , m_opened(opened)
-        , m_maximised(maximised)
-    {
-    }
-    int open(const QString& target, bool maximised) override
-    {
-        m_opened->append(target);
-        m_maximised->append(maximised);
-        return m_result;
-    }
-
-private:
-    int m_result;
-    QStringList* m_opened;
-    QList<bool>* m_maximised;
-};
-
 class QuizFormTest : public ProgramFolderTest
 {
 protected:
@@ -68,7 +46,6 @@ protected:
 
     void TearDown() override
     {
-        Shell::install(nullptr);
         Program::setTitleScreen(nullptr);
         ProgramFolderTest::TearDown();
     }
@@ -80,10 +57,7 @@ protected:
         return form;
     }
 
-    void openWith(int result)
-    {
-        Shell::install(std::make_unique<RecordingOpener>(result, &m_opened, &m_openedMaximised));
-    }
+    static void openWith(int result) { RecordingShell::setResult(result); }
 
     template <class T>
     static T* child(QuizForm* form, const char* name)
@@ -118,8 +92,6 @@ protected:
 
     RecordingPrinterBackend* m_printer = nullptr;
     int m_titleShown = 0;
-    QStringList m_opened;
-    QList<bool> m_openedMaximised;
 };
 
 // --- Load ----------------------------------------------------------------------------------------
@@ -507,9 +479,10 @@ TEST_F(QuizFormTest, HelpWithoutABrowserSaysSo)
     openWith(Shell::Failed);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     action(form, "Hlp")->trigger();
-    ASSERT_EQ(m_opened.size(), 1);
-    EXPECT_EQ(QDir::cleanPath(m_opened.first()), QDir::cleanPath(file(QStringLiteral("kez-help/kezindex.htm"))));
-    EXPECT_FALSE(m_openedMaximised.first());
+    ASSERT_EQ(RecordingShell::calls().size(), 1);
+    EXPECT_EQ(QDir::cleanPath(RecordingShell::calls().first().target),
+              QDir::cleanPath(file(QStringLiteral("kez-help/kezindex.htm"))));
+    EXPECT_FALSE(RecordingShell::calls().first().maximised);
     EXPECT_EQ(ScriptedDialogs::messages(),
               QStringList({QStringLiteral("Unable to find the default web browser to launch the help system...")}));
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Tessivo"));

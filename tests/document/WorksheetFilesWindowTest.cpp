@@ -9,6 +9,7 @@
 #include "platform/Shell.h"
 #include "state/SharedState.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -27,28 +28,6 @@ namespace {
 
 const QString kFixtures = QStringLiteral(TESSIVO_DOCUMENT_FIXTURES_DIR);
 
-class RecordingOpener final : public Shell::Opener
-{
-public:
-    RecordingOpener(int result, QStringList* opened, QList<bool>* maximised)
-        : m_result(result)
-        , m_opened(opened)
-        , m_maximised(maximised)
-    {
-    }
-    int open(const QString& target, bool maximised) override
-    {
-        m_opened->append(target);
-        m_maximised->append(maximised);
-        return m_result;
-    }
-
-private:
-    int m_result;
-    QStringList* m_opened;
-    QList<bool>* m_maximised;
-};
-
 class WorksheetFilesWindow : public ProgramFolderTest
 {
 protected:
@@ -57,12 +36,6 @@ protected:
         ProgramFolderTest::SetUp();
         Clipboard::clear();
         m_printer = &RecordingPrinterBackend::install();
-    }
-
-    void TearDown() override
-    {
-        Shell::install(nullptr);
-        ProgramFolderTest::TearDown();
     }
 
     // A generated worksheet with its key, as the generation frame leaves it.
@@ -119,10 +92,7 @@ protected:
         return pictures;
     }
 
-    void openWith(int result)
-    {
-        Shell::install(std::make_unique<RecordingOpener>(result, &m_opened, &m_openedMaximised));
-    }
+    static void openWith(int result) { RecordingShell::setResult(result); }
 
     QStringList tempFiles() const
     {
@@ -130,8 +100,6 @@ protected:
     }
 
     RecordingPrinterBackend* m_printer = nullptr;
-    QStringList m_opened;
-    QList<bool> m_openedMaximised;
 };
 
 // --- Save ----------------------------------------------------------------------------------------
@@ -417,8 +385,9 @@ TEST_F(WorksheetFilesWindow, QuickWordWritesTheTempFileAndOpensIt)
     EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith(
         QStringLiteral("Note: This worksheet has a one-half (.5) inch margin.")));
     const QString expected = file(QStringLiteral("temp%1.rtf").arg(n));
-    EXPECT_EQ(m_opened, QStringList({expected}));
-    EXPECT_TRUE(m_openedMaximised.first());
+    ASSERT_EQ(RecordingShell::calls().size(), 1);
+    EXPECT_EQ(RecordingShell::calls().first().target, expected);
+    EXPECT_TRUE(RecordingShell::calls().first().maximised);
     // Always the worksheet, even from the answer view.
     EXPECT_EQ(reopened(expected)->Text(), form->QuizBox()->Text());
 }
@@ -446,7 +415,7 @@ TEST_F(WorksheetFilesWindow, QuickWordThatCannotWriteItsFileOpensNothing)
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
-    EXPECT_TRUE(m_opened.isEmpty());
+    EXPECT_TRUE(RecordingShell::calls().isEmpty());
     ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
     EXPECT_TRUE(ScriptedDialogs::messages().last().contains(QStringLiteral("could not be written")));
 }
