@@ -1,17 +1,17 @@
 #include "setup/GetBlanks.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TextFile.h"
 #include "setup/HeadingBlanks.h"
 #include "setup/LanguageBlanks.h"
 #include "setup/LanguageCodes.h"
 #include "setup/WizardRoute.h"
-#include "platform/TextFile.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +30,13 @@ void whenDialogAppears(std::function<void(QDialog*)> act, int triesLeft = 500)
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
             act(dialog);
+            // A dialog the test failed to close would wait forever.
+            QTimer::singleShot(3000, dialog, [dialog = QPointer<QDialog>(dialog)] {
+                if (dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    dialog->reject();
+                }
+            });
             return;
         }
         if (triesLeft == 0) {
@@ -36,6 +45,14 @@ void whenDialogAppears(std::function<void(QDialog*)> act, int triesLeft = 500)
         }
         whenDialogAppears(std::move(act), triesLeft - 1);
     });
+}
+
+// Types the name into the dialog's name box, as a teacher would; the folder list fills in later.
+void typeName(QFileDialog* files, const QString& name)
+{
+    auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(edit);
+    edit->setText(name);
 }
 
 struct BoxCase
@@ -140,7 +157,7 @@ TEST_F(ProgramFolderTest, WidgetFileDialogsUseTitleFolderAndFilter)
         title = files->windowTitle();
         filters = files->nameFilters();
         shownFolder = files->directory().absolutePath();
-        files->selectFile(file("worksheets/Week3.rtf"));
+        typeName(files, file("worksheets/Week3.rtf"));
         dialog->accept();
     });
     EXPECT_EQ(dialogs.openFile(request), std::optional<QString>(file("worksheets/Week3.rtf")));
@@ -155,7 +172,7 @@ TEST_F(ProgramFolderTest, WidgetFileDialogsUseTitleFolderAndFilter)
         ASSERT_TRUE(files);
         EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(files->windowTitle(), "Save Worksheet");
-        files->selectFile(file("worksheets/Quiz"));
+        typeName(files, file("worksheets/Quiz"));
         dialog->accept();
     });
     EXPECT_EQ(dialogs.saveFile(request), std::optional<QString>(file("worksheets/Quiz.rtf")));
@@ -175,7 +192,14 @@ TEST(WidgetDialogs, PrinterDialogOffersSelectionButNoRangeOrFile)
         auto* print = qobject_cast<QPrintDialog*>(dialog);
         ASSERT_TRUE(print);
         options = print->options();
-        print->setPrintRange(QAbstractPrintDialog::Selection);
+        // The range choices sit on the dialog's options page, so only their own visibility counts.
+        auto* selection = print->findChild<QRadioButton*>("printSelection");
+        auto* pages = print->findChild<QRadioButton*>("printRange");
+        ASSERT_TRUE(selection && pages);
+        EXPECT_FALSE(selection->isHidden());
+        EXPECT_TRUE(selection->isEnabled());
+        EXPECT_TRUE(pages->isHidden() || !pages->isEnabled());
+        selection->click();
         print->accept();
     });
     const auto choice = dialogs.printer(request);
