@@ -130,6 +130,11 @@ std::optional<PrinterChoice> WidgetDialogs::printer(const PrinterDialogRequest& 
     if (request.offerSelection)
         options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
+    // Qt still shows its page-range choices without PrintPageRange; the program prints everything
+    // or the selection, so they go.
+    for (const char* rangeChoice : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit"})
+        if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(rangeChoice)))
+            choice->hide();
     if (request.offerSelection && request.selectionChosen)
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
     if (dialog.exec() != QDialog::Accepted)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPointer>
@@ -59,25 +60,22 @@ protected:
     void TearDown() override
     {
         Program::setTitleScreen({});
-        if (!m_picture.isEmpty())
-            QFile::remove(m_picture);
         ProgramFolderTest::TearDown();
     }
 
-    // A one-colour background in the images folder; the name is this run's own.
+    // A one-colour background in an images folder of this test's own (the shipped one is shared).
     QString greenBackground()
     {
+        const QString images = file(QStringLiteral("images"));
+        if (QFileInfo(images).isSymLink())
+            QFile::remove(images);
         QDir(folder()).mkpath(QStringLiteral("images"));
-        const QString name = QStringLiteral("probe-%1.png").arg(QCoreApplication::applicationPid());
-        m_picture = file(QStringLiteral("images/") + name);
+        const QString name = QStringLiteral("probe.png");
         QImage image(4, 3, QImage::Format_RGB32);
         image.fill(QColor(0, 160, 0));
-        EXPECT_TRUE(image.save(m_picture));
+        EXPECT_TRUE(image.save(images + QLatin1Char('/') + name));
         return name;
     }
-
-private:
-    QString m_picture;
 };
 
 struct RowCase

@@ -195,10 +195,12 @@ TEST(WidgetDialogs, PrinterDialogOffersSelectionButNoRangeOrFile)
         // The range choices sit on the dialog's options page, so only their own visibility counts.
         auto* selection = print->findChild<QRadioButton*>("printSelection");
         auto* pages = print->findChild<QRadioButton*>("printRange");
-        ASSERT_TRUE(selection && pages);
+        auto* pageList = print->findChild<QRadioButton*>("pagesRadioButton");
+        ASSERT_TRUE(selection && pages && pageList);
         EXPECT_FALSE(selection->isHidden());
         EXPECT_TRUE(selection->isEnabled());
         EXPECT_TRUE(pages->isHidden() || !pages->isEnabled());
+        EXPECT_TRUE(pageList->isHidden() || !pageList->isEnabled());
         selection->click();
         print->accept();
     });
