@@ -17,6 +17,8 @@
 #include "state/SharedState.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -62,6 +64,9 @@ QuizForm::QuizForm(QWidget* parent)
     : Form(parent)
 {
     setWindowTitle(Dialogs::programTitle());
+    // A window of no size is never mapped; start from the screen's size, then maximise.
+    if (auto* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     setAutoFillBackground(true);
     QPalette blue = palette();
