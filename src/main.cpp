@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Program.h"
+#include "platform/SystemPrinter.h"
 #include "platform/WidgetDialogs.h"
 #include "shell/SplashBack.h"
 #include "shell/Title.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Tessivo"));
     Fonts::install();
     Dialogs::install(std::make_unique<WidgetDialogs>());
+    SystemPrinter::install();
     Program::setTitleScreen(&Title::ShowNew);
 
     auto* backdrop = new SplashBack;
