@@ -8,6 +8,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
+#include "setup/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QFileInfo>
@@ -26,20 +27,14 @@ constexpr int kWaitMs = 1000;
 PleaseWait::PleaseWait(QWidget* parent)
     : FullScreenForm("kezback2.jpg", parent)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 255));
-    setPalette(palette);
+    WizardLook::setBackground(this, QColor(192, 192, 255));
 
     Label1 = new QLabel(QStringLiteral("Please wait while this activity is created..."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(36);
-    font.setBold(true);
-    Label1->setFont(font);
+    Label1->setFont(WizardLook::timesBold(36));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

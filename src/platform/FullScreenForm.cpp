@@ -38,6 +38,13 @@ void FullScreenForm::styleNavButton(QPushButton* button)
     button->setFont(font);
 }
 
+QPushButton* FullScreenForm::newNavButton(const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    return button;
+}
+
 void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row) const
 {
     styleNavButton(button);
@@ -48,6 +55,14 @@ void FullScreenForm::placeForwardButton(QPushButton* button, double width, doubl
 {
     styleNavButton(button);
     placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
+}
+
+void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward) const
+{
+    constexpr double width = 2415;
+    constexpr double height = 735;
+    placeBackButton(back, width, height, NavRow::BelowByButtonHeights);
+    placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
 }
 
 void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)

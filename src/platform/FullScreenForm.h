@@ -3,9 +3,8 @@
 #include "platform/Form.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QString>
-
-class QPushButton;
 
 // The full-screen set-up and print screens: borderless over the whole screen, a background
 // picture stretched over it, every key seen first (Esc goes back to the title screen), and the
@@ -32,7 +31,18 @@ protected:
     void placeBackButton(QPushButton* button, double width, double height, NavRow row) const;
     void placeForwardButton(QPushButton* button, double width, double height, NavRow row) const;
     double navTop(double buttonHeight, NavRow row) const;
+    // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row.
+    void placeSetupNavButtons(QPushButton* back, QPushButton* forward) const;
     static void styleNavButton(QPushButton* button);
+
+    // A button of this window named `name` showing `caption`; a click calls `onClick`.
+    template <typename Screen>
+    QPushButton* makeNavButton(const QString& name, const QString& caption, void (Screen::*onClick)())
+    {
+        QPushButton* button = newNavButton(name, caption);
+        connect(button, &QPushButton::clicked, static_cast<Screen*>(this), onClick);
+        return button;
+    }
 
     // Positions a child in twips.
     static void placeTwips(QWidget* widget, double left, double top, double width, double height);
@@ -42,6 +52,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPushButton* newNavButton(const QString& name, const QString& caption);
+
     QImage m_background;
     double m_width = 0;
     double m_height = 0;

@@ -20,8 +20,6 @@ using WizardLook::timesBold;
 
 constexpr double kListsLeft = 480;
 constexpr double kListsTop = 1125;
-constexpr double kNavWidth = 2415;
-constexpr double kNavHeight = 735;
 constexpr double kCreateWidth = 6255;
 constexpr double kCreateHeight = 495;
 constexpr double kWaitWidth = 9615;
@@ -35,9 +33,7 @@ ChooseList::ChooseList(QWidget* parent)
     Label1 = new QLabel(QStringLiteral("Choose the word list you want to use"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
-    QFont heading = timesBold(20.25);
-    heading.setUnderline(true);
-    Label1->setFont(heading);
+    Label1->setFont(timesBold(20.25, true));
     setColours(Label1, QColor(255, 192, 192));
 
     Line1 = new QWidget(this);
@@ -58,18 +54,13 @@ ChooseList::ChooseList(QWidget* parent)
     Label3->setFont(timesBold(27.75));
     setColours(Label3, QColor(255, 255, 0));
 
-    Command3 = new QPushButton(QStringLiteral("Click Here to Create a New Vocabulary List"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command3->setFont(timesBold(14.25));
+    Command3 = WizardLook::makeButton(QStringLiteral("Command3"),
+                                      QStringLiteral("Click Here to Create a New Vocabulary List"), 14.25, this);
     connect(Command3, &QPushButton::clicked, this, &ChooseList::Command3_Click);
 
-    Command2 = new QPushButton(QStringLiteral("<<Back"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command2, &QPushButton::clicked, this, &ChooseList::Command2_Click);
+    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &ChooseList::Command2_Click);
 
-    Command1 = new QPushButton(QStringLiteral("Continue>>"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, &ChooseList::Command1_Click);
+    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &ChooseList::Command1_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -88,8 +79,7 @@ void ChooseList::Form_Load()
     placeTwips(Label1, 0, 60, W, 495);
     placeTwips(Line1, 200, 765, W - 400, 2 * Twips::perPixelY());
     placeTwips(TheLists, kListsLeft, kListsTop, W - 1000, 0.4 * H);
-    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
-    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeSetupNavButtons(Command2, Command1);
     placeTwips(Command3, (W - kCreateWidth) / 2, kListsTop + 0.4 * H, kCreateWidth, kCreateHeight);
     Command3->show();
     placeTwips(Label3, (W - kWaitWidth) / 2, kListsTop, kWaitWidth, kWaitHeight);

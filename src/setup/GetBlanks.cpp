@@ -5,6 +5,7 @@
 #include "setup/HeadingBlanks.h"
 #include "setup/LanguageBlanks.h"
 #include "setup/LanguageCodes.h"
+#include "setup/WizardLook.h"
 #include "setup/WizardRoute.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 
 namespace {
+
+using WizardLook::timesBold;
 
 constexpr double kLabel1Left = 735;
 constexpr double kLabel1Top = 300;
@@ -34,36 +37,18 @@ constexpr double kDirBoxLeft = 1020;
 constexpr double kDirBoxHeight = 1035;
 constexpr double kCommandWidth = 4200;
 constexpr double kCommandHeight = 495;
-constexpr double kNavWidth = 2415;
-constexpr double kNavHeight = 735;
 
 const char* const DesignCaptions[] = {"Name", "Date", "Class", "Period"};
 
-QFont timesFont(double pointSize, bool underline = false)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
-
+// The screen's own widgets never take the Base or Text colours.
 void setColours(QWidget* widget, const QColor& background, const QColor& text)
 {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Button, background);
-    widget->setPalette(palette);
+    WizardLook::setColours(widget, background, text, WizardLook::Roles::WindowAndButton);
 }
 
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(timesFont(14.25));
-    return button;
+    return WizardLook::makeButton(name, caption, 14.25, parent);
 }
 
 } // namespace
@@ -79,12 +64,12 @@ GetBlanks::GetBlanks(QWidget* parent)
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label1->setFont(timesFont(15.75, true));
+    Label1->setFont(timesBold(15.75, true));
 
     for (int i = 0; i < int(Check.size()); ++i) {
         Check[i] = new QCheckBox(QLatin1String(DesignCaptions[i]), this);
         Check[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        Check[i]->setFont(timesFont(12));
+        Check[i]->setFont(timesBold(12));
         setColours(Check[i], QColor(255, 255, 128), Qt::black);
     }
 
@@ -92,12 +77,12 @@ GetBlanks::GetBlanks(QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &GetBlanks::Command3_Click);
     Label3 = new QLabel(QStringLiteral("Language:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(timesFont(18, true));
+    Label3->setFont(timesBold(18, true));
     setColours(Label3, QColor(255, 224, 192), Qt::black);
     Label3->hide();
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setFont(timesFont(9.75));
+    Combo1->setFont(timesBold(9.75));
     Combo1->hide();
     connect(Combo1, &QComboBox::activated, this, &GetBlanks::Combo1_Click);
 
@@ -105,21 +90,17 @@ GetBlanks::GetBlanks(QWidget* parent)
     connect(Command4, &QPushButton::clicked, this, &GetBlanks::Command4_Click);
     Label2 = new QLabel(QStringLiteral("Worksheet Directions:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(timesFont(14.25, true));
+    Label2->setFont(timesBold(14.25, true));
     setColours(Label2, QColor(0, 255, 255), Qt::black);
     Label2->hide();
     DirBox = new QPlainTextEdit(this);
     DirBox->setObjectName(QStringLiteral("DirBox"));
-    DirBox->setFont(timesFont(12));
+    DirBox->setFont(timesBold(12));
     DirBox->installEventFilter(this);
     DirBox->hide();
 
-    Command2 = new QPushButton(QStringLiteral("<<Back"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command2, &QPushButton::clicked, this, &GetBlanks::Command2_Click);
-    Command1 = new QPushButton(QStringLiteral("Continue>>"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, &GetBlanks::Command1_Click);
+    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &GetBlanks::Command2_Click);
+    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &GetBlanks::Command1_Click);
 }
 
 void GetBlanks::Form_Load()
@@ -137,8 +118,7 @@ void GetBlanks::layOut()
 {
     coverScreen();
     const double W = screenW();
-    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
-    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeSetupNavButtons(Command2, Command1);
     placeTwips(Label1, kLabel1Left, kLabel1Top, W - 2 * kLabel1Left, kLabel1Height);
 
     const double checkLeft = (W - kCheckWidth) / 2;

@@ -2,6 +2,7 @@
 
 #include "generation/ClozePattern.h"
 #include "platform/Dialogs.h"
+#include "setup/WizardLook.h"
 #include "setup/WizardRoute.h"
 #include "state/SharedState.h"
 
@@ -14,6 +15,8 @@
 
 namespace {
 
+using WizardLook::timesBold;
+
 constexpr double kLabel7Left = 240;
 constexpr double kLabel7Top = 360;
 constexpr double kLabel7Height = 720;
@@ -25,34 +28,20 @@ constexpr double kOptionTop = 240;
 constexpr double kOptionSize = 255;
 constexpr double kOptionStep = 2040;
 constexpr double kCaptionWidth = 1740;
-constexpr double kNavWidth = 2415;
-constexpr double kNavHeight = 735;
 
 const QString SampleWord = QStringLiteral("example");
 
-QFont timesFont(double pointSize, bool underline)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
-
+// The screen's own widgets never take the Base, Button or Text colours.
 void setColours(QWidget* widget, const QColor& background, const QColor& text)
 {
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
+    WizardLook::setColours(widget, background, text, WizardLook::Roles::WindowOnly);
 }
 
 QLabel* makeCaption(const QString& name, const QString& caption, double pointSize, QWidget* parent)
 {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
-    label->setFont(timesFont(pointSize, true));
+    label->setFont(timesBold(pointSize, true));
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
@@ -69,7 +58,7 @@ GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
-    Label7->setFont(timesFont(26.25, true));
+    Label7->setFont(timesBold(26.25, true));
 
     ExL = new QLabel(this);
     ExL->setObjectName(QStringLiteral("ExL"));
@@ -110,12 +99,8 @@ GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
     Label2 = makeCaption(QStringLiteral("Label2"), QStringLiteral("Only First and Last Letter"), 9.75, Frame3);
     Label2->installEventFilter(this);
 
-    Command2 = new QPushButton(QStringLiteral("<<Back"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command2, &QPushButton::clicked, this, &GiveCLOZEPat::Command2_Click);
-    Command1 = new QPushButton(QStringLiteral("Continue>>"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    connect(Command1, &QPushButton::clicked, this, &GiveCLOZEPat::Command1_Click);
+    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &GiveCLOZEPat::Command2_Click);
+    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &GiveCLOZEPat::Command1_Click);
 }
 
 void GiveCLOZEPat::Form_Load()
@@ -124,8 +109,7 @@ void GiveCLOZEPat::Form_Load()
     const double W = screenW();
     const double H = screenH();
 
-    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
-    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeSetupNavButtons(Command2, Command1);
     placeTwips(Label7, kLabel7Left, kLabel7Top, W - 2 * kLabel7Left, kLabel7Height);
     placeTwips(ExL, (W - kExampleWidth) / 2, 0.3 * H, kExampleWidth, kExampleHeight);
 

@@ -26,15 +26,10 @@ constexpr double kButtonWidth = 4035;
 constexpr double kButtonHeight = 615;
 constexpr double kLabel1Height = 375;
 constexpr double kLabel2Height = 735;
-constexpr double kNavWidth = 2415;
-constexpr double kNavHeight = 735;
 
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setFont(timesBold(18));
-    return button;
+    return WizardLook::makeButton(name, caption, 18, parent);
 }
 
 QString withLeadingBlank(int number)
@@ -87,12 +82,8 @@ PickWords::PickWords(QWidget* parent)
     Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("CLEAR All Selections"), this);
     connect(Command1, &QPushButton::clicked, this, &PickWords::Command1_Click);
 
-    Command3 = new QPushButton(QStringLiteral("<<Back"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    connect(Command3, &QPushButton::clicked, this, &PickWords::Command3_Click);
-    Command2 = new QPushButton(QStringLiteral("Continue>>"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    connect(Command2, &QPushButton::clicked, this, &PickWords::Command2_Click);
+    Command3 = makeNavButton(QStringLiteral("Command3"), QStringLiteral("<<Back"), &PickWords::Command3_Click);
+    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("Continue>>"), &PickWords::Command2_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -105,8 +96,7 @@ void PickWords::Form_Load()
     coverScreen();
     const double W = screenW();
     const double H = screenH();
-    placeBackButton(Command3, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
-    placeForwardButton(Command2, kNavWidth, kNavHeight, NavRow::BelowByButtonHeights);
+    placeSetupNavButtons(Command3, Command2);
     placeTwips(DirLabel, 210, 165, W - 2 * 210, 900);
     const double wordsLeft = (W - (kButtonWidth + 1.5 * kWordsWidth)) / 2;
     const double wordsTop = 0.2 * H;

@@ -42,15 +42,11 @@ WhatIsIt::WhatIsIt(QWidget* parent)
     DirPic->setObjectName(QStringLiteral("DirPic"));
     DirPic->hide();
 
-    Command2 = new QPushButton(QStringLiteral("Continue>>"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("Continue>>"), &WhatIsIt::Command2_Click);
     Command2->setFont(timesBold(21.75));
-    connect(Command2, &QPushButton::clicked, this, &WhatIsIt::Command2_Click);
 
-    Command3 = new QPushButton(QStringLiteral("<<Back"), this);
-    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3 = makeNavButton(QStringLiteral("Command3"), QStringLiteral("<<Back"), &WhatIsIt::Command3_Click);
     Command3->setFont(timesBold(21.75));
-    connect(Command3, &QPushButton::clicked, this, &WhatIsIt::Command3_Click);
 }
 
 void WhatIsIt::Form_Load()

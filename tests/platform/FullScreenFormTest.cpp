@@ -48,10 +48,57 @@ private:
     NavRow m_row;
 };
 
+// Builds its pair the way the set-up screens do.
+class SetupProbe final : public FullScreenForm
+{
+    Q_OBJECT
+
+public:
+    SetupProbe()
+        : FullScreenForm(QStringLiteral("none.jpg"))
+    {
+        Command3 = makeNavButton(QStringLiteral("Command3"), QStringLiteral("<<Back"), &SetupProbe::Command3_Click);
+        Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("Continue>>"), &SetupProbe::Command2_Click);
+    }
+
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command2 = nullptr;
+    int backs = 0;
+    int continues = 0;
+
+protected:
+    void Form_Load() override
+    {
+        coverScreen();
+        placeSetupNavButtons(Command3, Command2);
+    }
+
+private:
+    void Command3_Click() { ++backs; }
+    void Command2_Click() { ++continues; }
+};
+
 // Pixels from twips, worked out from the screen's logical DPI.
 int px(double twips, double dpi)
 {
     return int(std::lround(twips * dpi / 1440.0));
+}
+
+// The primary screen's logical DPI and its size in twips.
+struct ScreenTwips
+{
+    double dpiX;
+    double dpiY;
+    double width;
+    double height;
+};
+
+ScreenTwips screenTwips()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpiX = screen->logicalDotsPerInchX();
+    const double dpiY = screen->logicalDotsPerInchY();
+    return {dpiX, dpiY, screen->geometry().width() * 1440.0 / dpiX, screen->geometry().height() * 1440.0 / dpiY};
 }
 
 class FullScreenFormTest : public ProgramFolderTest
@@ -97,17 +144,14 @@ TEST_P(FullScreenFormRows, PlacesTheButtons900TwipsFromTheEdges)
     const RowCase c = GetParam();
     auto* form = new ProbeScreen(c.row, QStringLiteral("none.jpg"));
     form->Show();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpiX = screen->logicalDotsPerInchX();
-    const double dpiY = screen->logicalDotsPerInchY();
-    const double screenHTwips = screen->geometry().height() * 1440.0 / dpiY;
-    const double screenWTwips = screen->geometry().width() * 1440.0 / dpiX;
-    const int top = px(c.screenShare * screenHTwips - c.buttonHeights * 600, dpiY);
+    const ScreenTwips screen = screenTwips();
+    const int top = px(c.screenShare * screen.height - c.buttonHeights * 600, screen.dpiY);
 
-    EXPECT_EQ(form->Command1->geometry(), QRect(px(900, dpiX), top, px(2000, dpiX), px(600, dpiY)));
+    EXPECT_EQ(form->Command1->geometry(),
+              QRect(px(900, screen.dpiX), top, px(2000, screen.dpiX), px(600, screen.dpiY)));
     EXPECT_EQ(form->Command2->geometry(),
-              QRect(px(screenWTwips - 900 - 2400, dpiX), top, px(2400, dpiX), px(600, dpiY)));
-    EXPECT_NEAR(form->width() - form->Command2->geometry().right() - 1, px(900, dpiX), 1);
+              QRect(px(screen.width - 900 - 2400, screen.dpiX), top, px(2400, screen.dpiX), px(600, screen.dpiY)));
+    EXPECT_NEAR(form->width() - form->Command2->geometry().right() - 1, px(900, screen.dpiX), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FullScreenFormRows,
@@ -170,6 +214,32 @@ TEST_F(FullScreenFormTest, AMissingBackgroundStillShowsTheScreen)
     form->Show();
     EXPECT_FALSE(form->grab().isNull());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(FullScreenFormTest, SetupPairIsNamedWiredAndPlacedBelowByButtonHeights)
+{
+    auto* form = new SetupProbe;
+    EXPECT_EQ(form->Command3->parent(), form);
+    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Command3")), form->Command3);
+    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Command2")), form->Command2);
+    EXPECT_EQ(form->Command3->text(), QStringLiteral("<<Back"));
+    EXPECT_EQ(form->Command2->text(), QStringLiteral("Continue>>"));
+    form->Show();
+
+    const ScreenTwips screen = screenTwips();
+    const int top = px(screen.height - 2.5 * 735, screen.dpiY);
+    EXPECT_EQ(form->Command3->geometry(),
+              QRect(px(900, screen.dpiX), top, px(2415, screen.dpiX), px(735, screen.dpiY)));
+    EXPECT_EQ(form->Command2->geometry(),
+              QRect(px(screen.width - 900 - 2415, screen.dpiX), top, px(2415, screen.dpiX), px(735, screen.dpiY)));
+    EXPECT_DOUBLE_EQ(form->Command3->font().pointSizeF(), 20.25);
+
+    QTest::mouseClick(form->Command3, Qt::LeftButton);
+    EXPECT_EQ(form->backs, 1);
+    EXPECT_EQ(form->continues, 0);
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    EXPECT_EQ(form->backs, 1);
+    EXPECT_EQ(form->continues, 1);
 }
 
 #include "FullScreenFormTest.moc"
