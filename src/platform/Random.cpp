@@ -2,12 +2,15 @@
 
 #include <QDateTime>
 
+#include <deque>
+
 namespace {
 
 constexpr uint64_t kStartState = 0x5DEECE66DULL;
 constexpr uint64_t kGamma = 0x9E3779B97F4A7C15ULL;
 
 uint64_t g_state = kStartState;
+std::deque<double> g_queued;
 
 std::function<int64_t()>& theClock()
 {
@@ -28,6 +31,11 @@ namespace Random {
 
 double Rnd()
 {
+    if (!g_queued.empty()) {
+        const double d = g_queued.front();
+        g_queued.pop_front();
+        return d;
+    }
     g_state += kGamma;
     return static_cast<double>(mix(g_state) >> 11) * 0x1.0p-53;
 }
@@ -45,6 +53,15 @@ void Randomize()
 void reset()
 {
     g_state = kStartState;
+    g_queued.clear();
+}
+
+void queueDraws(std::initializer_list<double> draws)
+{
+    for (double d : draws) {
+        Q_ASSERT(d >= 0.0 && d < 1.0);
+        g_queued.push_back(d);
+    }
 }
 
 void setClock(std::function<int64_t()> c)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 // The program's one random generator. It starts from a fixed state; Randomize() mixes the clock
 // into the state and goes on from there, so seeding twice in one clock tick repeats no draw.
@@ -15,5 +16,8 @@ void Randomize();
 void reset();
 // The clock Randomize() reads, in milliseconds; tests fix it.
 void setClock(std::function<int64_t()> clock);
+// Tests that need one exact draw queue the values Rnd() returns next, each in [0, 1); the
+// generator goes on from its own state once they are used up. reset() empties the queue.
+void queueDraws(std::initializer_list<double> draws);
 
 } // namespace Random

@@ -76,3 +76,24 @@ TEST(Random, SeedingFromDifferentClocksGivesDifferentSequences)
     EXPECT_NE(draws(5), a);
     Random::setClock(nullptr);
 }
+
+TEST(Random, QueuedDrawsComeFirstThenTheSequenceGoesOn)
+{
+    Random::reset();
+    const auto plain = draws(3);
+    Random::reset();
+    Random::queueDraws({0.25, 0.0, 0.999});
+    EXPECT_EQ(Random::Index(4), 2);
+    EXPECT_EQ(Random::Rnd(), 0.0);
+    EXPECT_EQ(Random::Index(10), 10);
+    EXPECT_EQ(draws(3), plain);
+}
+
+TEST(Random, ResetDropsQueuedDraws)
+{
+    Random::reset();
+    const auto plain = draws(2);
+    Random::queueDraws({0.5, 0.5});
+    Random::reset();
+    EXPECT_EQ(draws(2), plain);
+}
