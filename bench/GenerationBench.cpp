@@ -11,12 +11,12 @@
 namespace {
 
 // 1000 words with definitions and a heading with both blanks lines, as the set-up leaves them.
-void prepareThousandWords(int activityCode)
+void prepareThousandWords(Activity::Code activityCode)
 {
     ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
     resetSharedState();
     SharedState& s = shared();
-    s.ActivityCode = int16_t(activityCode);
+    s.ActivityCode = activityCode;
     s.WordCount = SharedState::MaxWords;
     for (int k = 1; k <= SharedState::MaxWords; ++k) {
         s.Words[k] = QStringLiteral("vocabulary%1").arg(k);
@@ -34,7 +34,7 @@ void prepareThousandWords(int activityCode)
 
 // The frame's tick: heading, items, answer key and the worksheet window shown (the one-second
 // wait before it is not part of the figure).
-void generate(benchmark::State& state, int activityCode)
+void generate(benchmark::State& state, Activity::Code activityCode)
 {
     prepareThousandWords(activityCode);
     for (auto _ : state) {
@@ -54,13 +54,13 @@ void generate(benchmark::State& state, int activityCode)
 
 void BM_ClozeWorksheetThousandWords(benchmark::State& state)
 {
-    generate(state, 3);
+    generate(state, Activity::Cloze);
 }
 BENCHMARK(BM_ClozeWorksheetThousandWords)->Unit(benchmark::kMillisecond);
 
 void BM_BlackOutWorksheetThousandWords(benchmark::State& state)
 {
-    generate(state, 5);
+    generate(state, Activity::BlackOut);
 }
 BENCHMARK(BM_BlackOutWorksheetThousandWords)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Program.h"
 #include "platform/ProgramFolder.h"
 #include "shell/SplashBack.h"
-#include "shell/Title.h"
 #include "shell/ZlSplash.h"
 
 #include <QCoreApplication>
@@ -104,7 +104,7 @@ void BM_TitleLoad(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        Title::ShowNew();
+        Program::ShowTitle();
         state.PauseTiming();
         unloadAll();
         state.ResumeTiming();

@@ -59,7 +59,7 @@ void BM_PickWordsLoadsThousandWords(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         SharedState& s = shared();
-        s.ActivityCode = 9;
+        s.ActivityCode = Activity::SpellingQuiz;
         s.WordCount = SharedState::MaxWords;
         for (int i = 1; i <= SharedState::MaxWords; ++i) {
             s.Words[i] = QStringLiteral("word%1").arg(i);

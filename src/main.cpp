@@ -1,10 +1,9 @@
+#include "ProgramWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/Program.h"
 #include "platform/SystemPrinter.h"
 #include "platform/WidgetDialogs.h"
 #include "shell/SplashBack.h"
-#include "shell/Title.h"
 
 #include <QApplication>
 
@@ -17,7 +16,7 @@ int main(int argc, char* argv[])
     Fonts::install();
     Dialogs::install(std::make_unique<WidgetDialogs>());
     SystemPrinter::install();
-    Program::setTitleScreen(&Title::ShowNew);
+    registerProgramWindows();
 
     auto* backdrop = new SplashBack;
     backdrop->Show();

@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
+#include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QComboBox>
@@ -26,9 +27,7 @@ const QString kPictureFiles = QStringLiteral("*.jpg;*.bmp;*.wmf;*.gif;*.ico;*.di
 
 QFont controlFont()
 {
-    QFont font(QStringLiteral("Times New Roman"), 12);
-    font.setBold(true);
-    return font;
+    return WizardLook::timesBold(12);
 }
 
 } // namespace

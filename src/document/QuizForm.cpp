@@ -13,7 +13,7 @@
 #include "platform/RichTextView.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
-#include "shell/AboutForm.h"
+#include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QApplication>
@@ -40,22 +40,17 @@ constexpr double kBoxTop = 840;
 
 const QString kWorksheetFilter = QStringLiteral("Worksheets (*.rtf)|*.rtf");
 
+const QString kTimes = QStringLiteral("Times New Roman");
+
 QFont captionFont()
 {
-    QFont font(QStringLiteral("Times New Roman"), 12);
-    font.setBold(true);
-    font.setUnderline(true);
-    return font;
+    return WizardLook::timesBold(12, true);
 }
 
 QFont styleButtonFont(bool italic, bool underline)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    font.setItalic(italic);
-    font.setUnderline(underline);
-    return font;
+    using namespace WizardLook;
+    return font(kTimes, 9.75, Bold | (italic ? Italic : Plain) | (underline ? Underline : Plain));
 }
 
 } // namespace
@@ -91,7 +86,7 @@ QuizForm::QuizForm(QWidget* parent)
 
     m_quizView = new RichTextView(m_quizBox, m_client);
     m_quizView->setObjectName(QStringLiteral("QuizBoxView"));
-    m_quizBox->document()->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+    m_quizBox->document()->setDefaultFont(WizardLook::font(kTimes, 12));
     m_quizView->setGeometry(Twips::toPx(kBoxLeft, kBoxTop, 9000, 6000));
     // The Edit menu pops up on the release of the right button, not on its press.
     m_quizView->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -99,9 +94,7 @@ QuizForm::QuizForm(QWidget* parent)
 
     m_answerView = new RichTextView(m_answerBox, m_client);
     m_answerView->setObjectName(QStringLiteral("AnswerBoxView"));
-    QFont answerFont(QStringLiteral("Times New Roman"));
-    answerFont.setPointSizeF(14.25);
-    m_answerBox->document()->setDefaultFont(answerFont);
+    m_answerBox->document()->setDefaultFont(WizardLook::font(kTimes, 14.25));
     m_answerView->hide();
 
     connect(m_quizBox, &RichTextBox::selectionChanged, this, &QuizForm::QuizBox_SelChange);
@@ -270,7 +263,7 @@ void QuizForm::PastePicture()
 void QuizForm::Form_Load()
 {
     fillFormatLists();
-    if (shared().ActivityCode == 111)
+    if (shared().ActivityCode == Activity::OpenedWorksheet)
         loadHandedOverFile();
 }
 
@@ -627,6 +620,5 @@ void QuizForm::Hlp_Click()
 
 void QuizForm::About_Click()
 {
-    auto* about = new AboutForm;
-    about->ShowModal(this);
+    Program::ShowModal(Program::Window::AboutForm, this);
 }

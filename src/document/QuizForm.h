@@ -12,7 +12,7 @@ class RichTextView;
 
 // The worksheet document window: the worksheet and its answer key as rich text, the toolbar with
 // the formatting bar, the File/Edit/Help menus. The generation frame writes a new worksheet into
-// QuizBox() and its key into AnswerBox(); "Open Worksheet" hands it a file through ActivityCode 111.
+// QuizBox() and its key into AnswerBox(); "Open Worksheet" hands it a file through Activity::OpenedWorksheet.
 class QuizForm final : public Form
 {
     Q_OBJECT

@@ -8,13 +8,12 @@
 #include "platform/Clipboard.h"
 #include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
-#include "setup/WizardLook.h"
+#include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
-#include <QTimer>
 
 namespace {
 
@@ -29,21 +28,17 @@ PleaseWait::PleaseWait(QWidget* parent)
 {
     WizardLook::setBackground(this, QColor(192, 192, 255));
 
-    Label1 = new QLabel(QStringLiteral("Please wait while this activity is created..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = WizardLook::makeLabel("Label1", QStringLiteral("Please wait while this activity is created..."),
+                                   WizardLook::timesBold(36), this);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
     Label1->setAttribute(Qt::WA_TranslucentBackground);
-    Label1->setFont(WizardLook::timesBold(36));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = WizardLook::named<QLabel>("Image1", this);
     Image1->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kWaitMs);
-    connect(Timer1, &QTimer::timeout, this, &PleaseWait::Timer1_Timer);
+    // Esc before the tick unloads the screen, which stops the timer: nothing is generated.
+    Timer1 = makeTimer("Timer1", kWaitMs, &PleaseWait::Timer1_Timer);
 }
 
 void PleaseWait::Form_Load()
@@ -53,15 +48,8 @@ void PleaseWait::Form_Load()
     Timer1->start();
 }
 
-void PleaseWait::Form_Unload()
-{
-    // Leaving with Esc must not let a late tick generate anything.
-    Timer1->stop();
-}
-
 void PleaseWait::Timer1_Timer()
 {
-    Timer1->stop();
     BuildWorksheet();
 }
 
@@ -120,11 +108,11 @@ void PleaseWait::startItems(const QString& lineBreaks, double pointSize)
 void PleaseWait::WriteActivity()
 {
     switch (shared().ActivityCode) {
-    case 3:
+    case Activity::Cloze:
         startItems(QStringLiteral("\n"), 14);
         WriteClozeWorksheet();
         break;
-    case 5:
+    case Activity::BlackOut:
         startItems(QStringLiteral("\n\n"), 14);
         WriteBlackOutWorksheet();
         break;

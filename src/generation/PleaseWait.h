@@ -38,7 +38,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
 
 private:
     void WriteHeading();
@@ -48,8 +47,8 @@ private:
     void startItems(const QString& lineBreaks, double pointSize);
     RichTextBox& quizBox() const;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Image1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* Label1 = nullptr; // "Please wait while this activity is created..."
+    QLabel* Image1 = nullptr; // holds the AutoClipArt picture on its way to the clipboard
+    QTimer* Timer1 = nullptr; // the one-second wait before the worksheet is generated
     QPointer<QuizForm> m_quiz;
 };

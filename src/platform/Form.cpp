@@ -102,10 +102,28 @@ void Form::Unload()
     }
     if (m_loaded)
         Form_Unload();
-    m_unloaded = true;
-    registry().removeAll(this);
+    markUnloaded();
     hide();
     deleteLater();
+}
+
+void Form::markUnloaded()
+{
+    m_unloaded = true;
+    registry().removeAll(this);
+    for (const QPointer<QTimer>& timer : m_timers)
+        if (timer)
+            timer->stop();
+}
+
+QTimer* Form::newTimer(QAnyStringView name, int intervalMs, Ticks ticks)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    timer->setSingleShot(ticks == Ticks::Once);
+    m_timers.append(timer);
+    return timer;
 }
 
 QList<Form*> Form::openForms()
@@ -138,8 +156,7 @@ void Form::closeEvent(QCloseEvent* event)
     }
     if (m_loaded)
         Form_Unload();
-    m_unloaded = true;
-    registry().removeAll(this);
+    markUnloaded();
     event->accept();
     deleteLater();
 }

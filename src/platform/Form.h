@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QEventLoop;
@@ -63,6 +65,21 @@ protected:
 
     void setKeyPreview(bool on);
 
+    enum class Ticks { Once, Repeatedly };
+    // A timer of this window named `name` (tests find it by that name) that calls onTick
+    // intervalMs after start(). Ticks::Once: it is off again before the handler runs, so a
+    // handler that polls starts it at its end. Unloading the window stops it, so no tick reaches
+    // an unloaded window.
+    //     Timer1 = makeTimer("Timer1", 1, &ChooseList::Timer1_Timer);
+    //     void ChooseList::Form_Load() { ...; Timer1->start(); }
+    template <class Window>
+    QTimer* makeTimer(QAnyStringView name, int intervalMs, void (Window::*onTick)(), Ticks ticks = Ticks::Once)
+    {
+        QTimer* timer = newTimer(name, intervalMs, ticks);
+        connect(timer, &QTimer::timeout, static_cast<Window*>(this), onTick);
+        return timer;
+    }
+
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +87,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QTimer* newTimer(QAnyStringView name, int intervalMs, Ticks ticks);
+    // What every way of unloading ends with: the window leaves the open forms, its timers stop.
+    void markUnloaded();
+
+    QList<QPointer<QTimer>> m_timers;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_keyPreview = false;

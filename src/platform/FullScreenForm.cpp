@@ -3,6 +3,7 @@
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
+#include "platform/WizardLook.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -32,17 +33,12 @@ double FullScreenForm::navTop(double buttonHeight, NavRow row) const
 
 void FullScreenForm::styleNavButton(QPushButton* button)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(20.25);
-    font.setBold(true);
-    button->setFont(font);
+    button->setFont(WizardLook::timesBold(20.25));
 }
 
-QPushButton* FullScreenForm::newNavButton(const QString& name, const QString& caption)
+QPushButton* FullScreenForm::newNavButton(QAnyStringView name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    return button;
+    return WizardLook::named<QPushButton>(name, this, caption);
 }
 
 void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row) const

@@ -37,7 +37,7 @@ protected:
 
     // A button of this window named `name` showing `caption`; a click calls `onClick`.
     template <typename Screen>
-    QPushButton* makeNavButton(const QString& name, const QString& caption, void (Screen::*onClick)())
+    QPushButton* makeNavButton(QAnyStringView name, const QString& caption, void (Screen::*onClick)())
     {
         QPushButton* button = newNavButton(name, caption);
         connect(button, &QPushButton::clicked, static_cast<Screen*>(this), onClick);
@@ -52,7 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPushButton* newNavButton(const QString& name, const QString& caption);
+    QPushButton* newNavButton(QAnyStringView name, const QString& caption);
 
     QImage m_background;
     double m_width = 0;

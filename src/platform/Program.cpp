@@ -1,18 +1,21 @@
 #include "platform/Program.h"
 
 #include "platform/Form.h"
+#include "platform/WindowMakers.h"
 
 #include <QApplication>
 
 namespace {
+
 bool g_ended = false;
 
-std::function<void()>& titleScreen()
+WindowMakers<Program::Window>& makers()
 {
-    static std::function<void()> show;
-    return show;
+    static WindowMakers<Program::Window> registered;
+    return registered;
 }
-}
+
+} // namespace
 
 namespace Program {
 
@@ -38,15 +41,28 @@ void resetEnded()
     g_ended = false;
 }
 
-void setTitleScreen(std::function<void()> show)
+void setMaker(Window window, Maker make)
 {
-    titleScreen() = std::move(show);
+    makers().set(window, std::move(make));
+}
+
+Form* Show(Window window)
+{
+    Form* fresh = makers().make(window);
+    if (fresh)
+        fresh->Show();
+    return fresh;
+}
+
+void ShowModal(Window window, QWidget* owner)
+{
+    if (Form* fresh = makers().make(window))
+        fresh->ShowModal(owner);
 }
 
 void ShowTitle()
 {
-    if (titleScreen())
-        titleScreen()();
+    Show(Window::Title);
 }
 
 } // namespace Program

@@ -2,7 +2,19 @@
 
 #include <functional>
 
-// The program as a whole: ending it, and going back to the title screen from any module.
+class Form;
+class QWidget;
+
+// The program as a whole: ending it, and the windows that a window of another module opens.
+//
+// A window never names a window of another module: it asks Program (or, on the wizard's route,
+// WizardRoute) for it by name, and one line in src/ProgramWindows.cpp tells Program how it is
+// made:
+//     Program::add<Manager>(Program::Window::Manager);
+//     ...
+//     Program::Show(Program::Window::Manager);                        // modeless
+//     Program::ShowModal(Program::Window::CreateList, managerWindow);  // returns when it closes
+// A window that is not built yet is not made: Show() then shows nothing and returns nullptr.
 namespace Program {
 
 // Closes every window and leaves the event loop.
@@ -11,8 +23,38 @@ void End();
 bool hasEnded();
 void resetEnded();
 
-// The shell registers how a fresh title screen is shown; every other window calls ShowTitle().
-void setTitleScreen(std::function<void()> show);
+// The windows opened from another module than their own.
+enum class Window {
+    Title,
+    AboutForm,
+    QuizForm,
+    Manager,
+    CreateList,
+    MakeNewList,
+    FLForm,
+    EditChooseList,
+    EditList,
+    AddWord,
+    EditWord,
+    DeleteList,
+    MergeForm,
+    BuildListForm,
+};
+
+// Makes a fresh, not yet loaded instance of a window (nullptr: none is made).
+using Maker = std::function<Form*()>;
+void setMaker(Window window, Maker make);
+template <class W>
+void add(Window window)
+{
+    setMaker(window, [] { return new W; });
+}
+
+// A fresh instance, shown; nullptr when the window is not built.
+Form* Show(Window window);
+// A fresh instance shown modally over the owner; returns when it has closed.
+void ShowModal(Window window, QWidget* owner);
+// Show(Window::Title): every module goes back to the title screen this way.
 void ShowTitle();
 
 } // namespace Program

@@ -3,18 +3,17 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/WizardLook.h"
 #include "setup/LangChoose.h"
-#include "setup/WizardLook.h"
-#include "setup/WizardRoute.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
+using WizardLook::named;
 using WizardLook::setColours;
 using WizardLook::timesBold;
 
@@ -28,44 +27,37 @@ constexpr double kWaitHeight = 735;
 } // namespace
 
 ChooseList::ChooseList(QWidget* parent)
-    : FullScreenForm("kezback1.jpg", parent)
+    : WizardStep(WizardScreen::ChooseList, QStringLiteral("kezback1.jpg"), parent)
 {
-    Label1 = new QLabel(QStringLiteral("Choose the word list you want to use"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named<QLabel>("Label1", this, QStringLiteral("Choose the word list you want to use"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(timesBold(20.25, true));
     setColours(Label1, QColor(255, 192, 192));
 
-    Line1 = new QWidget(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1 = named<QWidget>("Line1", this);
     setColours(Line1, QColor(0, 0, 255));
 
-    TheLists = new QListWidget(this);
-    TheLists->setObjectName(QStringLiteral("TheLists"));
+    TheLists = named<QListWidget>("TheLists", this);
     TheLists->setFont(timesBold(15.75));
     setColours(TheLists, Qt::white);
     TheLists->hide();
     connect(TheLists, &QListWidget::itemClicked, this, &ChooseList::TheLists_Click);
     connect(TheLists, &QListWidget::itemDoubleClicked, this, &ChooseList::Command1_Click);
 
-    Label3 = new QLabel(QStringLiteral("Please wait while lists are retrieved..."), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = named<QLabel>("Label3", this, QStringLiteral("Please wait while lists are retrieved..."));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setFont(timesBold(27.75));
     setColours(Label3, QColor(255, 255, 0));
 
-    Command3 = WizardLook::makeButton(QStringLiteral("Command3"),
-                                      QStringLiteral("Click Here to Create a New Vocabulary List"), 14.25, this);
+    Command3 = WizardLook::makeButton("Command3", QStringLiteral("Click Here to Create a New Vocabulary List"), 14.25,
+                                      this);
     connect(Command3, &QPushButton::clicked, this, &ChooseList::Command3_Click);
 
-    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &ChooseList::Command2_Click);
+    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &ChooseList::Command2_Click);
 
-    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &ChooseList::Command1_Click);
+    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &ChooseList::Command1_Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, &ChooseList::Timer1_Timer);
+    Timer1 = makeTimer("Timer1", 1, &ChooseList::Timer1_Timer);
 }
 
 void ChooseList::Form_Load()
@@ -90,7 +82,6 @@ void ChooseList::Form_Load()
 
 void ChooseList::Timer1_Timer()
 {
-    Timer1->stop();
     LoadListNames();
     Label3->hide();
     TheLists->show();
@@ -139,14 +130,12 @@ void ChooseList::Command1_Click()
                 return;
         }
     }
-    WizardRoute::showNext(WizardScreen::ChooseList);
-    Unload();
+    goNext();
 }
 
 void ChooseList::Command2_Click()
 {
-    WizardRoute::showBack(WizardScreen::ChooseList);
-    Unload();
+    goBack();
 }
 
 void ChooseList::Command3_Click()

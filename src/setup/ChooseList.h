@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/WizardStep.h"
 #include "setup/ListChoice.h"
 
 class QLabel;
@@ -10,7 +10,7 @@ class QTimer;
 
 // The second screen of the activity wizard: every vocabulary list with its word count; the
 // chosen one is loaded into the word arrays.
-class ChooseList final : public FullScreenForm
+class ChooseList final : public WizardStep
 {
     Q_OBJECT
 
@@ -29,14 +29,14 @@ private:
     void LoadListNames();
     void LoadChosenList();
 
-    QLabel* Label1 = nullptr;
-    QWidget* Line1 = nullptr;
+    QLabel* Label1 = nullptr; // "Choose the word list you want to use"
+    QWidget* Line1 = nullptr; // the rule under it
     QListWidget* TheLists = nullptr;
-    QLabel* Label3 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QLabel* Label3 = nullptr;   // "Please wait while lists are retrieved..."
+    QPushButton* Command3 = nullptr; // "Click Here to Create a New Vocabulary List"
+    QPushButton* Command2 = nullptr; // "<<Back"
+    QPushButton* Command1 = nullptr; // "Continue>>"
+    QTimer* Timer1 = nullptr;   // fills the list box once the wait note is shown
 
     QList<ForeignList> ForeignLists;
 };

@@ -2,11 +2,10 @@
 
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "platform/WizardLook.h"
 #include "setup/HeadingBlanks.h"
 #include "setup/LanguageBlanks.h"
 #include "setup/LanguageCodes.h"
-#include "setup/WizardLook.h"
-#include "setup/WizardRoute.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 
@@ -19,6 +18,8 @@
 
 namespace {
 
+using WizardLook::named;
+using WizardLook::setFaceAndButtonColours;
 using WizardLook::timesBold;
 
 constexpr double kLabel1Left = 735;
@@ -40,13 +41,7 @@ constexpr double kCommandHeight = 495;
 
 const char* const DesignCaptions[] = {"Name", "Date", "Class", "Period"};
 
-// The screen's own widgets never take the Base or Text colours.
-void setColours(QWidget* widget, const QColor& background, const QColor& text)
-{
-    WizardLook::setColours(widget, background, text, WizardLook::Roles::WindowAndButton);
-}
-
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
+QPushButton* makeButton(QAnyStringView name, const QString& caption, QWidget* parent)
 {
     return WizardLook::makeButton(name, caption, 14.25, parent);
 }
@@ -54,53 +49,46 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* pa
 } // namespace
 
 GetBlanks::GetBlanks(QWidget* parent)
-    : FullScreenForm("kezback1.jpg", parent)
+    : WizardStep(WizardScreen::GetBlanks, QStringLiteral("kezback1.jpg"), parent)
 {
     setWindowTitle(QStringLiteral("Worksheet Heading Options"));
-    setColours(this, QColor(255, 255, 192), Qt::black);
+    // The buttons take the window's colour; the list and edit boxes keep theirs.
+    setFaceAndButtonColours(this, QColor(255, 255, 192), Qt::black);
 
-    Label1 = new QLabel(QStringLiteral("Select the blanks and the wording of the directions that you would like "
-                                       "printed at the top of the worksheet:"),
-                        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named<QLabel>("Label1", this,
+                           QStringLiteral("Select the blanks and the wording of the directions that you would like "
+                                          "printed at the top of the worksheet:"));
     Label1->setWordWrap(true);
     Label1->setFont(timesBold(15.75, true));
 
     for (int i = 0; i < int(Check.size()); ++i) {
-        Check[i] = new QCheckBox(QLatin1String(DesignCaptions[i]), this);
-        Check[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        Check[i] = named<QCheckBox>(QStringLiteral("Check%1").arg(i + 1), this, QLatin1String(DesignCaptions[i]));
         Check[i]->setFont(timesBold(12));
-        setColours(Check[i], QColor(255, 255, 128), Qt::black);
+        setFaceAndButtonColours(Check[i], QColor(255, 255, 128), Qt::black);
     }
 
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Change Language"), this);
+    Command3 = makeButton("Command3", QStringLiteral("Change Language"), this);
     connect(Command3, &QPushButton::clicked, this, &GetBlanks::Command3_Click);
-    Label3 = new QLabel(QStringLiteral("Language:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(timesBold(18, true));
-    setColours(Label3, QColor(255, 224, 192), Qt::black);
+    Label3 = WizardLook::makeLabel("Label3", QStringLiteral("Language:"), timesBold(18, true), this);
+    setFaceAndButtonColours(Label3, QColor(255, 224, 192), Qt::black);
     Label3->hide();
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1 = named<QComboBox>("Combo1", this);
     Combo1->setFont(timesBold(9.75));
     Combo1->hide();
     connect(Combo1, &QComboBox::activated, this, &GetBlanks::Combo1_Click);
 
-    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Edit Worksheet Directions"), this);
+    Command4 = makeButton("Command4", QStringLiteral("Edit Worksheet Directions"), this);
     connect(Command4, &QPushButton::clicked, this, &GetBlanks::Command4_Click);
-    Label2 = new QLabel(QStringLiteral("Worksheet Directions:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(timesBold(14.25, true));
-    setColours(Label2, QColor(0, 255, 255), Qt::black);
+    Label2 = WizardLook::makeLabel("Label2", QStringLiteral("Worksheet Directions:"), timesBold(14.25, true), this);
+    setFaceAndButtonColours(Label2, QColor(0, 255, 255), Qt::black);
     Label2->hide();
-    DirBox = new QPlainTextEdit(this);
-    DirBox->setObjectName(QStringLiteral("DirBox"));
+    DirBox = named<QPlainTextEdit>("DirBox", this);
     DirBox->setFont(timesBold(12));
     DirBox->installEventFilter(this);
     DirBox->hide();
 
-    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &GetBlanks::Command2_Click);
-    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &GetBlanks::Command1_Click);
+    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GetBlanks::Command2_Click);
+    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GetBlanks::Command1_Click);
 }
 
 void GetBlanks::Form_Load()
@@ -196,7 +184,7 @@ bool GetBlanks::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == DirBox && event->type() == QEvent::KeyPress)
         DirBox_KeyPress();
-    return FullScreenForm::eventFilter(watched, event);
+    return WizardStep::eventFilter(watched, event);
 }
 
 void GetBlanks::DirBox_KeyPress()
@@ -239,8 +227,7 @@ void GetBlanks::Command1_Click()
                   MsgButtons::YesNo)
                == MsgAnswer::Yes)
         saveDirections();
-    WizardRoute::showNext(WizardScreen::GetBlanks);
-    Unload();
+    goNext();
 }
 
 void GetBlanks::saveDirections()
@@ -257,6 +244,5 @@ void GetBlanks::saveDirections()
 
 void GetBlanks::Command2_Click()
 {
-    WizardRoute::showBack(WizardScreen::GetBlanks);
-    Unload();
+    goBack();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/WizardStep.h"
 
 #include <QStringList>
 
@@ -15,7 +15,7 @@ class QPushButton;
 // The last wizard step of a worksheet: the fill-in blanks under the heading, the language of
 // their captions and of the directions, and the directions, which may be kept as the new
 // default of the activity in the language blanks file.
-class GetBlanks final : public FullScreenForm
+class GetBlanks final : public WizardStep
 {
     Q_OBJECT
 
@@ -40,16 +40,16 @@ private:
     void BuildHeadingBlanks();
     void saveDirections();
 
-    QLabel* Label1 = nullptr;
-    std::array<QCheckBox*, 4> Check{}; // Check1 to Check4
-    QPushButton* Command3 = nullptr;
-    QLabel* Label3 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* DirBox = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;          // "Select the blanks and the wording of the directions ..."
+    std::array<QCheckBox*, 4> Check{}; // Check1 to Check4: "Name", "Date", "Class", "Period"
+    QPushButton* Command3 = nullptr;   // "Change Language"
+    QLabel* Label3 = nullptr;          // "Language:"
+    QComboBox* Combo1 = nullptr;       // the languages
+    QPushButton* Command4 = nullptr;   // "Edit Worksheet Directions"
+    QLabel* Label2 = nullptr;          // "Worksheet Directions:"
+    QPlainTextEdit* DirBox = nullptr;  // the directions
+    QPushButton* Command2 = nullptr;   // "<<Back"
+    QPushButton* Command1 = nullptr;   // "Continue>>"
 
     // The code of each entry of Combo1, by index; entry 0 is English.
     QStringList LanguageCodes;

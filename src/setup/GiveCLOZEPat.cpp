@@ -2,8 +2,7 @@
 
 #include "generation/ClozePattern.h"
 #include "platform/Dialogs.h"
-#include "setup/WizardLook.h"
-#include "setup/WizardRoute.h"
+#include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QCheckBox>
@@ -15,6 +14,8 @@
 
 namespace {
 
+using WizardLook::named;
+using WizardLook::setFaceColours;
 using WizardLook::timesBold;
 
 constexpr double kLabel7Left = 240;
@@ -31,17 +32,10 @@ constexpr double kCaptionWidth = 1740;
 
 const QString SampleWord = QStringLiteral("example");
 
-// The screen's own widgets never take the Base, Button or Text colours.
-void setColours(QWidget* widget, const QColor& background, const QColor& text)
+// A caption that ticks its option when clicked.
+QLabel* makeCaption(QAnyStringView name, const QString& caption, double pointSize, QWidget* parent)
 {
-    WizardLook::setColours(widget, background, text, WizardLook::Roles::WindowOnly);
-}
-
-QLabel* makeCaption(const QString& name, const QString& caption, double pointSize, QWidget* parent)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setFont(timesBold(pointSize, true));
+    QLabel* label = WizardLook::makeLabel(name, caption, timesBold(pointSize, true), parent);
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
@@ -49,58 +43,48 @@ QLabel* makeCaption(const QString& name, const QString& caption, double pointSiz
 } // namespace
 
 GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
-    : FullScreenForm("kezback2.jpg", parent)
+    : WizardStep(WizardScreen::GiveCLOZEPat, QStringLiteral("kezback2.jpg"), parent)
 {
     setWindowTitle(QStringLiteral("Activity Setup"));
-    setColours(this, QColor(255, 255, 192), Qt::black);
+    // The window's buttons and boxes keep the standard look.
+    setFaceColours(this, QColor(255, 255, 192), Qt::black);
 
-    Label7 = new QLabel(QStringLiteral("Choose the CLOZE pattern you would like to use"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = named<QLabel>("Label7", this, QStringLiteral("Choose the CLOZE pattern you would like to use"));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
     Label7->setFont(timesBold(26.25, true));
 
-    ExL = new QLabel(this);
-    ExL->setObjectName(QStringLiteral("ExL"));
+    ExL = WizardLook::makeLabel("ExL", QString(), WizardLook::font(QStringLiteral("Courier New"), 27.75, WizardLook::Bold),
+                                this);
     ExL->setAlignment(Qt::AlignCenter);
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPointSizeF(27.75);
-    courier.setBold(true);
-    ExL->setFont(courier);
-    setColours(ExL, QColor(255, 255, 128), Qt::red);
+    setFaceColours(ExL, QColor(255, 255, 128), Qt::red);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame2 = new QGroupBox(this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame3 = new QGroupBox(this);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame1 = named<QGroupBox>("Frame1", this);
+    Frame2 = named<QGroupBox>("Frame2", this);
+    Frame3 = named<QGroupBox>("Frame3", this);
 
     const char* const captions[] = {"Every 2 Letters", "Every 3 Letters", "Every 4 Letters", "1 at a time",
                                     "2 at a time",     "3 at a time",     "4 at a time"};
     for (int i = 0; i < int(CLOp.size()); ++i) {
         // The buttons of each frame form a group of their own.
         QGroupBox* frame = i < 3 ? Frame1 : Frame2;
-        CLOp[i] = new QRadioButton(frame);
-        CLOp[i]->setObjectName(QStringLiteral("CLOp(%1)").arg(i));
+        CLOp[i] = named<QRadioButton>(QStringLiteral("CLOp(%1)").arg(i), frame);
         connect(CLOp[i], &QRadioButton::clicked, this, [this, i] { CLOp_Click(i); });
         CLLab[i] = makeCaption(QStringLiteral("CLLab(%1)").arg(i), QLatin1String(captions[i]), 12, frame);
         CLLab[i]->installEventFilter(this);
     }
 
-    Check1 = new QCheckBox(Frame3);
-    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1 = named<QCheckBox>("Check1", Frame3);
     connect(Check1, &QCheckBox::toggled, this, &GiveCLOZEPat::Check1_Click);
-    Check2 = new QCheckBox(Frame3);
-    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2 = named<QCheckBox>("Check2", Frame3);
     connect(Check2, &QCheckBox::toggled, this, &GiveCLOZEPat::Check2_Click);
-    Label1 = makeCaption(QStringLiteral("Label1"), QStringLiteral("Only First Letter"), 9.75, Frame3);
+    Label1 = makeCaption("Label1", QStringLiteral("Only First Letter"), 9.75, Frame3);
     Label1->installEventFilter(this);
-    Label2 = makeCaption(QStringLiteral("Label2"), QStringLiteral("Only First and Last Letter"), 9.75, Frame3);
+    Label2 = makeCaption("Label2", QStringLiteral("Only First and Last Letter"), 9.75, Frame3);
     Label2->installEventFilter(this);
 
-    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &GiveCLOZEPat::Command2_Click);
-    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &GiveCLOZEPat::Command1_Click);
+    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GiveCLOZEPat::Command2_Click);
+    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GiveCLOZEPat::Command1_Click);
 }
 
 void GiveCLOZEPat::Form_Load()
@@ -161,7 +145,7 @@ bool GiveCLOZEPat::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return FullScreenForm::eventFilter(watched, event);
+    return WizardStep::eventFilter(watched, event);
 }
 
 void GiveCLOZEPat::CLOp_Click(int index)
@@ -226,12 +210,10 @@ void GiveCLOZEPat::Command1_Click()
         state.GiveDefinitions = MsgBox(QStringLiteral("Do you want to give the definition as a clue for each word?"),
                                        MsgButtons::YesNo)
                                 == MsgAnswer::Yes;
-    WizardRoute::showNext(WizardScreen::GiveCLOZEPat);
-    Unload();
+    goNext();
 }
 
 void GiveCLOZEPat::Command2_Click()
 {
-    WizardRoute::showBack(WizardScreen::GiveCLOZEPat);
-    Unload();
+    goBack();
 }

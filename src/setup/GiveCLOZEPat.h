@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/WizardStep.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ class QRadioButton;
 
 // The CLOZE option screen: which letters each word shows (a repeating run, or only the first,
 // or the first and last letters), with a live example, and whether definitions are given.
-class GiveCLOZEPat final : public FullScreenForm
+class GiveCLOZEPat final : public WizardStep
 {
     Q_OBJECT
 
@@ -37,19 +37,19 @@ private:
     // The option buttons first..first+count-1 and their captions in a row inside their frame.
     void layOutOptions(int first, int count);
 
-    QLabel* Label7 = nullptr;
-    QLabel* ExL = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    std::array<QRadioButton*, 7> CLOp{};
-    std::array<QLabel*, 7> CLLab{};
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLabel* Label7 = nullptr;        // "Choose the CLOZE pattern you would like to use"
+    QLabel* ExL = nullptr;           // the example word in the pattern chosen
+    QGroupBox* Frame1 = nullptr;     // how often a run of letters is left out
+    QGroupBox* Frame2 = nullptr;     // how many letters a run leaves out
+    QGroupBox* Frame3 = nullptr;     // the two fixed patterns
+    std::array<QRadioButton*, 7> CLOp{}; // CLOp(0) to CLOp(6), captioned by CLLab
+    std::array<QLabel*, 7> CLLab{};  // "Every 2 Letters" ... "4 at a time"
+    QCheckBox* Check1 = nullptr;     // captioned by Label1
+    QCheckBox* Check2 = nullptr;     // captioned by Label2
+    QLabel* Label1 = nullptr;        // "Only First Letter"
+    QLabel* Label2 = nullptr;        // "Only First and Last Letter"
+    QPushButton* Command1 = nullptr; // "Continue>>"
+    QPushButton* Command2 = nullptr; // "<<Back"
 
     // The box just ticked: 0 none, 1 "Only First Letter", 2 "Only First and Last Letter".
     int ClickedPatternBox = 0;

@@ -1,8 +1,7 @@
 #include "setup/GiveHeading.h"
 
+#include "platform/WizardLook.h"
 #include "setup/HeadingProposal.h"
-#include "setup/WizardLook.h"
-#include "setup/WizardRoute.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
@@ -11,6 +10,7 @@
 
 namespace {
 
+using WizardLook::named;
 using WizardLook::timesBold;
 
 constexpr double kLabel7Left = 195;
@@ -22,23 +22,22 @@ constexpr double kText1Height = 450;
 } // namespace
 
 GiveHeading::GiveHeading(QWidget* parent)
-    : FullScreenForm("kezback1.jpg", parent)
+    : WizardStep(WizardScreen::GiveHeading, QStringLiteral("kezback1.jpg"), parent)
 {
     setWindowTitle(QStringLiteral("Activity Setup"));
     WizardLook::setBackground(this, QColor(255, 255, 192));
 
-    Label7 = new QLabel(QStringLiteral("Type in the heading as you want it to appear at the top of the page:"), this);
-    Label7->setObjectName(QStringLiteral("Label7"));
+    Label7 = named<QLabel>("Label7", this,
+                           QStringLiteral("Type in the heading as you want it to appear at the top of the page:"));
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
     Label7->setFont(timesBold(27.75, true));
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = named<QLineEdit>("Text1", this);
     Text1->setFont(timesBold(14.25));
 
-    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("<<Back"), &GiveHeading::Command2_Click);
-    Command1 = makeNavButton(QStringLiteral("Command1"), QStringLiteral("Continue>>"), &GiveHeading::Command1_Click);
+    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GiveHeading::Command2_Click);
+    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GiveHeading::Command1_Click);
 }
 
 void GiveHeading::Form_Load()
@@ -57,12 +56,10 @@ void GiveHeading::Form_Load()
 void GiveHeading::Command1_Click()
 {
     shared().WorksheetHeading = Text1->text();
-    WizardRoute::showNext(WizardScreen::GiveHeading);
-    Unload();
+    goNext();
 }
 
 void GiveHeading::Command2_Click()
 {
-    WizardRoute::showBack(WizardScreen::GiveHeading);
-    Unload();
+    goBack();
 }

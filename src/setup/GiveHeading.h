@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/WizardStep.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // The worksheet heading: proposes the list's name and the activity's name, and hands the typed
 // heading on in WorksheetHeading.
-class GiveHeading final : public FullScreenForm
+class GiveHeading final : public WizardStep
 {
     Q_OBJECT
 
@@ -22,8 +22,8 @@ protected:
     void Form_Load() override;
 
 private:
-    QLabel* Label7 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
+    QLabel* Label7 = nullptr;       // "Type in the heading as you want it to appear at the top of the page:"
+    QLineEdit* Text1 = nullptr;     // the heading
+    QPushButton* Command1 = nullptr; // "Continue>>"
+    QPushButton* Command2 = nullptr; // "<<Back"
 };

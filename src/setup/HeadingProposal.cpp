@@ -1,23 +1,25 @@
 #include "setup/HeadingProposal.h"
 
+#include "state/Activity.h"
+
 QString HeadingSuffix(int activityCode)
 {
     switch (activityCode) {
-    case 3:
+    case Activity::Cloze:
         return QStringLiteral(" CLOZE Fill-In Worksheet");
-    case 5:
+    case Activity::BlackOut:
         return QStringLiteral(" Blackout Worksheet");
-    case 6:
+    case Activity::ColorIn:
         return QStringLiteral(" Color Worksheet");
-    case 7:
+    case Activity::Handwriting:
         return QStringLiteral(" Handwriting Practice");
-    case 8:
+    case Activity::DictionaryHunt:
         return QStringLiteral(" Dictionary Hunt!");
-    case 9:
+    case Activity::SpellingQuiz:
         return QStringLiteral(" Spelling Quiz");
-    case 10:
+    case Activity::RiddleBlackOut:
         return QStringLiteral(" Riddle Blackout Worksheet");
-    case 11:
+    case Activity::Maze:
         return QStringLiteral(" Word Maze!");
     default:
         return QString();

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
+#include "state/Activity.h"
 
 #include <QRegularExpression>
 
@@ -32,11 +33,11 @@ QStringList readLines(const QString& path)
 QString directionsMarker(int activityCode, bool giveDefinitions, int colorClueType, int mazeClueType)
 {
     switch (activityCode) {
-    case 5:
+    case Activity::BlackOut:
         return giveDefinitions ? QStringLiteral("A") : QStringLiteral("B");
-    case 6:
+    case Activity::ColorIn:
         return variantLetter(colorClueType, 3);
-    case 11:
+    case Activity::Maze:
         return variantLetter(mazeClueType, 5);
     default:
         return QString();

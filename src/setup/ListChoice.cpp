@@ -1,6 +1,7 @@
 #include "setup/ListChoice.h"
 
 #include "lists/ListFormat.h"
+#include "state/Activity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,25 +192,25 @@ std::optional<WordsOnlyWarning> wordsOnlyWarning(int activityCode)
     const QString noDefinitions =
         QStringLiteral("The list you have selected contains words only, with no definitions");
     switch (activityCode) {
-    case 0:
+    case Activity::FlashCards:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". If you continue, the flash cards will only have the words printed on one side.")};
-    case 1:
+    case Activity::ConcentrationGame:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(", and cannot be used to make concentration cards. Please choose another activity or another list."), true};
-    case 2:
+    case Activity::BulletinBoardSigns:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". The signs will have only words printed on them if you choose to continue.")};
-    case 3:
-    case 5:
+    case Activity::Cloze:
+    case Activity::BlackOut:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". You will not be able to use the definition as clue for the activity.")};
-    case 4:
+    case Activity::BingoCards:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". You will not be able to use the definition as clues on the teacher call sheet if you choose to continue (Words only will be listed on the call sheet.).")};
-    case 6:
+    case Activity::ColorIn:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". You will not be able to use the definition as clue for the color sheet if you continue.")};
-    case 8:
+    case Activity::DictionaryHunt:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(", and cannot be used to make a dictionary hunt. Please choose another activity or another list."), true};
-    case 9:
+    case Activity::SpellingQuiz:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". You will not be able to use the definition as clue for the quiz if you continue.")};
-    case 10:
-    case 11:
+    case Activity::RiddleBlackOut:
+    case Activity::Maze:
         return WordsOnlyWarning{noDefinitions + QStringLiteral(". You will not be able to use the definitions as clues for the puzzle if you continue.")};
     default:
         return std::nullopt;

@@ -2,8 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Program.h"
-#include "setup/WizardLook.h"
-#include "setup/WizardRoute.h"
+#include "platform/WizardLook.h"
 #include "setup/WordMarking.h"
 #include "state/SharedState.h"
 
@@ -11,15 +10,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
 
+using WizardLook::named;
 using WizardLook::setColours;
 using WizardLook::timesBold;
-
-constexpr int kFlashCards = 0;
-constexpr int kBlackOut = 5;
 
 constexpr double kWordsWidth = 3015;
 constexpr double kButtonWidth = 4035;
@@ -27,7 +23,7 @@ constexpr double kButtonHeight = 615;
 constexpr double kLabel1Height = 375;
 constexpr double kLabel2Height = 735;
 
-QPushButton* makeButton(const QString& name, const QString& caption, QWidget* parent)
+QPushButton* makeButton(QAnyStringView name, const QString& caption, QWidget* parent)
 {
     return WizardLook::makeButton(name, caption, 18, parent);
 }
@@ -40,55 +36,47 @@ QString withLeadingBlank(int number)
 } // namespace
 
 PickWords::PickWords(QWidget* parent)
-    : FullScreenForm("kezback1.jpg", parent)
+    : WizardStep(WizardScreen::PickWords, QStringLiteral("kezback1.jpg"), parent)
 {
     setWindowTitle(QStringLiteral("Choose the words to use with this activity"));
 
-    DirLabel = new QLabel(QStringLiteral("Use the use the spacebar or click the checkbox beside a word with the mouse "
-                                         "to mark/unmark a word for use."),
-                          this);
-    DirLabel->setObjectName(QStringLiteral("DirLabel"));
+    DirLabel = named<QLabel>("DirLabel", this,
+                             QStringLiteral("Use the use the spacebar or click the checkbox beside a word with the "
+                                            "mouse to mark/unmark a word for use."));
     DirLabel->setAlignment(Qt::AlignCenter);
     DirLabel->setWordWrap(true);
     DirLabel->setFrameShape(QFrame::Box);
     DirLabel->setFont(timesBold(18));
     setColours(DirLabel, QColor(255, 255, 0), Qt::black);
 
-    TheWords = new QListWidget(this);
-    TheWords->setObjectName(QStringLiteral("TheWords"));
+    TheWords = named<QListWidget>("TheWords", this);
     TheWords->setFont(timesBold(12));
     connect(TheWords, &QListWidget::itemChanged, this, &PickWords::TheWords_ItemCheck);
 
-    TheDefs = new QListWidget(this);
-    TheDefs->setObjectName(QStringLiteral("TheDefs"));
+    TheDefs = named<QListWidget>("TheDefs", this);
     TheDefs->hide();
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = named<QLabel>("Label1", this);
     Label1->setFont(timesBold(12));
     setColours(Label1, QColor(255, 192, 128), Qt::black);
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = named<QLabel>("Label2", this);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label2->setFont(timesBold(11.25));
     setColours(Label2, QColor(128, 64, 64), QColor(255, 192, 128));
 
-    ChooseRandom = makeButton(QStringLiteral("ChooseRandom"), QStringLiteral("Choose All Words"), this);
+    ChooseRandom = makeButton("ChooseRandom", QStringLiteral("Choose All Words"), this);
     connect(ChooseRandom, &QPushButton::clicked, this, &PickWords::ChooseRandom_Click);
-    Command4 = makeButton(QStringLiteral("Command4"), QStringLiteral("Choose Random Words"), this);
+    Command4 = makeButton("Command4", QStringLiteral("Choose Random Words"), this);
     connect(Command4, &QPushButton::clicked, this, &PickWords::Command4_Click);
-    Command1 = makeButton(QStringLiteral("Command1"), QStringLiteral("CLEAR All Selections"), this);
+    Command1 = makeButton("Command1", QStringLiteral("CLEAR All Selections"), this);
     connect(Command1, &QPushButton::clicked, this, &PickWords::Command1_Click);
 
-    Command3 = makeNavButton(QStringLiteral("Command3"), QStringLiteral("<<Back"), &PickWords::Command3_Click);
-    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("Continue>>"), &PickWords::Command2_Click);
+    Command3 = makeNavButton("Command3", QStringLiteral("<<Back"), &PickWords::Command3_Click);
+    Command2 = makeNavButton("Command2", QStringLiteral("Continue>>"), &PickWords::Command2_Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, &PickWords::Timer1_Timer);
+    Timer1 = makeTimer("Timer1", 1, &PickWords::Timer1_Timer);
 }
 
 void PickWords::Form_Load()
@@ -200,7 +188,7 @@ void PickWords::ShowMarkedTotal(const QString& count)
 void PickWords::SelectAllWords()
 {
     const SharedState& s = shared();
-    if (s.ActivityCode != kFlashCards || s.WordCount <= WordMarking::FlashCardAllLimit) {
+    if (s.ActivityCode != Activity::FlashCards || s.WordCount <= WordMarking::FlashCardAllLimit) {
         for (int i = 1; i <= s.WordCount; ++i)
             if (!s.WordFlags[i])
                 MarkWord(i);
@@ -268,26 +256,24 @@ void PickWords::Command2_Click()
         return;
 
     WordMarking::packMarkedWords(s, MarkedCount);
-    if (s.ActivityCode == kBlackOut) {
+    if (s.ActivityCode == Activity::BlackOut) {
         s.GiveDefinitions = !s.WordsOnlyList
                             && MsgBox(QStringLiteral("Do you want to give the definitions as clues for this puzzle?"),
                                       MsgButtons::YesNo)
                                    == MsgAnswer::Yes;
     }
-    WizardRoute::showNext(WizardScreen::PickWords);
-    Unload();
+    goNext();
 }
 
 void PickWords::Command3_Click()
 {
-    WizardRoute::showBack(WizardScreen::PickWords);
-    Unload();
+    goBack();
 }
 
 void PickWords::Timer1_Timer()
 {
-    // No tick while a message of the poll is open.
-    Timer1->stop();
+    // The timer is off while the poll runs, so no tick comes while one of its messages is open;
+    // it starts again at the end.
     if (ReturnPending) {
         Program::ShowTitle();
         Unload();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/WizardStep.h"
 
 class QLabel;
 class QListWidget;
@@ -9,7 +9,7 @@ class QTimer;
 
 // The third screen of the activity wizard: the words of the chosen list that the activity can
 // use, each with a check box; the marked ones go on to the activity.
-class PickWords final : public FullScreenForm
+class PickWords final : public WizardStep
 {
     Q_OBJECT
 
@@ -37,17 +37,17 @@ private:
     void MarkWord(int i);
     void ShowMarkedTotal(const QString& count);
 
-    QLabel* DirLabel = nullptr;
+    QLabel* DirLabel = nullptr;      // how to mark a word
     QListWidget* TheWords = nullptr;
-    QListWidget* TheDefs = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* ChooseRandom = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QTimer* Timer1 = nullptr;
+    QListWidget* TheDefs = nullptr;  // hidden: the definitions beside TheWords
+    QLabel* Label1 = nullptr;        // "Total words marked: "
+    QLabel* Label2 = nullptr;        // "This list contains ... usable for this activity"
+    QPushButton* ChooseRandom = nullptr; // "Choose All Words"
+    QPushButton* Command4 = nullptr; // "Choose Random Words"
+    QPushButton* Command1 = nullptr; // "CLEAR All Selections"
+    QPushButton* Command3 = nullptr; // "<<Back"
+    QPushButton* Command2 = nullptr; // "Continue>>"
+    QTimer* Timer1 = nullptr;        // the poll: the no-words and removed-words messages
 
     int MarkedCount = 0;
     int LengthLimit = 0;

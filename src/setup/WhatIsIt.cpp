@@ -2,9 +2,8 @@
 
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "platform/WizardLook.h"
 #include "setup/ActivityDescription.h"
-#include "setup/WizardLook.h"
-#include "setup/WizardRoute.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
@@ -25,27 +24,25 @@ constexpr double kButtonHeight = 855;
 } // namespace
 
 WhatIsIt::WhatIsIt(QWidget* parent)
-    : FullScreenForm("kezback1.jpg", parent)
+    : WizardStep(WizardScreen::WhatIsIt, QStringLiteral("kezback1.jpg"), parent)
 {
     // Unlike the other wizard screens this one has a title bar with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About This Activity"));
 
-    DIR = new QLabel(this);
-    DIR->setObjectName(QStringLiteral("DIR"));
+    DIR = WizardLook::named<QLabel>("DIR", this);
     DIR->setWordWrap(true);
     DIR->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DIR->setAttribute(Qt::WA_TranslucentBackground);
     DIR->setFont(timesBold(15.75));
 
-    DirPic = new QLabel(this);
-    DirPic->setObjectName(QStringLiteral("DirPic"));
+    DirPic = WizardLook::named<QLabel>("DirPic", this);
     DirPic->hide();
 
-    Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("Continue>>"), &WhatIsIt::Command2_Click);
+    Command2 = makeNavButton("Command2", QStringLiteral("Continue>>"), &WhatIsIt::Command2_Click);
     Command2->setFont(timesBold(21.75));
 
-    Command3 = makeNavButton(QStringLiteral("Command3"), QStringLiteral("<<Back"), &WhatIsIt::Command3_Click);
+    Command3 = makeNavButton("Command3", QStringLiteral("<<Back"), &WhatIsIt::Command3_Click);
     Command3->setFont(timesBold(21.75));
 }
 
@@ -73,7 +70,7 @@ void WhatIsIt::Form_Load()
         // The image box takes the picture's size.
         DirPic->resize(picture.size());
         // The handwriting preview is centred again at its own width.
-        if (shared().ActivityCode == 7) {
+        if (shared().ActivityCode == Activity::Handwriting) {
             CentrePicture();
             FitDescription();
         }
@@ -95,12 +92,10 @@ void WhatIsIt::FitDescription()
 
 void WhatIsIt::Command2_Click()
 {
-    WizardRoute::showNext(WizardScreen::WhatIsIt);
-    Unload();
+    goNext();
 }
 
 void WhatIsIt::Command3_Click()
 {
-    WizardRoute::showBack(WizardScreen::WhatIsIt);
-    Unload();
+    goBack();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/WizardStep.h"
 
 class QLabel;
 class QPushButton;
 
 // The first screen of the activity wizard: what the chosen activity is, with a picture for some.
-class WhatIsIt final : public FullScreenForm
+class WhatIsIt final : public WizardStep
 {
     Q_OBJECT
 
@@ -23,8 +23,8 @@ private:
     void CentrePicture();
     void FitDescription();
 
-    QLabel* DIR = nullptr;
-    QLabel* DirPic = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
+    QLabel* DIR = nullptr;    // the activity's description
+    QLabel* DirPic = nullptr; // its picture
+    QPushButton* Command2 = nullptr; // "Continue>>"
+    QPushButton* Command3 = nullptr; // "<<Back"
 };

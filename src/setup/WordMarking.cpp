@@ -1,6 +1,7 @@
 #include "setup/WordMarking.h"
 
 #include "platform/Random.h"
+#include "state/Activity.h"
 #include "state/SharedState.h"
 
 namespace WordMarking {
@@ -8,11 +9,11 @@ namespace WordMarking {
 int lengthLimit(int activityCode)
 {
     switch (activityCode) {
-    case 0: // Flash Cards
+    case Activity::FlashCards:
         return 20;
-    case 4: // Bingo Cards
+    case Activity::BingoCards:
         return 18;
-    case 6: // Vocabulary Color-In
+    case Activity::ColorIn:
         return 13;
     default:
         return 0;
@@ -65,9 +66,10 @@ QList<int> drawRandomWords(qint64 count, int wordCount)
 
 CountCheck checkCount(int activityCode, int markedCount)
 {
+    constexpr int kEveryActivity = -1;
     struct Limit
     {
-        int activity; // -1: every activity
+        int activity; // kEveryActivity: every activity
         bool tooFew;  // the row applies below `bound`, else above it
         int bound;
         QString text;
@@ -75,18 +77,23 @@ CountCheck checkCount(int activityCode, int markedCount)
         QString title;
     };
     static const QList<Limit> limits{
-        {6, true, 10, QStringLiteral("You must choose a minimum of 10 words to make a color-in sheet..."), true, {}},
-        {4, true, 5, QStringLiteral("You must choose a minimum of 5 words to make BINGO cards..."), true, {}},
-        {10, false, 25, QStringLiteral("You can choose a maximum number of 25 words for this activity."), true, {}},
-        {10, true, 5, {}, false, {}},
-        {11, true, 5, QStringLiteral("You must choose a minimum of 5 words to make a Word Maze..."), true, {}},
-        {11, false, 30, QStringLiteral("You can choose a maximum number of 30 words for this activity."), true, {}},
-        {-1, true, 1, QStringLiteral("You need to mark some words first!"), true, QStringLiteral("Hey!")},
+        {Activity::ColorIn, true, 10,
+         QStringLiteral("You must choose a minimum of 10 words to make a color-in sheet..."), true, {}},
+        {Activity::BingoCards, true, 5,
+         QStringLiteral("You must choose a minimum of 5 words to make BINGO cards..."), true, {}},
+        {Activity::RiddleBlackOut, false, 25,
+         QStringLiteral("You can choose a maximum number of 25 words for this activity."), true, {}},
+        {Activity::RiddleBlackOut, true, 5, {}, false, {}},
+        {Activity::Maze, true, 5,
+         QStringLiteral("You must choose a minimum of 5 words to make a Word Maze..."), true, {}},
+        {Activity::Maze, false, 30,
+         QStringLiteral("You can choose a maximum number of 30 words for this activity."), true, {}},
+        {kEveryActivity, true, 1, QStringLiteral("You need to mark some words first!"), true, QStringLiteral("Hey!")},
     };
 
     CountCheck check;
     for (const Limit& limit : limits) {
-        if (limit.activity != -1 && limit.activity != activityCode)
+        if (limit.activity != kEveryActivity && limit.activity != activityCode)
             continue;
         if (limit.tooFew ? markedCount >= limit.bound : markedCount <= limit.bound)
             continue;

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
+#include "platform/WizardLook.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,12 +22,10 @@ constexpr double FormHeight = 6195;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double points, bool bold, const QColor& colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
+    QLabel* label = WizardLook::makeLabel(name, text,
+                                          WizardLook::font(QStringLiteral("Times New Roman"), points,
+                                                           bold ? WizardLook::Bold : WizardLook::Plain),
+                                          parent);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);

@@ -8,7 +8,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 SplashBack::SplashBack(QWidget* parent)
     : Form(parent)
@@ -21,10 +20,7 @@ SplashBack::SplashBack(QWidget* parent)
     // Clicks and keys on the backdrop do nothing.
     setEnabled(false);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, &SplashBack::Timer1_Timer);
+    Timer1 = makeTimer("Timer1", 1, &SplashBack::Timer1_Timer, Ticks::Repeatedly);
 }
 
 void SplashBack::Form_Load()
@@ -38,11 +34,6 @@ void SplashBack::Form_Load()
         MsgBox(warning.text, MsgButtons::OK, warning.title);
 
     Timer1->start();
-}
-
-void SplashBack::Form_Unload()
-{
-    Timer1->stop();
 }
 
 void SplashBack::Timer1_Timer()

@@ -18,9 +18,8 @@ public:
 
 private:
     void Form_Load() override;
-    void Form_Unload() override;
     void Timer1_Timer();
 
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr; // shows the splash on every tick
     QPointer<ZlSplash> m_splash;
 };

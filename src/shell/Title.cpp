@@ -1,13 +1,13 @@
 #include "shell/Title.h"
 
-#include "document/QuizForm.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
-#include "setup/WhatIsIt.h"
+#include "platform/WizardLook.h"
+#include "platform/WizardRoute.h"
 #include "shell/AboutForm.h"
 #include "shell/ProgramFiles.h"
 #include "shell/SettingsFile.h"
@@ -30,7 +30,7 @@ struct ActivityButton
 };
 
 // Index = the activity code the button sets.
-constexpr std::array<ActivityButton, Title::ActivityCount> ActivityButtons{{
+constexpr std::array<ActivityButton, Activity::Count> ActivityButtons{{
     {"Flash Cards", 1, 2},
     {"Concentration Game", 1, 3},
     {"Bulletin Board Signs", 1, 4},
@@ -87,13 +87,9 @@ Title::Title(QWidget* parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
 
-    QFont buttonFont(QStringLiteral("Times New Roman"));
-    buttonFont.setPointSize(18);
-    buttonFont.setBold(true);
-    for (int i = 0; i < ActivityCount; ++i) {
-        auto* button = new QPushButton(QString::fromLatin1(ActivityButtons[i].caption), this);
-        button->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        button->setFont(buttonFont);
+    for (int i = 0; i < Activity::Count; ++i) {
+        QPushButton* button = WizardLook::makeButton(QStringLiteral("Command1(%1)").arg(i),
+                                                     QString::fromLatin1(ActivityButtons[i].caption), 18, this);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1.append(button);
     }
@@ -117,12 +113,6 @@ Title::Title(QWidget* parent)
 
     Label3 = new QLabel(QStringLiteral("Tessivo \u00A9 Tavrin Software. All rights reserved."), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-}
-
-void Title::ShowNew()
-{
-    auto* title = new Title;
-    title->Show();
 }
 
 void Title::Form_Load()
@@ -156,7 +146,7 @@ void Title::ArrangeScreen()
     // 2.1 rather than 2.2 button widths: the pair sits a little right of the centre.
     const double columnA = (screenW - 2.1 * ButtonWidth) / 2;
     const double columnLeft[2] = {columnA, columnA + 1.2 * ButtonWidth};
-    for (int i = 0; i < ActivityCount; ++i) {
+    for (int i = 0; i < Activity::Count; ++i) {
         const ActivityButton& b = ActivityButtons[i];
         const double top = 0.4 * screenH + (b.row - 1) * 1.2 * ButtonHeight;
         placeTwips(Command1[i], columnLeft[b.column], top, ButtonWidth, ButtonHeight);
@@ -204,9 +194,8 @@ void Title::DeleteTempWorksheets()
 
 void Title::Command1_Click(int index)
 {
-    shared().ActivityCode = static_cast<int16_t>(index);
-    auto* next = new WhatIsIt;
-    next->Show();
+    shared().ActivityCode = static_cast<Activity::Code>(index);
+    WizardRoute::showNext(WizardScreen::Title);
     Unload();
 }
 
@@ -233,9 +222,8 @@ void Title::OpenWorksheet()
     if (!chosen)
         return;
     shared().WorksheetFilePath = *chosen;
-    shared().ActivityCode = 111;
-    auto* worksheet = new QuizForm;
-    worksheet->Show();
+    shared().ActivityCode = Activity::OpenedWorksheet;
+    Program::Show(Program::Window::QuizForm);
     Unload();
 }
 

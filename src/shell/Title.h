@@ -17,11 +17,6 @@ class Title final : public Form
 public:
     explicit Title(QWidget* parent = nullptr);
 
-    // Loads and shows a fresh title screen.
-    static void ShowNew();
-
-    static constexpr int ActivityCount = 12;
-
 private:
     void Form_Load() override;
     void Form_Resize() override;
@@ -39,8 +34,8 @@ private:
     void OpenWorksheet();
     void OpenHelp();
 
-    QLabel* Image1 = nullptr;
-    QList<QPushButton*> Command1;
+    QLabel* Image1 = nullptr;         // the title picture
+    QList<QPushButton*> Command1;     // Command1(0) to Command1(11): the activities, by ActivityCode
     QToolBar* Toolbar1 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* Label3 = nullptr;         // the copyright line
 };

@@ -1,12 +1,12 @@
 #include "shell/ZlSplash.h"
 
 #include "platform/Pictures.h"
+#include "platform/Program.h"
 #include "platform/Twips.h"
+#include "platform/WizardLook.h"
 #include "shell/SplashBack.h"
-#include "shell/Title.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 constexpr double SplashWidth = 7680;
@@ -19,10 +19,7 @@ ZlSplash::ZlSplash(QWidget* parent)
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setKeyPreview(true);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(2500);
-    connect(Timer1, &QTimer::timeout, this, &ZlSplash::Timer1_Timer);
+    Timer1 = makeTimer("Timer1", 2500, &ZlSplash::Timer1_Timer);
 }
 
 void ZlSplash::Form_Load()
@@ -31,11 +28,6 @@ void ZlSplash::Form_Load()
     setGeometry(Twips::toPx((Twips::screenWidth() - SplashWidth) / 2, (Twips::screenHeight() - SplashHeight) / 2,
                             SplashWidth, SplashHeight));
     Timer1->start();
-}
-
-void ZlSplash::Form_Unload()
-{
-    Timer1->stop();
 }
 
 void ZlSplash::Form_KeyPress(int& keyAscii)
@@ -61,7 +53,7 @@ void ZlSplash::CloseSplash()
         return;
     m_closed = true;
     Timer1->stop();
-    Title::ShowNew();
+    Program::ShowTitle();
     if (auto* backdrop = Form::find<SplashBack>())
         backdrop->Unload();
     Unload();
@@ -77,9 +69,6 @@ void ZlSplash::paintEvent(QPaintEvent* event)
         painter.drawImage(QPoint(0, 0), m_picture);
         return;
     }
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(36);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(WizardLook::timesBold(36));
     painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Tessivo"));
 }

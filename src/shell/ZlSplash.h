@@ -23,11 +23,10 @@ protected:
 
 private:
     void Form_Load() override;
-    void Form_Unload() override;
     void Form_KeyPress(int& keyAscii) override;
     void Timer1_Timer();
 
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr; // closes the splash after 2.5 s
     QImage m_picture;
     bool m_closed = false;
 };

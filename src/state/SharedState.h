@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/Activity.h"
+
 #include <QString>
 
 #include <array>
@@ -13,7 +15,7 @@ struct SharedState final
     static constexpr int MaxRegionColors = 50;
 
     // Activity and list
-    int16_t ActivityCode = 0;
+    Activity::Code ActivityCode = Activity::FlashCards;
     std::array<QString, MaxWords + 1> Words;
     std::array<QString, MaxWords + 1> Definitions;
     std::array<bool, MaxWords + 1> WordFlags{};

@@ -6,6 +6,7 @@
 #include "setup/LanguageBlanks.h"
 #include "setup/LanguageCodes.h"
 #include "shell/SettingsFile.h"
+#include "state/Activity.h"
 
 #include <QFile>
 #include <QSet>
@@ -232,13 +233,15 @@ namespace {
 
 struct Lookup
 {
-    int activity;
+    Activity::Code activity;
     const char* marker;
 };
 
+using namespace Activity;
 const Lookup Lookups[] = {
-    {3, ""}, {5, "A"}, {5, "B"}, {6, "A"}, {6, "B"}, {6, "C"}, {7, ""}, {8, ""}, {9, ""}, {10, ""},
-    {11, "A"}, {11, "B"}, {11, "C"}, {11, "D"}, {11, "E"},
+    {Cloze, ""},       {BlackOut, "A"},    {BlackOut, "B"},     {ColorIn, "A"},        {ColorIn, "B"},
+    {ColorIn, "C"},    {Handwriting, ""},  {DictionaryHunt, ""}, {SpellingQuiz, ""},   {RiddleBlackOut, ""},
+    {Maze, "A"},       {Maze, "B"},        {Maze, "C"},         {Maze, "D"},           {Maze, "E"},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RichTextView.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -76,7 +77,7 @@ protected:
 
     AddPic* openPicker(QuizForm* form)
     {
-        form->findChild<QToolButton*>(QStringLiteral("Clipart"))->click();
+        Gui::control<QToolButton>(form, "Clipart")->click();
         AddPic* picker = Form::find<AddPic>();
         EXPECT_NE(picker, nullptr);
         return picker;
@@ -85,7 +86,7 @@ protected:
     static QStringList listed(AddPic* picker)
     {
         QStringList names;
-        auto* list = picker->findChild<QListWidget*>(QStringLiteral("File1"));
+        auto* list = Gui::control<QListWidget>(picker, "File1");
         for (int i = 0; i < list->count(); ++i)
             names << list->item(i)->text();
         return names;
@@ -93,10 +94,10 @@ protected:
 
     static QPushButton* addButton(AddPic* picker)
     {
-        return picker->findChild<QPushButton*>(QStringLiteral("Command1"));
+        return Gui::control<QPushButton>(picker, "Command1");
     }
 
-    static QLabel* preview(AddPic* picker) { return picker->findChild<QLabel*>(QStringLiteral("Image1")); }
+    static QLabel* preview(AddPic* picker) { return Gui::control<QLabel>(picker, "Image1"); }
 
     QTemporaryDir m_pictures;
 };
@@ -139,7 +140,7 @@ TEST_F(PicturesTest, AddThisPicturePastesAtTheCaretAtItsOwnSizeAndKeepsItOnTheCl
 
     EXPECT_EQ(Clipboard::picture().size(), QSize(900, 700));
     form->QuizBox()->setSelStart(0);
-    EXPECT_FALSE(form->findChild<QAction*>(QStringLiteral("mnuPaste"))->isEnabled());
+    EXPECT_FALSE(Gui::control<QAction>(form, "mnuPaste")->isEnabled());
     EXPECT_TRUE(alive.isNull() || alive->isUnloaded());
 }
 
@@ -164,7 +165,7 @@ TEST_F(PicturesTest, ClipArtAddedInTheAnswerViewGoesIntoTheWorksheet)
 {
     QuizForm* form = worksheet();
     form->AnswerBox()->setText(QStringLiteral("key"));
-    form->findChild<QToolButton*>(QStringLiteral("AnswersButton"))->click();
+    Gui::control<QToolButton>(form, "AnswersButton")->click();
     AddPic* picker = openPicker(form);
     picker->setDirPath(m_pictures.path());
     picker->File1_Click(QStringLiteral("apple.jpg"));
@@ -193,13 +194,13 @@ TEST_F(PicturesTest, CancelAndBackToMainScreenCloseThePicker)
 {
     QuizForm* form = worksheet();
     AddPic* picker = openPicker(form);
-    picker->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    Gui::control<QPushButton>(picker, "Command2")->click();
     EXPECT_TRUE(picker->isUnloaded());
     EXPECT_TRUE(picturesIn(*form->QuizBox()->document()).isEmpty());
 
     AddPic* second = openPicker(form);
     EXPECT_NE(second, picker);
-    form->findChild<QAction*>(QStringLiteral("Back"))->trigger();
+    Gui::control<QAction>(form, "Back")->trigger();
     EXPECT_TRUE(second->isUnloaded());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "shell/AboutForm.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -24,12 +25,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -41,13 +42,13 @@ protected:
         ProgramFolderTest::SetUp();
         Clipboard::clear();
         m_printer = &RecordingPrinterBackend::install();
-        Program::setTitleScreen([this] { ++m_titleShown; });
+        m_titles.emplace();
     }
 
     void TearDown() override
     {
-        Program::setTitleScreen(nullptr);
         ProgramFolderTest::TearDown();
+        m_titles.reset();
     }
 
     QuizForm* openWindow()
@@ -59,17 +60,13 @@ protected:
 
     static void openWith(int result) { RecordingShell::setResult(result); }
 
-    template <class T>
-    static T* child(QuizForm* form, const char* name)
+    static QAction* action(QuizForm* form, const char* name) { return Gui::control<QAction>(form, name); }
+    static QToolButton* answersButton(QuizForm* form) { return Gui::control<QToolButton>(form, "AnswersButton"); }
+    static bool editMenuEnabled(QuizForm* form)
     {
-        T* found = form->findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return Gui::control<QMenu>(form, "mnuEdit")->menuAction()->isEnabled();
     }
-
-    static QAction* action(QuizForm* form, const char* name) { return child<QAction>(form, name); }
-    static QToolButton* answersButton(QuizForm* form) { return child<QToolButton>(form, "AnswersButton"); }
-    static bool editMenuEnabled(QuizForm* form) { return child<QMenu>(form, "mnuEdit")->menuAction()->isEnabled(); }
+    int titlesShown() const { return m_titles->count(); }
 
     static void choose(QComboBox* box, int index)
     {
@@ -91,7 +88,7 @@ protected:
     }
 
     RecordingPrinterBackend* m_printer = nullptr;
-    int m_titleShown = 0;
+    std::optional<Gui::TitleCounter> m_titles;
 };
 
 // --- Load ----------------------------------------------------------------------------------------
@@ -105,11 +102,11 @@ TEST_F(QuizFormTest, LoadShowsTheWindowInTheWorksheetViewWithTheBarFilled)
     EXPECT_FALSE(form->answerViewShown());
     EXPECT_EQ(answersButton(form)->text(), QStringLiteral("Answers"));
 
-    auto* color = child<QComboBox>(form, "cmbFontColor");
+    auto* color = Gui::control<QComboBox>(form, "cmbFontColor");
     EXPECT_EQ(color->count(), 4);
     EXPECT_EQ(color->currentText(), QStringLiteral("Black"));
-    EXPECT_EQ(child<QComboBox>(form, "cmbFontName")->currentText(), QStringLiteral("Courier New"));
-    EXPECT_EQ(child<QComboBox>(form, "cmbFontSize")->currentText(), QStringLiteral("12"));
+    EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontName")->currentText(), QStringLiteral("Courier New"));
+    EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontSize")->currentText(), QStringLiteral("12"));
     // The choices acted on the empty worksheet box: typing starts at 12 points in black.
     EXPECT_EQ(form->QuizBox()->SelFontSize(), 12.0);
     EXPECT_EQ(form->QuizBox()->SelColor(), QColor(Qt::black));
@@ -120,9 +117,9 @@ TEST_F(QuizFormTest, ToolbarAndMenusCarryTheirNames)
     QuizForm* form = openWindow();
     QStringList captions;
     for (const char* name : {"Clipart", "QuickWord", "AnswersButton", "Quit"})
-        captions << child<QToolButton>(form, name)->text();
+        captions << Gui::control<QToolButton>(form, name)->text();
     EXPECT_EQ(captions, QStringList({"Clipart", "QuickWord", "Answers", "Quit"}));
-    EXPECT_EQ(child<QToolButton>(form, "QuickWord")->toolTip(), QStringLiteral("Open in Your Word Processor"));
+    EXPECT_EQ(Gui::control<QToolButton>(form, "QuickWord")->toolTip(), QStringLiteral("Open in Your Word Processor"));
 
     const std::pair<const char*, const char*> items[] = {
         {"OP", "Open File"}, {"SA", "Save File"}, {"PR", "Print Worksheet"}, {"PRA", "Print Answer Key"},
@@ -156,9 +153,9 @@ TEST_P(StyleButtons, PartlyStyledSelectionGetsItWhollyThenLosesIt)
     select(box, 0, box->length());
     ASSERT_EQ(GetParam().get(*box), std::nullopt);
 
-    child<QPushButton>(form, GetParam().button)->click();
+    Gui::control<QPushButton>(form, GetParam().button)->click();
     EXPECT_EQ(GetParam().get(*box), true);
-    child<QPushButton>(form, GetParam().button)->click();
+    Gui::control<QPushButton>(form, GetParam().button)->click();
     EXPECT_EQ(GetParam().get(*box), false);
 }
 
@@ -183,8 +180,8 @@ TEST_F(QuizFormTest, MixedSizesAndFontsLeaveTheirBoxesAsTheyWere)
     box->setSelFontSize(30);
     box->setSelFontName(QStringLiteral("Courier New"));
 
-    auto* size = child<QComboBox>(form, "cmbFontSize");
-    auto* font = child<QComboBox>(form, "cmbFontName");
+    auto* size = Gui::control<QComboBox>(form, "cmbFontSize");
+    auto* font = Gui::control<QComboBox>(form, "cmbFontName");
     select(box, 0, 1);
     EXPECT_EQ(size->currentText(), QStringLiteral("20"));
     EXPECT_EQ(font->currentText(), QStringLiteral("Times New Roman"));
@@ -202,7 +199,7 @@ TEST_F(QuizFormTest, SizeAndFontChoicesFormatTheSelection)
     RichTextBox* box = form->QuizBox();
     box->setText(QStringLiteral("abcd"));
     select(box, 1, 2);
-    auto* size = child<QComboBox>(form, "cmbFontSize");
+    auto* size = Gui::control<QComboBox>(form, "cmbFontSize");
     choose(size, size->findText(QStringLiteral("36")));
     EXPECT_EQ(box->SelFontSize(), 36.0);
     select(box, 0, 4);
@@ -213,7 +210,7 @@ TEST_F(QuizFormTest, ColourBoxFollowsTheSelectionAndBlackStaysChoosable)
 {
     QuizForm* form = openWindow();
     RichTextBox* box = form->QuizBox();
-    auto* color = child<QComboBox>(form, "cmbFontColor");
+    auto* color = Gui::control<QComboBox>(form, "cmbFontColor");
     box->setText(QStringLiteral("abc"));
     select(box, 0, 3);
     choose(color, 2);
@@ -249,13 +246,13 @@ TEST_F(QuizFormTest, AlignmentButtonsAlignTheSelectedParagraphs)
     RichTextBox* box = form->QuizBox();
     box->setText(QStringLiteral("one\ntwo\nthree"));
     select(box, 2, 4);
-    child<QPushButton>(form, "Command1")->click();
+    Gui::control<QPushButton>(form, "Command1")->click();
     EXPECT_EQ(box->SelAlignment(), RichTextBox::Alignment::Right);
-    child<QPushButton>(form, "Command2")->click();
+    Gui::control<QPushButton>(form, "Command2")->click();
     EXPECT_EQ(box->SelAlignment(), RichTextBox::Alignment::Center);
     select(box, 9, 1);
     EXPECT_EQ(box->SelAlignment(), RichTextBox::Alignment::Left);
-    child<QPushButton>(form, "Command3")->click();
+    Gui::control<QPushButton>(form, "Command3")->click();
     select(box, 0, box->length());
     EXPECT_EQ(box->SelAlignment(), std::nullopt);
 }
@@ -293,8 +290,8 @@ TEST_F(QuizFormTest, FormattingBarActsOnTheAnswerKeyInTheAnswerView)
     select(form->AnswerBox(), 0, 7);
     answersButton(form)->click();
 
-    choose(child<QComboBox>(form, "cmbFontColor"), 1);
-    child<QPushButton>(form, "BoldButton")->click();
+    choose(Gui::control<QComboBox>(form, "cmbFontColor"), 1);
+    Gui::control<QPushButton>(form, "BoldButton")->click();
     EXPECT_EQ(form->AnswerBox()->SelColor(), QColor(0, 0, 255));
     EXPECT_EQ(form->AnswerBox()->SelBold(), true);
     EXPECT_EQ(form->QuizBox()->SelColor(), QColor(0, 0, 0));
@@ -369,7 +366,7 @@ TEST_F(QuizFormTest, RightButtonReleaseOverTheWorksheetOpensTheEditMenu)
 {
     QuizForm* form = openWindow();
     QWidget* viewport = form->QuizBoxView()->viewport();
-    auto* menu = child<QMenu>(form, "mnuEdit");
+    auto* menu = Gui::control<QMenu>(form, "mnuEdit");
     const QPointF at(10, 10);
     QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
                       Qt::NoModifier);
@@ -425,7 +422,7 @@ TEST_P(Leaving, EmptiesWhatItShouldAndGoesWhereItShould)
     GetParam().leave(form);
 
     EXPECT_EQ(Program::hasEnded(), GetParam().ends);
-    EXPECT_EQ(m_titleShown, GetParam().ends ? 0 : 1);
+    EXPECT_EQ(titlesShown(), GetParam().ends ? 0 : 1);
     EXPECT_EQ(Clipboard::hasText(), !GetParam().clipboardEmptied);
     if (alive) {
         EXPECT_TRUE(worksheet->Text().isEmpty());
@@ -437,11 +434,11 @@ TEST_P(Leaving, EmptiesWhatItShouldAndGoesWhereItShould)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Leaving,
-    ::testing::Values(LeaveCase{"BackToMainScreen", [](QuizForm* f) { f->findChild<QAction*>("Back")->trigger(); },
+    ::testing::Values(LeaveCase{"BackToMainScreen", [](QuizForm* f) { Gui::control<QAction>(f, "Back")->trigger(); },
                                 false, true, true},
-                      LeaveCase{"FileQuit", [](QuizForm* f) { f->findChild<QAction*>("Quit")->trigger(); }, true,
+                      LeaveCase{"FileQuit", [](QuizForm* f) { Gui::control<QAction>(f, "Quit")->trigger(); }, true,
                                 false, false},
-                      LeaveCase{"ToolbarQuit", [](QuizForm* f) { f->findChild<QToolButton*>("Quit")->click(); },
+                      LeaveCase{"ToolbarQuit", [](QuizForm* f) { Gui::control<QToolButton>(f, "Quit")->click(); },
                                 true, true, true},
                       LeaveCase{"CloseBox", [](QuizForm* f) { f->close(); }, true, true, true}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
@@ -460,13 +457,13 @@ TEST_F(QuizFormTest, UnloadFromCodeDoesNotEndTheProgram)
 TEST_F(QuizFormTest, ClipartOpensOnePickerWithoutBlockingTheWorksheet)
 {
     QuizForm* form = openWindow();
-    child<QToolButton>(form, "Clipart")->click();
+    Gui::control<QToolButton>(form, "Clipart")->click();
     EXPECT_TRUE(shared().ClipArtFromWorksheet);
     AddPic* picker = Form::find<AddPic>();
     ASSERT_NE(picker, nullptr);
     EXPECT_TRUE(picker->isVisible());
     EXPECT_FALSE(picker->isModal());
-    child<QToolButton>(form, "Clipart")->click();
+    Gui::control<QToolButton>(form, "Clipart")->click();
     int pickers = 0;
     for (Form* f : Form::openForms())
         pickers += qobject_cast<AddPic*>(f) ? 1 : 0;
@@ -491,9 +488,7 @@ TEST_F(QuizFormTest, HelpWithoutABrowserSaysSo)
 TEST_F(QuizFormTest, AboutIsModalOverTheWorksheet)
 {
     QuizForm* form = openWindow();
-    QTimer::singleShot(0, [] {
-        auto* about = Form::find<AboutForm>();
-        ASSERT_NE(about, nullptr);
+    Gui::answerModal<AboutForm>([](AboutForm* about) {
         EXPECT_TRUE(about->isModal() || about->windowModality() != Qt::NonModal);
         about->Unload();
     });

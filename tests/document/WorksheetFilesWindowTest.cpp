@@ -8,6 +8,7 @@
 #include "platform/RichTextView.h"
 #include "platform/Shell.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -64,7 +65,7 @@ protected:
 
     QuizForm* openHandedOver(const QString& path)
     {
-        shared().ActivityCode = 111;
+        shared().ActivityCode = Activity::OpenedWorksheet;
         shared().WorksheetFilePath = path;
         auto* form = new QuizForm;
         form->Load();
@@ -73,7 +74,7 @@ protected:
 
     static QAction* action(QuizForm* form, const char* name)
     {
-        return form->findChild<QAction*>(QLatin1String(name));
+        return Gui::control<QAction>(form, name);
     }
 
     static std::unique_ptr<RichTextBox> reopened(const QString& path)
@@ -197,8 +198,8 @@ TEST_F(WorksheetFilesWindow, OwnSavedWorksheetOpensWithItsFormattingAndPicture)
     EXPECT_EQ(pictureCount(*form->QuizBox()->document()), 1);
     EXPECT_EQ(form->QuizBox()->SelStart(), 0);
     // The bar shows the text at the caret: the 18-point title.
-    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cmbFontSize"))->currentText(), QStringLiteral("18"));
-    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cmbFontColor"))->currentText(), QStringLiteral("Black"));
+    EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontSize")->currentText(), QStringLiteral("18"));
+    EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontColor")->currentText(), QStringLiteral("Black"));
 
     // A loaded worksheet has no answer key: saving writes the worksheet only.
     ScriptedDialogs::answerFile(file(QStringLiteral("Again.rtf")));
@@ -227,7 +228,7 @@ TEST_F(WorksheetFilesWindow, WordProcessorWorksheetOpensWithItsFormatting)
     box->setSelStart(cafe);
     box->setSelLength(4);
     EXPECT_EQ(box->SelColor(), QColor(255, 0, 0));
-    EXPECT_EQ(form->findChild<QComboBox*>(QStringLiteral("cmbFontColor"))->currentIndex(), 2);
+    EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontColor")->currentIndex(), 2);
     const int harbor = box->Text().indexOf(QStringLiteral("harbor"));
     box->setSelStart(harbor);
     box->setSelLength(6);
@@ -248,7 +249,7 @@ TEST_F(WorksheetFilesWindow, HandedOverFileThatCannotBeLoadedStillShowsTheWindow
 TEST_F(WorksheetFilesWindow, OpenFileInTheAnswerViewLoadsTheHiddenWorksheet)
 {
     QuizForm* form = generatedWorksheet();
-    auto* answers = form->findChild<QToolButton*>(QStringLiteral("AnswersButton"));
+    auto* answers = Gui::control<QToolButton>(form, "AnswersButton");
     answers->click();
     ScriptedDialogs::answerFile(kFixtures + QStringLiteral("/wordprocessor-worksheet.rtf"));
     action(form, "OP")->trigger();
@@ -374,12 +375,12 @@ TEST_F(WorksheetFilesWindow, CancelledOrFailedPrintShowsNoPrintedMessage)
 TEST_F(WorksheetFilesWindow, QuickWordWritesTheTempFileAndOpensIt)
 {
     QuizForm* form = generatedWorksheet();
-    form->findChild<QToolButton*>(QStringLiteral("AnswersButton"))->click();
+    Gui::control<QToolButton>(form, "AnswersButton")->click();
     openWith(Shell::Opened);
     const int n = int(1000 * Random::Rnd()) + 1;
     Random::reset();
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
+    Gui::control<QToolButton>(form, "QuickWord")->click();
 
     ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
     EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith(
@@ -398,7 +399,7 @@ TEST_F(WorksheetFilesWindow, QuickWordWithoutAWordProcessorSaysSo)
     openWith(Shell::Failed);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
+    Gui::control<QToolButton>(form, "QuickWord")->click();
     ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
     EXPECT_EQ(ScriptedDialogs::messages().last(), QStringLiteral("No default Word Processor found on this machine."));
     EXPECT_EQ(tempFiles().size(), 1) << "the file stays until the title screen clears it";
@@ -414,7 +415,7 @@ TEST_F(WorksheetFilesWindow, QuickWordThatCannotWriteItsFileOpensNothing)
     QDir(folder()).mkdir(QStringLiteral("temp%1.rtf").arg(n));
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    form->findChild<QToolButton*>(QStringLiteral("QuickWord"))->click();
+    Gui::control<QToolButton>(form, "QuickWord")->click();
     EXPECT_TRUE(RecordingShell::calls().isEmpty());
     ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
     EXPECT_TRUE(ScriptedDialogs::messages().last().contains(QStringLiteral("could not be written")));

@@ -1,4 +1,3 @@
-#include "DocumentParagraphs.h"
 #include "document/QuizForm.h"
 #include "generation/ClozePattern.h"
 #include "generation/PleaseWait.h"
@@ -14,63 +13,32 @@
 #include "setup/WhatIsIt.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/DocumentParagraphs.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 #include <QTextDocument>
 
 #include <map>
 
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
+
+using Gui::click;
+using Gui::waitFor;
+using Gui::waitForWindow;
 
 struct WordEntry
 {
     QString word;
     QString definition;
 };
-
-bool waitFor(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 5000)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-template <class Screen>
-Screen* current()
-{
-    Screen* screen = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (screen = Form::find<Screen>()) != nullptr; }))
-        << Screen::staticMetaObject.className() << " never came";
-    return screen;
-}
-
-void click(QWidget* window, const QString& button)
-{
-    auto* target = window->findChild<QPushButton*>(button);
-    ASSERT_NE(target, nullptr) << button.toStdString();
-    target->click();
-}
 
 const QString Underscores28(28, QLatin1Char('_'));
 const QString Underscores30(30, QLatin1Char('_'));
@@ -81,18 +49,6 @@ const QString Underscores30(30, QLatin1Char('_'));
 class EndToEndTest : public ProgramFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ProgramFolderTest::SetUp();
-        Program::setTitleScreen(&Title::ShowNew);
-    }
-
-    void TearDown() override
-    {
-        ProgramFolderTest::TearDown();
-        Program::setTitleScreen(nullptr);
-    }
-
     // The list as the shipped list file holds it.
     QList<WordEntry> shippedList(const QString& name) const
     {
@@ -132,33 +88,33 @@ protected:
 
     // Title → WhatIsIt → ChooseList → PickWords with every word of the list marked; the
     // definitions question of the BlackOut worksheet is answered Yes.
-    void walkToOptions(int activity, const QString& listName)
+    void walkToOptions(Activity::Code activity, const QString& listName)
     {
-        Title::ShowNew();
-        Title* title = current<Title>();
+        Program::ShowTitle();
+        Title* title = waitForWindow<Title>();
         ASSERT_NE(title, nullptr);
         click(title, QStringLiteral("Command1(%1)").arg(activity));
         EXPECT_EQ(shared().ActivityCode, activity);
 
-        WhatIsIt* whatIsIt = current<WhatIsIt>();
+        WhatIsIt* whatIsIt = waitForWindow<WhatIsIt>();
         ASSERT_NE(whatIsIt, nullptr);
-        click(whatIsIt, QStringLiteral("Command2"));
+        click(whatIsIt, "Command2");
 
-        ChooseList* chooseList = current<ChooseList>();
+        ChooseList* chooseList = waitForWindow<ChooseList>();
         ASSERT_NE(chooseList, nullptr);
-        auto* lists = chooseList->findChild<QListWidget*>(QStringLiteral("TheLists"));
+        auto* lists = Gui::control<QListWidget>(chooseList, "TheLists");
         ASSERT_TRUE(waitFor([&] { return lists->count() > 0; }));
         const auto found = lists->findItems(listName + QLatin1String(" ("), Qt::MatchStartsWith);
         ASSERT_EQ(found.size(), 1) << listName.toStdString();
         lists->setCurrentItem(found.first());
-        click(chooseList, QStringLiteral("Command1"));
+        click(chooseList, "Command1");
 
-        PickWords* pickWords = current<PickWords>();
+        PickWords* pickWords = waitForWindow<PickWords>();
         ASSERT_NE(pickWords, nullptr);
-        click(pickWords, QStringLiteral("ChooseRandom")); // "Choose All Words"
-        if (activity == 5)
+        click(pickWords, "ChooseRandom"); // "Choose All Words"
+        if (activity == Activity::BlackOut)
             ScriptedDialogs::answerMessage(MsgAnswer::Yes);
-        click(pickWords, QStringLiteral("Command2"));
+        click(pickWords, "Command2");
     }
 
     // GiveHeading → GetBlanks (with the Class blank ticked) → PleaseWait → QuizForm. The language,
@@ -166,31 +122,31 @@ protected:
     QuizForm* walkFromHeading(const QString& proposedHeading, const QString& language = QString(),
                               bool waitForTimer = true)
     {
-        GiveHeading* heading = current<GiveHeading>();
+        GiveHeading* heading = waitForWindow<GiveHeading>();
         if (!heading)
             return nullptr;
-        EXPECT_EQ(heading->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), proposedHeading);
-        click(heading, QStringLiteral("Command1"));
+        EXPECT_EQ(Gui::control<QLineEdit>(heading, "Text1")->text(), proposedHeading);
+        click(heading, "Command1");
 
-        GetBlanks* blanks = current<GetBlanks>();
+        GetBlanks* blanks = waitForWindow<GetBlanks>();
         if (!blanks)
             return nullptr;
         if (!language.isEmpty()) {
-            click(blanks, QStringLiteral("Command3"));
-            auto* combo = blanks->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            click(blanks, "Command3");
+            auto* combo = Gui::control<QComboBox>(blanks, "Combo1");
             const int entry = combo->findText(language);
             EXPECT_GE(entry, 0) << language.toStdString();
             combo->setCurrentIndex(entry);
             emit combo->activated(entry);
         }
-        blanks->findChild<QCheckBox*>(QStringLiteral("Check3"))->setChecked(true);
-        click(blanks, QStringLiteral("Command1"));
+        Gui::control<QCheckBox>(blanks, "Check3")->setChecked(true);
+        click(blanks, "Command1");
 
         PleaseWait* wait = Form::find<PleaseWait>();
         EXPECT_NE(wait, nullptr);
         if (wait && !waitForTimer)
             wait->Timer1_Timer();
-        QuizForm* quiz = current<QuizForm>();
+        QuizForm* quiz = waitForWindow<QuizForm>();
         EXPECT_TRUE(waitFor([] { return Form::find<PleaseWait>() == nullptr; }));
         return quiz;
     }
@@ -249,13 +205,13 @@ TEST_F(EndToEndTest, ClozeWorksheetFromTheTitleScreen)
     const QList<WordEntry> list = shippedList(listName);
     ASSERT_GT(list.size(), 10);
 
-    walkToOptions(3, listName);
-    GiveCLOZEPat* options = current<GiveCLOZEPat>();
+    walkToOptions(Activity::Cloze, listName);
+    GiveCLOZEPat* options = waitForWindow<GiveCLOZEPat>();
     ASSERT_NE(options, nullptr);
-    options->findChild<QRadioButton*>(QStringLiteral("CLOp(1)"))->click(); // Every 3 Letters
-    options->findChild<QRadioButton*>(QStringLiteral("CLOp(4)"))->click(); // 2 at a time
+    Gui::control<QRadioButton>(options, "CLOp(1)")->click(); // Every 3 Letters
+    Gui::control<QRadioButton>(options, "CLOp(4)")->click(); // 2 at a time
     ScriptedDialogs::answerMessage(MsgAnswer::Yes);
-    click(options, QStringLiteral("Command1"));
+    click(options, "Command1");
 
     const QString heading = listName + QLatin1String(" CLOZE Fill-In Worksheet");
     QuizForm* quiz = walkFromHeading(heading);
@@ -282,7 +238,7 @@ TEST_F(EndToEndTest, BlackOutWorksheetFromTheTitleScreen)
     const QList<WordEntry> list = shippedList(listName);
     ASSERT_GT(list.size(), 5);
 
-    walkToOptions(5, listName);
+    walkToOptions(Activity::BlackOut, listName);
     const QString heading = listName + QLatin1String(" Blackout Worksheet");
     QuizForm* quiz = walkFromHeading(heading);
     ASSERT_NE(quiz, nullptr);
@@ -305,7 +261,7 @@ TEST_F(EndToEndTest, BlackOutWorksheetFromTheTitleScreen)
 // Every shipped language gives its own captions and directions to both worksheets.
 TEST_F(EndToEndTest, EveryShippedLanguageLabelsBothWorksheets)
 {
-    Title::ShowNew(); // puts the shipped files in place
+    Program::ShowTitle(); // puts the shipped files in place
     Form::find<Title>()->Unload();
     QStringList languages{QStringLiteral("English")};
     QStringList codes{QStringLiteral("E")};
@@ -317,11 +273,11 @@ TEST_F(EndToEndTest, EveryShippedLanguageLabelsBothWorksheets)
 
     const QString listName = QStringLiteral("Ocean Animals");
     const QList<WordEntry> list = shippedList(listName);
-    for (int activity : {3, 5}) {
+    for (const Activity::Code activity : {Activity::Cloze, Activity::BlackOut}) {
         for (int i = 0; i < languages.size(); ++i) {
             SCOPED_TRACE(languages[i].toStdString() + " " + std::to_string(activity));
             SharedState& state = shared();
-            state.ActivityCode = int16_t(activity);
+            state.ActivityCode = activity;
             state.CurrentListName = listName;
             state.WordCount = int16_t(list.size());
             for (int k = 0; k < list.size(); ++k) {
@@ -333,18 +289,19 @@ TEST_F(EndToEndTest, EveryShippedLanguageLabelsBothWorksheets)
             state.LetterPattern = 2;
             (new GiveHeading)->Show();
 
-            const QString heading = listName + (activity == 3 ? QLatin1String(" CLOZE Fill-In Worksheet")
+            const QString heading = listName + (activity == Activity::Cloze ? QLatin1String(" CLOZE Fill-In Worksheet")
                                                               : QLatin1String(" Blackout Worksheet"));
             QuizForm* quiz = walkFromHeading(heading, languages[i], false);
             ASSERT_NE(quiz, nullptr);
             EXPECT_EQ(state.LanguageCode, codes[i]);
             const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
             expectHeading(texts, shippedCaptions(codes[i]), heading,
-                          activity == 3 ? shippedDirections(codes[i], QStringLiteral("03"), QString())
+                          activity == Activity::Cloze ? shippedDirections(codes[i], QStringLiteral("03"), QString())
                                         : shippedDirections(codes[i], QStringLiteral("05"), QStringLiteral("A")));
             const QStringList key = quiz->AnswerBox()->Text().split(QLatin1Char('\n'));
-            const auto items = itemsByWord(texts.mid(activity == 3 ? HeadingParagraphs : HeadingParagraphs + 1), key.mid(3), list,
-                                           activity == 5);
+            const auto items = itemsByWord(
+                texts.mid(activity == Activity::Cloze ? HeadingParagraphs : HeadingParagraphs + 1), key.mid(3), list,
+                activity == Activity::BlackOut);
             EXPECT_EQ(int(items.size()), list.size());
             quiz->Unload();
             destroyAllWindows();

@@ -1,7 +1,7 @@
 #include "generation/OneInsert.h"
 
-#include "DocumentParagraphs.h"
 #include "platform/RichTextBox.h"
+#include "support/DocumentParagraphs.h"
 
 #include <QTextDocument>
 

@@ -1,7 +1,7 @@
 #include "generation/WordBank.h"
 
-#include "DocumentParagraphs.h"
 #include "platform/RichTextBox.h"
+#include "support/DocumentParagraphs.h"
 
 #include <QTextDocument>
 

@@ -1,6 +1,6 @@
 #include "generation/WorksheetHeading.h"
 
-#include "DocumentParagraphs.h"
+#include "support/DocumentParagraphs.h"
 
 #include <QImage>
 #include <QTextDocument>

@@ -34,25 +34,6 @@ QByteArray ListFileTest::stored() const
     return readBytes(QStringLiteral("thelists.dat"));
 }
 
-void PrintTo(const QByteArray& bytes, std::ostream* os)
-{
-    *os << '"';
-    for (const char c : bytes) {
-        if (c == '\r')
-            *os << "\\r";
-        else if (c == '\n')
-            *os << "\\n";
-        else
-            *os << c;
-    }
-    *os << '"';
-}
-
-void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace ListFile {
 void PrintTo(Status status, std::ostream* os)
 {

@@ -3,6 +3,7 @@
 #include "lists/ListFile.h"
 
 #include "support/ProgramFolderFixture.h"
+#include "support/QtPrinting.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,10 +26,7 @@ protected:
     QByteArray stored() const;
 };
 
-// Readable failure messages: file bytes with their line endings shown, texts as UTF-8.
-void PrintTo(const QByteArray& bytes, std::ostream* os);
-void PrintTo(const QString& text, std::ostream* os);
-
+// Readable failure messages for the list file's own types.
 namespace ListFile {
 void PrintTo(Status status, std::ostream* os);
 }

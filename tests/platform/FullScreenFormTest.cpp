@@ -1,6 +1,6 @@
 #include "platform/FullScreenForm.h"
 
-#include "platform/Program.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QCoreApplication>
@@ -104,12 +104,6 @@ ScreenTwips screenTwips()
 class FullScreenFormTest : public ProgramFolderTest
 {
 protected:
-    void TearDown() override
-    {
-        Program::setTitleScreen({});
-        ProgramFolderTest::TearDown();
-    }
-
     // A one-colour background in an images folder of this test's own (the shipped one is shared).
     QString greenBackground()
     {
@@ -181,17 +175,16 @@ TEST_F(FullScreenFormTest, ButtonsAreTimesNewRomanBold)
 
 TEST_F(FullScreenFormTest, EscShowsTheTitleScreenAndUnloads)
 {
-    int titles = 0;
-    Program::setTitleScreen([&] { ++titles; });
+    const Gui::TitleCounter titles;
     QPointer<ProbeScreen> form = new ProbeScreen(FullScreenForm::NavRow::AtEightyFivePercent, QStringLiteral("none.jpg"));
     form->Show();
     QTest::keyClick(form->Command2, Qt::Key_A);
-    EXPECT_EQ(titles, 0);
+    EXPECT_EQ(titles.count(), 0);
     ASSERT_FALSE(form->isUnloaded());
 
     form->Command2->setFocus();
     QTest::keyClick(form->Command2, Qt::Key_Escape);
-    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(titles.count(), 1);
     EXPECT_TRUE(form->isUnloaded());
     EXPECT_EQ(Form::find<ProbeScreen>(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -220,8 +213,8 @@ TEST_F(FullScreenFormTest, SetupPairIsNamedWiredAndPlacedBelowByButtonHeights)
 {
     auto* form = new SetupProbe;
     EXPECT_EQ(form->Command3->parent(), form);
-    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Command3")), form->Command3);
-    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Command2")), form->Command2);
+    EXPECT_EQ(Gui::control<QPushButton>(form, "Command3"), form->Command3);
+    EXPECT_EQ(Gui::control<QPushButton>(form, "Command2"), form->Command2);
     EXPECT_EQ(form->Command3->text(), QStringLiteral("<<Back"));
     EXPECT_EQ(form->Command2->text(), QStringLiteral("Continue>>"));
     form->Show();

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -19,18 +18,18 @@ class ChooseListTest : public WizardTest
 {
 protected:
     // Shows the list choice and waits for its names.
-    ChooseList* open(int activity = 3)
+    ChooseList* open(Activity::Code activity = Activity::Cloze)
     {
-        shared().ActivityCode = int16_t(activity);
+        shared().ActivityCode = activity;
         auto* screen = new ChooseList;
         screen->Show();
-        EXPECT_TRUE(screen->findChild<QLabel*>("Label3")->isVisible()) << "the wait note comes first";
-        EXPECT_TRUE(waitFor([screen] { return screen->findChild<QListWidget*>("TheLists")->isVisible(); }));
-        EXPECT_FALSE(screen->findChild<QLabel*>("Label3")->isVisible());
+        EXPECT_TRUE(Gui::control<QLabel>(screen, "Label3")->isVisible()) << "the wait note comes first";
+        EXPECT_TRUE(Gui::waitFor([screen] { return Gui::control<QListWidget>(screen, "TheLists")->isVisible(); }));
+        EXPECT_FALSE(Gui::control<QLabel>(screen, "Label3")->isVisible());
         return screen;
     }
 
-    static QListWidget* lists(ChooseList* screen) { return screen->findChild<QListWidget*>("TheLists"); }
+    static QListWidget* lists(ChooseList* screen) { return Gui::control<QListWidget>(screen, "TheLists"); }
 
     static QStringList entries(ChooseList* screen)
     {
@@ -56,15 +55,13 @@ protected:
     // Answers the play-option dialog when it opens: which option, and the captions it showed.
     void answerLangChoose(bool secondWay)
     {
-        QTimer::singleShot(0, [this, secondWay] {
-            auto* dialog = Form::find<LangChoose>();
-            ASSERT_NE(dialog, nullptr);
-            offered = {dialog->findChild<QRadioButton*>("Option1")->text(),
-                       dialog->findChild<QRadioButton*>("Option2")->text()};
-            firstSelected = dialog->findChild<QRadioButton*>("Option1")->isChecked();
+        Gui::answerModal<LangChoose>([this, secondWay](LangChoose* dialog) {
+            offered = {Gui::control<QRadioButton>(dialog, "Option1")->text(),
+                       Gui::control<QRadioButton>(dialog, "Option2")->text()};
+            firstSelected = Gui::control<QRadioButton>(dialog, "Option1")->isChecked();
             if (secondWay)
-                dialog->findChild<QRadioButton*>("Option2")->setChecked(true);
-            dialog->findChild<QPushButton*>("Command1")->click();
+                Gui::control<QRadioButton>(dialog, "Option2")->setChecked(true);
+            Gui::click(dialog, "Command1");
         });
     }
 
@@ -90,7 +87,7 @@ TEST_F(ChooseListTest, EmptyStoreListsNothingAndAsksForAList)
     EXPECT_EQ(lists(screen)->count(), 0);
     EXPECT_EQ(screen->windowTitle(), "Choose a list:  0 words available in  0 word lists.");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"You need to choose a list!"}));
     EXPECT_EQ(Form::find<ChooseList>(), screen);
 }
@@ -106,7 +103,7 @@ TEST_F(ChooseListTest, ContinueLoadsTheListAndShowsTheWordMarking)
     writeLists(QStringList{"Unit (a)"} << wordPairs("u", 3) << "<New List>" << "Other" << wordPairs("o", 2));
     ChooseList* screen = open();
     choose(screen, "Unit (a) (3 words)");
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     const SharedState& s = shared();
     EXPECT_EQ(s.LastChosenListText, "Unit (a) (3 words)");
     EXPECT_EQ(s.CurrentListName, "Unit (a)");
@@ -137,7 +134,7 @@ TEST_F(ChooseListTest, OverAThousandPairsLoadTheFirstThousandWithTheMessage)
     writeLists(QStringList{"Big"} << wordPairs("w", 1001));
     ChooseList* screen = open();
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_EQ(ScriptedDialogs::messages(),
               QStringList({"There are over 1000 words on this list. The current size limit per list is 1000. Only the "
                            "first 1000 will be used."}));
@@ -150,7 +147,7 @@ TEST_F(ChooseListTest, ExactlyAThousandPairsLoadWithoutTheMessage)
     writeLists(QStringList{"Big"} << wordPairs("w", 1000) << "<New List>" << "Next" << wordPairs("n", 1));
     ChooseList* screen = open();
     choose(screen, "Big (1000 words)");
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
     EXPECT_EQ(shared().WordCount, 1000);
 }
@@ -171,7 +168,7 @@ TEST_F(ForeignListTest, FirstWayPlaysTheListAsStoredInEnglish)
     ChooseList* screen = open();
     choose(screen, "Colores (2 words)");
     answerLangChoose(false);
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_EQ(offered, QStringList({"Spanish Words", "Spanish Meanings"}));
     EXPECT_TRUE(firstSelected);
     EXPECT_EQ(shared().LanguageCode, "E");
@@ -186,7 +183,7 @@ TEST_F(ForeignListTest, SecondWayExchangesWordsAndDefinitions)
     ChooseList* screen = open();
     choose(screen, "Colores (2 words)");
     answerLangChoose(true);
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_EQ(shared().LanguageCode, "S");
     EXPECT_EQ(shared().Words[1], "rojo");
     EXPECT_EQ(shared().Definitions[1], "red");
@@ -199,7 +196,7 @@ TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileOffersOption1Twice)
     ChooseList* screen = open();
     choose(screen, "Unknown (1 words)");
     answerLangChoose(false);
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_EQ(offered, QStringList({"Option1", "Option1"}));
     EXPECT_EQ(shared().LanguageCode, "E");
     EXPECT_EQ(shared().Words[1], "one");
@@ -207,7 +204,7 @@ TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileOffersOption1Twice)
 
 struct WordsOnlyCase
 {
-    int activity;
+    Activity::Code activity;
     bool warned;
     bool stays;
 };
@@ -223,7 +220,7 @@ TEST_P(WordsOnlyListTest, WarnsAndStaysOnlyWhereTheActivityNeedsDefinitions)
     ChooseList* screen = open(c.activity);
     if (c.warned)
         ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command1");
+    Gui::click(screen, "Command1");
     EXPECT_TRUE(shared().WordsOnlyList);
     EXPECT_EQ(ScriptedDialogs::messages().size(), c.warned ? 1 : 0);
     EXPECT_EQ(Form::find<ChooseList>() != nullptr, c.stays);
@@ -232,9 +229,12 @@ TEST_P(WordsOnlyListTest, WarnsAndStaysOnlyWhereTheActivityNeedsDefinitions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, WordsOnlyListTest,
-                         ::testing::Values(WordsOnlyCase{0, true, false}, WordsOnlyCase{1, true, true},
-                                           WordsOnlyCase{4, true, false}, WordsOnlyCase{7, false, false},
-                                           WordsOnlyCase{8, true, true}, WordsOnlyCase{11, true, false}));
+                         ::testing::Values(WordsOnlyCase{Activity::FlashCards, true, false},
+                                           WordsOnlyCase{Activity::ConcentrationGame, true, true},
+                                           WordsOnlyCase{Activity::BingoCards, true, false},
+                                           WordsOnlyCase{Activity::Handwriting, false, false},
+                                           WordsOnlyCase{Activity::DictionaryHunt, true, true},
+                                           WordsOnlyCase{Activity::Maze, true, false}));
 
 TEST_F(ChooseListTest, DoubleClickContinues)
 {
@@ -247,12 +247,12 @@ TEST_F(ChooseListTest, DoubleClickContinues)
 TEST_F(ChooseListTest, BackShowsTheDescriptionAndEscTheTitle)
 {
     ChooseList* screen = open();
-    click(screen, "Command2");
+    Gui::click(screen, "Command2");
     EXPECT_NE(Form::find<WhatIsIt>(), nullptr);
     EXPECT_EQ(Form::find<ChooseList>(), nullptr);
 
     screen = open();
-    pressEsc(screen);
+    Gui::pressEsc(screen);
     EXPECT_EQ(titlesShown(), 1);
     EXPECT_EQ(Form::find<ChooseList>(), nullptr);
 }

@@ -1,11 +1,11 @@
 #include "setup/GetBlanks.h"
 
 #include "generation/PleaseWait.h"
-#include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "setup/GiveHeading.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -61,7 +61,7 @@ protected:
         writeLines(QStringLiteral("kez-langblanks.dat"), Blanks);
         writeLines(QStringLiteral("flcodelist.dat"), Codes);
         writeLines(QStringLiteral("kezdata.dat"), settingsWithLanguage(QStringLiteral("E")));
-        shared().ActivityCode = 3;
+        shared().ActivityCode = Activity::Cloze;
     }
 
     GetBlanks* open()
@@ -72,11 +72,9 @@ protected:
     }
 
     template <class T>
-    T* control(const QString& name) const
+    T* control(QAnyStringView name) const
     {
-        T* found = screen->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return Gui::control<T>(screen, name);
     }
 
     QCheckBox* check(int n) const { return control<QCheckBox>(QStringLiteral("Check%1").arg(n)); }
@@ -84,12 +82,12 @@ protected:
     {
         return {check(1)->text(), check(2)->text(), check(3)->text(), check(4)->text()};
     }
-    QPlainTextEdit* dirBox() const { return control<QPlainTextEdit>(QStringLiteral("DirBox")); }
-    QComboBox* combo() const { return control<QComboBox>(QStringLiteral("Combo1")); }
-    void click(const QString& name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    QPlainTextEdit* dirBox() const { return control<QPlainTextEdit>("DirBox"); }
+    QComboBox* combo() const { return control<QComboBox>("Combo1"); }
+    void click(QAnyStringView name) { Gui::click(screen, name); }
     void chooseLanguage(const QString& name)
     {
-        click(QStringLiteral("Command3"));
+        click("Command3");
         const int entry = combo()->findText(name);
         ASSERT_GE(entry, 0) << name.toStdString();
         combo()->setCurrentIndex(entry);
@@ -97,7 +95,7 @@ protected:
     }
     void typeDirections(const QString& text)
     {
-        click(QStringLiteral("Command4"));
+        click("Command4");
         dirBox()->setPlainText(text);
         QTest::keyClick(dirBox(), Qt::Key_End);
     }
@@ -117,7 +115,7 @@ TEST_F(GetBlanksTest, DefaultLoadGivesEnglishNameAndDate)
     EXPECT_FALSE(dirBox()->isVisible());
     EXPECT_EQ(combo()->currentText(), QStringLiteral("English"));
 
-    click(QStringLiteral("Command1"));
+    click("Command1");
     const SharedState& state = shared();
     EXPECT_EQ(state.LanguageCode, QStringLiteral("E"));
     EXPECT_EQ(state.HeadingBlanksLine1,
@@ -159,16 +157,16 @@ TEST_F(GetBlanksTest, StoredLanguageIsPreselectedByItsExactCode)
 
 TEST_F(GetBlanksTest, DirectionsOfTheActivityVariant)
 {
-    struct Case { int activity; bool definitions; int maze; const char* directions; };
+    struct Case { Activity::Code activity; bool definitions; int maze; const char* directions; };
     const Case cases[] = {
-        {5, true, 0, "Use the definitions."},
-        {5, false, 0, "Find the hidden words."},
-        {11, false, 5, "maze E"},
-        {11, false, 2, "maze B"},
-        {3, true, 0, "Fill in the missing letters."},
+        {Activity::BlackOut, true, 0, "Use the definitions."},
+        {Activity::BlackOut, false, 0, "Find the hidden words."},
+        {Activity::Maze, false, 5, "maze E"},
+        {Activity::Maze, false, 2, "maze B"},
+        {Activity::Cloze, true, 0, "Fill in the missing letters."},
     };
     for (const Case& c : cases) {
-        shared().ActivityCode = int16_t(c.activity);
+        shared().ActivityCode = c.activity;
         shared().GiveDefinitions = c.definitions;
         shared().MazeClueType = int16_t(c.maze);
         open();
@@ -217,9 +215,9 @@ TEST_F(GetBlanksTest, NoBoxTickedGivesNoBlanks)
 TEST_F(GetBlanksTest, OpeningTheDirectionsWithoutAKeyAsksNothing)
 {
     open();
-    click(QStringLiteral("Command4"));
+    click("Command4");
     EXPECT_TRUE(dirBox()->isVisible());
-    EXPECT_FALSE(control<QPushButton>(QStringLiteral("Command4"))->isVisible());
+    EXPECT_FALSE(control<QPushButton>("Command4")->isVisible());
     const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
     screen->Command1_Click();
     EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
@@ -228,7 +226,7 @@ TEST_F(GetBlanksTest, OpeningTheDirectionsWithoutAKeyAsksNothing)
 
 TEST_F(GetBlanksTest, SavingEditedDirectionsRewritesOnlyTheirLine)
 {
-    shared().ActivityCode = 11;
+    shared().ActivityCode = Activity::Maze;
     shared().MazeClueType = 4;
     open();
     typeDirections(QStringLiteral("  Follow the words\nthrough the maze.  "));
@@ -262,7 +260,7 @@ TEST_F(GetBlanksTest, AnsweringNoKeepsTheFile)
 
 TEST_F(GetBlanksTest, ChangedLanguageSavesIntoItsOwnLine)
 {
-    shared().ActivityCode = 5;
+    shared().ActivityCode = Activity::BlackOut;
     shared().GiveDefinitions = false;
     open();
     typeDirections(QStringLiteral("typed before"));
@@ -301,7 +299,7 @@ TEST_F(GetBlanksTest, FirstLoadOfALanguageWithoutABlockShowsTheDesignCaptions)
 
 TEST_F(GetBlanksTest, MissingSectionShowsNoDirectionsAndSavesNothing)
 {
-    shared().ActivityCode = 10; // no "10" section anywhere
+    shared().ActivityCode = Activity::RiddleBlackOut; // no section of its own anywhere
     open();
     EXPECT_TRUE(dirBox()->toPlainText().isEmpty());
     typeDirections(QStringLiteral("Solve the riddle."));
@@ -343,15 +341,13 @@ TEST_F(GetBlanksTest, MissingFilesNeitherCrashNorWriteAnything)
 TEST_F(GetBlanksTest, BackAndEsc)
 {
     open();
-    click(QStringLiteral("Command2"));
+    click("Command2");
     EXPECT_TRUE(screen->isUnloaded());
     EXPECT_NE(Form::find<GiveHeading>(), nullptr);
 
-    Program::setTitleScreen(&Title::ShowNew);
     open();
-    QTest::keyClick(screen, Qt::Key_Escape);
+    Gui::pressEsc(screen);
     EXPECT_TRUE(screen->isUnloaded());
     EXPECT_NE(Form::find<Title>(), nullptr);
     EXPECT_EQ(Form::find<PleaseWait>(), nullptr);
-    Program::setTitleScreen(nullptr);
 }

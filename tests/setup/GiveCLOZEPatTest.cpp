@@ -4,6 +4,7 @@
 #include "setup/PickWords.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -14,15 +15,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/Program.h"
-
 class GiveCLOZEPatTest : public ProgramFolderTest
 {
 protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
-        shared().ActivityCode = 3;
+        shared().ActivityCode = Activity::Cloze;
         open();
     }
 
@@ -33,20 +32,20 @@ protected:
     }
 
     template <class T>
-    T* control(const QString& name) const
+    T* control(QAnyStringView name) const
     {
-        T* found = screen->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return Gui::control<T>(screen, name);
     }
 
-    QString example() const { return control<QLabel>(QStringLiteral("ExL"))->text(); }
-    void clickOption(int index) { QTest::mouseClick(control<QRadioButton>(QStringLiteral("CLOp(%1)").arg(index)), Qt::LeftButton); }
-    void clickCaption(const QString& name) { QTest::mouseClick(control<QLabel>(name), Qt::LeftButton); }
+    QString example() const { return control<QLabel>("ExL")->text(); }
+    void clickOption(int index)
+    {
+        QTest::mouseClick(control<QRadioButton>(QStringLiteral("CLOp(%1)").arg(index)), Qt::LeftButton);
+    }
+    void clickCaption(QAnyStringView name) { QTest::mouseClick(control<QLabel>(name), Qt::LeftButton); }
     bool optionsShown() const
     {
-        return control<QGroupBox>(QStringLiteral("Frame1"))->isVisible()
-               && control<QGroupBox>(QStringLiteral("Frame2"))->isVisible();
+        return control<QGroupBox>("Frame1")->isVisible() && control<QGroupBox>("Frame2")->isVisible();
     }
 
     GiveCLOZEPat* screen = nullptr;
@@ -59,8 +58,8 @@ TEST_F(GiveCLOZEPatTest, OpensWithTheFirstPattern)
     EXPECT_EQ(shared().ClozeEveryLetters, 1);
     EXPECT_EQ(shared().ClozeBlanksAtATime, 1);
     EXPECT_TRUE(optionsShown());
-    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Check1"))->isChecked());
-    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("Check1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("Check2")->isChecked());
 }
 
 TEST_F(GiveCLOZEPatTest, EveryRepeatingPatternShowsItsExample)
@@ -83,19 +82,19 @@ TEST_F(GiveCLOZEPatTest, EveryRepeatingPatternShowsItsExample)
 
 TEST_F(GiveCLOZEPatTest, CaptionClickSelectsItsOption)
 {
-    clickCaption(QStringLiteral("CLLab(2)"));
-    clickCaption(QStringLiteral("CLLab(5)"));
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("CLOp(2)"))->isChecked());
-    EXPECT_TRUE(control<QRadioButton>(QStringLiteral("CLOp(5)"))->isChecked());
-    EXPECT_FALSE(control<QRadioButton>(QStringLiteral("CLOp(0)"))->isChecked());
+    clickCaption("CLLab(2)");
+    clickCaption("CLLab(5)");
+    EXPECT_TRUE(control<QRadioButton>("CLOp(2)")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("CLOp(5)")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("CLOp(0)")->isChecked());
     EXPECT_EQ(example(), QStringLiteral("exam___"));
     EXPECT_EQ(shared().ClozeBlanksAtATime, 3);
 }
 
 TEST_F(GiveCLOZEPatTest, FixedPatternsExcludeEachOtherAndHideTheOptions)
 {
-    auto* check1 = control<QCheckBox>(QStringLiteral("Check1"));
-    auto* check2 = control<QCheckBox>(QStringLiteral("Check2"));
+    auto* check1 = control<QCheckBox>("Check1");
+    auto* check2 = control<QCheckBox>("Check2");
     clickOption(1);
     clickOption(4);
 
@@ -119,16 +118,16 @@ TEST_F(GiveCLOZEPatTest, FixedPatternsExcludeEachOtherAndHideTheOptions)
 
 TEST_F(GiveCLOZEPatTest, CaptionsOfTheFixedPatternsToggleTheirBoxes)
 {
-    auto* check1 = control<QCheckBox>(QStringLiteral("Check1"));
-    auto* check2 = control<QCheckBox>(QStringLiteral("Check2"));
-    clickCaption(QStringLiteral("Label1"));
+    auto* check1 = control<QCheckBox>("Check1");
+    auto* check2 = control<QCheckBox>("Check2");
+    clickCaption("Label1");
     EXPECT_TRUE(check1->isChecked());
     EXPECT_EQ(example(), QStringLiteral("e______"));
-    clickCaption(QStringLiteral("Label2"));
+    clickCaption("Label2");
     EXPECT_FALSE(check1->isChecked());
     EXPECT_TRUE(check2->isChecked());
     EXPECT_EQ(shared().LetterPattern, 2);
-    clickCaption(QStringLiteral("Label2"));
+    clickCaption("Label2");
     EXPECT_FALSE(check2->isChecked());
     EXPECT_EQ(shared().LetterPattern, 0);
     EXPECT_EQ(example(), QStringLiteral("ex_mp_e"));
@@ -147,7 +146,7 @@ TEST_F(GiveCLOZEPatTest, ContinueAsksAboutDefinitions)
         shared().GiveDefinitions = !c.giveDefinitions;
         if (c.answer)
             ScriptedDialogs::answerMessage(*c.answer);
-        QTest::mouseClick(control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+        Gui::click(screen, "Command1");
 
         EXPECT_EQ(shared().GiveDefinitions, c.giveDefinitions);
         if (c.answer) {
@@ -167,16 +166,14 @@ TEST_F(GiveCLOZEPatTest, ContinueAsksAboutDefinitions)
 
 TEST_F(GiveCLOZEPatTest, BackAndEscLeaveAndComingBackShowsTheDefaults)
 {
-    Program::setTitleScreen(&Title::ShowNew);
     clickOption(2);
-    QTest::mouseClick(control<QPushButton>(QStringLiteral("Command2")), Qt::LeftButton);
+    Gui::click(screen, "Command2");
     EXPECT_TRUE(screen->isUnloaded());
     EXPECT_NE(Form::find<PickWords>(), nullptr);
 
     open();
     EXPECT_EQ(example(), QStringLiteral("ex_mp_e"));
-    QTest::keyClick(screen, Qt::Key_Escape);
+    Gui::pressEsc(screen);
     EXPECT_TRUE(screen->isUnloaded());
     EXPECT_NE(Form::find<Title>(), nullptr);
-    Program::setTitleScreen(nullptr);
 }

@@ -1,6 +1,7 @@
 #include "setup/LanguageBlanks.h"
 
 #include "platform/TextFile.h"
+#include "state/Activity.h"
 #include "support/ProgramFolderFixture.h"
 
 namespace {
@@ -40,12 +41,14 @@ const QStringList Lines = {
 
 TEST(LanguageBlanksMarker, VariantsByActivityAndOption)
 {
-    struct Case { int activity; bool defs; int color; int maze; const char* marker; };
+    struct Case { Activity::Code activity; bool defs; int color; int maze; const char* marker; };
+    using namespace Activity;
     const Case cases[] = {
-        {3, true, 1, 1, ""}, {7, false, 2, 3, ""}, {8, true, 0, 0, ""}, {9, false, 0, 0, ""}, {10, true, 2, 2, ""},
-        {5, true, 0, 0, "A"}, {5, false, 0, 0, "B"},
-        {6, false, 1, 0, "A"}, {6, true, 2, 0, "B"}, {6, false, 3, 0, "C"},
-        {11, false, 0, 1, "A"}, {11, false, 0, 4, "D"}, {11, false, 0, 5, "E"},
+        {Cloze, true, 1, 1, ""},         {Handwriting, false, 2, 3, ""}, {DictionaryHunt, true, 0, 0, ""},
+        {SpellingQuiz, false, 0, 0, ""}, {RiddleBlackOut, true, 2, 2, ""},
+        {BlackOut, true, 0, 0, "A"},     {BlackOut, false, 0, 0, "B"},
+        {ColorIn, false, 1, 0, "A"},     {ColorIn, true, 2, 0, "B"},     {ColorIn, false, 3, 0, "C"},
+        {Maze, false, 0, 1, "A"},        {Maze, false, 0, 4, "D"},       {Maze, false, 0, 5, "E"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LanguageBlanks::directionsMarker(c.activity, c.defs, c.color, c.maze), QLatin1String(c.marker))
@@ -62,16 +65,16 @@ TEST(LanguageBlanksSection, FirstTwoCharactersReadAsANumber)
 
 TEST(LanguageBlanksLookup, CaptionsAndDirectionsOfEachActivityAndVariant)
 {
-    struct Case { const char* code; int activity; const char* marker; int line; const char* directions; };
+    struct Case { const char* code; Activity::Code activity; const char* marker; int line; const char* directions; };
     const Case cases[] = {
-        {"E", 3, "", 11, "Fill in the missing letters."},
-        {"E", 5, "A", 14, "Black out the letters; the definitions help."},
-        {"E", 5, "B", 16, "Black out the letters."},
-        {"E", 6, "C", 24, "Unscramble and colour."},
-        {"E", 11, "D", 33, "maze D"},
-        {"E", 11, "E", 35, "maze E"},
-        {"F", 3, "", 47, "Complétez les mots."},
-        {"F", 5, "A", 50, "Noircissez les lettres (avec définitions)."},
+        {"E", Activity::Cloze, "", 11, "Fill in the missing letters."},
+        {"E", Activity::BlackOut, "A", 14, "Black out the letters; the definitions help."},
+        {"E", Activity::BlackOut, "B", 16, "Black out the letters."},
+        {"E", Activity::ColorIn, "C", 24, "Unscramble and colour."},
+        {"E", Activity::Maze, "D", 33, "maze D"},
+        {"E", Activity::Maze, "E", 35, "maze E"},
+        {"F", Activity::Cloze, "", 47, "Complétez les mots."},
+        {"F", Activity::BlackOut, "A", 50, "Noircissez les lettres (avec définitions)."},
     };
     for (const Case& c : cases) {
         const auto found = LanguageBlanks::findDirections(Lines, QString::fromUtf8(c.code), c.activity,
@@ -80,21 +83,21 @@ TEST(LanguageBlanksLookup, CaptionsAndDirectionsOfEachActivityAndVariant)
         EXPECT_EQ(found->directionsLine, c.line) << c.code << c.activity << c.marker;
         EXPECT_EQ(found->directions, QString::fromUtf8(c.directions));
     }
-    const auto french = LanguageBlanks::findDirections(Lines, QStringLiteral("F"), 3, QString());
+    const auto french = LanguageBlanks::findDirections(Lines, QStringLiteral("F"), Activity::Cloze, QString());
     EXPECT_EQ(french->captions, (std::array<QString, 4>{"Nom", "Date", "Classe", "Heure"}));
 }
 
 TEST(LanguageBlanksLookup, BlockFoundByTheExactCodeOnly)
 {
-    EXPECT_FALSE(LanguageBlanks::findDirections(Lines, QStringLiteral("f"), 3, QString()));
-    EXPECT_FALSE(LanguageBlanks::findDirections(Lines, QStringLiteral("G"), 3, QString()));
-    EXPECT_FALSE(LanguageBlanks::findDirections({}, QStringLiteral("E"), 3, QString()));
+    EXPECT_FALSE(LanguageBlanks::findDirections(Lines, QStringLiteral("f"), Activity::Cloze, QString()));
+    EXPECT_FALSE(LanguageBlanks::findDirections(Lines, QStringLiteral("G"), Activity::Cloze, QString()));
+    EXPECT_FALSE(LanguageBlanks::findDirections({}, QStringLiteral("E"), Activity::Cloze, QString()));
 }
 
 TEST(LanguageBlanksLookup, SectionSearchRunsOnIntoTheNextBlock)
 {
     // The English block's "10" section is missing: the search runs to the end and finds nothing.
-    const auto riddle = LanguageBlanks::findDirections(Lines, QStringLiteral("E"), 10, QString());
+    const auto riddle = LanguageBlanks::findDirections(Lines, QStringLiteral("E"), Activity::RiddleBlackOut, QString());
     ASSERT_TRUE(riddle);
     EXPECT_FALSE(riddle->hasDirectionsLine());
     EXPECT_TRUE(riddle->directions.isEmpty());
@@ -103,7 +106,8 @@ TEST(LanguageBlanksLookup, SectionSearchRunsOnIntoTheNextBlock)
     // A block without "06" takes the next block's Color-In directions.
     QStringList twoBlocks = Lines.mid(36);
     twoBlocks += Lines.mid(0, 36);
-    const auto color = LanguageBlanks::findDirections(twoBlocks, QStringLiteral("F"), 6, QStringLiteral("B"));
+    const auto color = LanguageBlanks::findDirections(twoBlocks, QStringLiteral("F"),
+                                                      Activity::ColorIn, QStringLiteral("B"));
     ASSERT_TRUE(color);
     EXPECT_EQ(color->directions, QStringLiteral("Colour the definition."));
     EXPECT_EQ(color->captions[2], QStringLiteral("Classe"));
@@ -112,17 +116,19 @@ TEST(LanguageBlanksLookup, SectionSearchRunsOnIntoTheNextBlock)
 TEST(LanguageBlanksLookup, MissingMarkerOrFileEndGivesNoDirectionsLine)
 {
     // French "05" has no "B" and nothing follows: no line is known.
-    const auto blackout = LanguageBlanks::findDirections(Lines, QStringLiteral("F"), 5, QStringLiteral("B"));
+    const auto blackout = LanguageBlanks::findDirections(Lines, QStringLiteral("F"),
+                                                         Activity::BlackOut, QStringLiteral("B"));
     ASSERT_TRUE(blackout);
     EXPECT_FALSE(blackout->hasDirectionsLine());
 
     // A header that is the file's last line has no directions after it.
-    const auto cut = LanguageBlanks::findDirections(Lines.mid(0, 11), QStringLiteral("E"), 3, QString());
+    const auto cut = LanguageBlanks::findDirections(Lines.mid(0, 11), QStringLiteral("E"), Activity::Cloze, QString());
     ASSERT_TRUE(cut);
     EXPECT_FALSE(cut->hasDirectionsLine());
 
     // A block cut off inside its captions.
-    const auto shortBlock = LanguageBlanks::findDirections({"E", "Name"}, QStringLiteral("E"), 3, QString());
+    const auto shortBlock = LanguageBlanks::findDirections({"E", "Name"}, QStringLiteral("E"),
+                                                           Activity::Cloze, QString());
     ASSERT_TRUE(shortBlock);
     EXPECT_EQ(shortBlock->captions[1], QString());
     EXPECT_FALSE(shortBlock->hasDirectionsLine());
@@ -175,7 +181,7 @@ TEST_F(LanguageBlanksSave, ReplacesOnlyTheDirectionsLine)
     writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
     const QStringList held = LanguageBlanks::readLines();
     ASSERT_EQ(held, Lines);
-    const auto maze = LanguageBlanks::findDirections(held, QStringLiteral("E"), 11, QStringLiteral("D"));
+    const auto maze = LanguageBlanks::findDirections(held, QStringLiteral("E"), Activity::Maze, QStringLiteral("D"));
     ASSERT_TRUE(maze && maze->hasDirectionsLine());
 
     ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), held, maze->directionsLine,

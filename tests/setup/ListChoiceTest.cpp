@@ -1,6 +1,7 @@
 #include "setup/ListChoice.h"
 
 #include "WizardTestSupport.h"
+#include "state/Activity.h"
 
 #include <gtest/gtest.h>
 
@@ -205,15 +206,16 @@ TEST(ChosenList, ForeignListPlayedBothWays)
 
 TEST(WordsOnlyWarning, RefusedOnlyForConcentrationAndDictionaryHunt)
 {
-    for (int activity = 0; activity < 12; ++activity) {
+    for (int activity = 0; activity < Activity::Count; ++activity) {
         const auto warning = ListChoice::wordsOnlyWarning(activity);
-        if (activity == 7) {
+        if (activity == Activity::Handwriting) {
             EXPECT_FALSE(warning);
             continue;
         }
         ASSERT_TRUE(warning) << activity;
         EXPECT_TRUE(warning->text.startsWith("The list you have selected contains words only, with no definitions"));
-        EXPECT_EQ(warning->refused, activity == 1 || activity == 8) << activity;
+        EXPECT_EQ(warning->refused, activity == Activity::ConcentrationGame || activity == Activity::DictionaryHunt)
+            << activity;
     }
 }
 

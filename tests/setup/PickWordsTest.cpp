@@ -17,10 +17,10 @@ class PickWordsTest : public WizardTest
 {
 protected:
     // Loads the words as the list choice leaves them and shows the word marking.
-    PickWords* open(int activity, const QStringList& words, const QString& definition = QString())
+    PickWords* open(Activity::Code activity, const QStringList& words, const QString& definition = QString())
     {
         SharedState& s = shared();
-        s.ActivityCode = int16_t(activity);
+        s.ActivityCode = activity;
         s.WordCount = int16_t(words.size());
         for (int i = 0; i < words.size(); ++i) {
             s.Words[i + 1] = words[i];
@@ -40,8 +40,8 @@ protected:
         return words;
     }
 
-    static QListWidget* words(PickWords* screen) { return screen->findChild<QListWidget*>("TheWords"); }
-    static QString label1(PickWords* screen) { return screen->findChild<QLabel*>("Label1")->text(); }
+    static QListWidget* words(PickWords* screen) { return Gui::control<QListWidget>(screen, "TheWords"); }
+    static QString label1(PickWords* screen) { return Gui::control<QLabel>(screen, "Label1")->text(); }
 
     static int ticked(PickWords* screen)
     {
@@ -65,15 +65,15 @@ protected:
 
 TEST_F(PickWordsTest, ShortListsArriveMarkedLongerOnesUnmarked)
 {
-    PickWords* screen = open(3, numbered(25));
+    PickWords* screen = open(Activity::Cloze, numbered(25));
     EXPECT_EQ(ticked(screen), 25);
     EXPECT_EQ(flagged(25), 25);
     EXPECT_EQ(label1(screen), "Total Words Marked:  25");
-    EXPECT_EQ(screen->findChild<QLabel*>("Label2")->text(),
+    EXPECT_EQ(Gui::control<QLabel>(screen, "Label2")->text(),
               "This list contains  25 total words that are usable for this activity");
     screen->Unload();
 
-    screen = open(3, numbered(26));
+    screen = open(Activity::Cloze, numbered(26));
     EXPECT_EQ(ticked(screen), 0);
     EXPECT_EQ(flagged(26), 0);
     EXPECT_EQ(label1(screen), "Total words marked:  0");
@@ -84,8 +84,8 @@ TEST_F(PickWordsTest, ColorInDropsLongWordsAndSaysSoOnce)
     const QString thirteen(13, 'a');
     const QString fourteen(14, 'b');
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    PickWords* screen = open(6, {thirteen, fourteen, "cat"});
-    ASSERT_TRUE(waitFor([] { return !ScriptedDialogs::messages().isEmpty(); }));
+    PickWords* screen = open(Activity::ColorIn, {thirteen, fourteen, "cat"});
+    ASSERT_TRUE(Gui::waitFor([] { return !ScriptedDialogs::messages().isEmpty(); }));
     poll();
     EXPECT_EQ(ScriptedDialogs::messages(),
               QStringList({"Some words were removed from the list becuase they exceded the character limit for this "
@@ -103,8 +103,8 @@ TEST_F(PickWordsTest, ColorInDropsLongWordsAndSaysSoOnce)
 TEST_F(PickWordsTest, BingoWithOnlyTooLongWordsSaysOopsAndReturnsToTheTitle)
 {
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    PickWords* screen = open(4, {QString(19, 'x'), QString(25, 'y')});
-    ASSERT_TRUE(waitFor([this] { return titlesShown() == 1; }));
+    PickWords* screen = open(Activity::BingoCards, {QString(19, 'x'), QString(25, 'y')});
+    ASSERT_TRUE(Gui::waitFor([this] { return titlesShown() == 1; }));
     EXPECT_EQ(ScriptedDialogs::messages(),
               QStringList({"There were not enough usable words on this list for this activity For this activity, the "
                            "word length must not excede 18 characters."}));
@@ -116,19 +116,20 @@ TEST_F(PickWordsTest, BingoWithOnlyTooLongWordsSaysOopsAndReturnsToTheTitle)
 TEST_F(PickWordsTest, EmptyListShowsNoWordsEntry)
 {
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    PickWords* screen = open(3, {});
-    ASSERT_TRUE(waitFor([] { return !ScriptedDialogs::messages().isEmpty(); }));
+    PickWords* screen = open(Activity::Cloze, {});
+    ASSERT_TRUE(Gui::waitFor([] { return !ScriptedDialogs::messages().isEmpty(); }));
     if (Form::find<PickWords>()) {
         ASSERT_GE(words(screen)->count(), 1);
         EXPECT_EQ(words(screen)->item(0)->text(), "No Words");
     }
     EXPECT_TRUE(ScriptedDialogs::messages().first().endsWith("must not excede 0 characters."));
-    EXPECT_TRUE(waitFor([this] { return titlesShown() == 1; }));
+    EXPECT_TRUE(Gui::waitFor([this] { return titlesShown() == 1; }));
 }
 
 TEST_F(PickWordsTest, LimitsKeepTwentyLettersForFlashCardsAndEighteenForBingo)
 {
-    for (const auto& [activity, limit] : {std::pair{0, 20}, std::pair{4, 18}}) {
+    for (const auto& [activity, limit] :
+         {std::pair{Activity::FlashCards, 20}, std::pair{Activity::BingoCards, 18}}) {
         PickWords* screen = open(activity, {QString(limit, 'k')});
         poll();
         EXPECT_EQ(words(screen)->count(), 1) << activity;
@@ -139,22 +140,22 @@ TEST_F(PickWordsTest, LimitsKeepTwentyLettersForFlashCardsAndEighteenForBingo)
 
 TEST_F(PickWordsTest, ChooseAllForFlashCardsAsksAboveSeventyFive)
 {
-    PickWords* screen = open(0, numbered(75));
-    click(screen, "ChooseRandom");
+    PickWords* screen = open(Activity::FlashCards, numbered(75));
+    Gui::click(screen, "ChooseRandom");
     EXPECT_EQ(ticked(screen), 75);
     EXPECT_EQ(label1(screen), "Total Words Marked:  75");
     EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
     screen->Unload();
 
-    screen = open(0, numbered(76));
+    screen = open(Activity::FlashCards, numbered(76));
     ScriptedDialogs::answerMessage(MsgAnswer::No);
-    click(screen, "ChooseRandom");
+    Gui::click(screen, "ChooseRandom");
     EXPECT_EQ(ticked(screen), 0);
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, "Word Search Words");
     EXPECT_EQ(ScriptedDialogs::lastMessage()->buttons, MsgButtons::YesNo);
 
     ScriptedDialogs::answerMessage(MsgAnswer::Yes);
-    click(screen, "ChooseRandom");
+    Gui::click(screen, "ChooseRandom");
     EXPECT_EQ(ticked(screen), 75);
     EXPECT_EQ(flagged(76), 75);
     EXPECT_FALSE(shared().WordFlags[76]);
@@ -163,15 +164,15 @@ TEST_F(PickWordsTest, ChooseAllForFlashCardsAsksAboveSeventyFive)
 
 TEST_F(PickWordsTest, ChooseAllForOtherActivitiesMarksEveryWord)
 {
-    PickWords* screen = open(9, numbered(300));
-    click(screen, "ChooseRandom");
+    PickWords* screen = open(Activity::SpellingQuiz, numbered(300));
+    Gui::click(screen, "ChooseRandom");
     EXPECT_EQ(ticked(screen), 300);
     EXPECT_EQ(label1(screen), "Total Words Marked:  300");
 }
 
 TEST_F(PickWordsTest, MarkingByHandAndClearingUseTheLowerCaseLabel)
 {
-    PickWords* screen = open(3, numbered(30));
+    PickWords* screen = open(Activity::Cloze, numbered(30));
     words(screen)->item(4)->setCheckState(Qt::Checked);
     words(screen)->item(9)->setCheckState(Qt::Checked);
     EXPECT_EQ(label1(screen), "Total words marked:  2");
@@ -181,8 +182,8 @@ TEST_F(PickWordsTest, MarkingByHandAndClearingUseTheLowerCaseLabel)
     EXPECT_FALSE(shared().WordFlags[5]);
     EXPECT_EQ(label1(screen), "Total words marked:  1");
 
-    click(screen, "ChooseRandom");
-    click(screen, "Command1");
+    Gui::click(screen, "ChooseRandom");
+    Gui::click(screen, "Command1");
     EXPECT_EQ(ticked(screen), 0);
     EXPECT_EQ(flagged(30), 0);
     EXPECT_EQ(label1(screen), "Total words marked:  0");
@@ -190,14 +191,14 @@ TEST_F(PickWordsTest, MarkingByHandAndClearingUseTheLowerCaseLabel)
 
 TEST_F(PickWordsTest, InvalidRandomCountsChangeNothing)
 {
-    PickWords* screen = open(3, numbered(30));
+    PickWords* screen = open(Activity::Cloze, numbered(30));
     words(screen)->item(2)->setCheckState(Qt::Checked);
     for (const std::optional<QString>& answer :
          {std::optional<QString>("5.5"), std::optional<QString>("+5"), std::optional<QString>("05"),
           std::optional<QString>(""), std::optional<QString>("lots"), std::optional<QString>()}) {
         ScriptedDialogs::answerInput(answer);
         ScriptedDialogs::answerMessage(MsgAnswer::OK);
-        click(screen, "Command4");
+        Gui::click(screen, "Command4");
         EXPECT_EQ(ScriptedDialogs::lastMessage()->text, "Invalid number...");
         EXPECT_EQ(ticked(screen), 1);
         EXPECT_EQ(label1(screen), "Total words marked:  1");
@@ -211,30 +212,30 @@ TEST_F(PickWordsTest, InvalidRandomCountsChangeNothing)
 
 TEST_F(PickWordsTest, RandomCountMarksThatManyDistinctWords)
 {
-    PickWords* screen = open(3, numbered(40));
+    PickWords* screen = open(Activity::Cloze, numbered(40));
     words(screen)->item(0)->setCheckState(Qt::Checked);
     ScriptedDialogs::answerInput(QStringLiteral(" 12 "));
-    click(screen, "Command4");
+    Gui::click(screen, "Command4");
     EXPECT_EQ(ticked(screen), 12);
     EXPECT_EQ(flagged(40), 12);
     EXPECT_EQ(label1(screen), "Total Words Marked:  12");
 
     ScriptedDialogs::answerInput(QStringLiteral("40"));
-    click(screen, "Command4");
+    Gui::click(screen, "Command4");
     EXPECT_EQ(ticked(screen), 40);
 
     ScriptedDialogs::answerInput(QStringLiteral("0"));
-    click(screen, "Command4");
+    Gui::click(screen, "Command4");
     EXPECT_EQ(ticked(screen), 0);
     EXPECT_EQ(label1(screen), "Total Words Marked:  0");
 }
 
 TEST_F(PickWordsTest, RandomCountAboveTheListMarksEveryWordAfterItsMessage)
 {
-    PickWords* screen = open(3, numbered(30));
+    PickWords* screen = open(Activity::Cloze, numbered(30));
     ScriptedDialogs::answerInput(QStringLiteral("31"));
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command4");
+    Gui::click(screen, "Command4");
     EXPECT_EQ(ScriptedDialogs::lastMessage()->text,
               "There are only 30 words on this list! All of them will be chosen...");
     EXPECT_EQ(ticked(screen), 30);
@@ -243,10 +244,10 @@ TEST_F(PickWordsTest, RandomCountAboveTheListMarksEveryWordAfterItsMessage)
 
 TEST_F(PickWordsTest, ContinuePacksTheMarkedWordsAndShowsTheActivitysNextScreen)
 {
-    PickWords* screen = open(3, numbered(30));
+    PickWords* screen = open(Activity::Cloze, numbered(30));
     for (int row : {27, 3, 11})
         words(screen)->item(row)->setCheckState(Qt::Checked);
-    click(screen, "Command2");
+    Gui::click(screen, "Command2");
     const SharedState& s = shared();
     EXPECT_EQ(s.WordCount, 3);
     EXPECT_EQ(QStringList({s.Words[1], s.Words[2], s.Words[3]}), QStringList({"word4", "word12", "word28"}));
@@ -257,11 +258,11 @@ TEST_F(PickWordsTest, ContinuePacksTheMarkedWordsAndShowsTheActivitysNextScreen)
 
 TEST_F(PickWordsTest, CountLimitKeepsTheMarks)
 {
-    PickWords* screen = open(6, numbered(30));
+    PickWords* screen = open(Activity::ColorIn, numbered(30));
     for (int row = 0; row < 9; ++row)
         words(screen)->item(row)->setCheckState(Qt::Checked);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command2");
+    Gui::click(screen, "Command2");
     EXPECT_EQ(ScriptedDialogs::lastMessage()->text, "You must choose a minimum of 10 words to make a color-in sheet...");
     EXPECT_EQ(Form::find<PickWords>(), screen);
     EXPECT_EQ(ticked(screen), 9);
@@ -270,10 +271,10 @@ TEST_F(PickWordsTest, CountLimitKeepsTheMarks)
 
 TEST_F(PickWordsTest, RiddleWithNoMarksWarnsThenAsksForMarks)
 {
-    PickWords* screen = open(10, numbered(30));
+    PickWords* screen = open(Activity::RiddleBlackOut, numbered(30));
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command2");
+    Gui::click(screen, "Command2");
     ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
     EXPECT_TRUE(ScriptedDialogs::messages()[0].startsWith("Although you can choose 0 words"));
     EXPECT_EQ(ScriptedDialogs::messages()[1], "You need to mark some words first!");
@@ -283,9 +284,9 @@ TEST_F(PickWordsTest, RiddleWithNoMarksWarnsThenAsksForMarks)
 
 TEST_F(PickWordsTest, BlackOutAsksAboutDefinitionsOnlyForListsWithThem)
 {
-    open(5, numbered(5));
+    open(Activity::BlackOut, numbered(5));
     ScriptedDialogs::answerMessage(MsgAnswer::Yes);
-    click(Form::find<PickWords>(), "Command2");
+    Gui::click(Form::find<PickWords>(), "Command2");
     EXPECT_EQ(ScriptedDialogs::lastMessage()->text, "Do you want to give the definitions as clues for this puzzle?");
     EXPECT_EQ(ScriptedDialogs::lastMessage()->buttons, MsgButtons::YesNo);
     EXPECT_TRUE(shared().GiveDefinitions);
@@ -293,17 +294,17 @@ TEST_F(PickWordsTest, BlackOutAsksAboutDefinitionsOnlyForListsWithThem)
     Form::find<GiveHeading>()->Unload();
 
     shared().GiveDefinitions = true;
-    open(5, numbered(5), "-----");
-    click(Form::find<PickWords>(), "Command2");
+    open(Activity::BlackOut, numbered(5), "-----");
+    Gui::click(Form::find<PickWords>(), "Command2");
     EXPECT_EQ(ScriptedDialogs::messages().size(), 1) << "no question for a words-only list";
     EXPECT_FALSE(shared().GiveDefinitions);
 }
 
 TEST_F(PickWordsTest, ScreensNotBuiltYetSayIt)
 {
-    PickWords* screen = open(11, numbered(6));
+    PickWords* screen = open(Activity::Maze, numbered(6));
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    click(screen, "Command2");
+    Gui::click(screen, "Command2");
     EXPECT_EQ(ScriptedDialogs::lastMessage()->text, "This activity is not available yet.");
     EXPECT_EQ(titlesShown(), 1);
     EXPECT_EQ(Form::find<PickWords>(), nullptr);
@@ -311,7 +312,7 @@ TEST_F(PickWordsTest, ScreensNotBuiltYetSayIt)
 
 TEST_F(PickWordsTest, ClosingFromTheSystemMenuIsRefused)
 {
-    PickWords* screen = open(3, numbered(3));
+    PickWords* screen = open(Activity::Cloze, numbered(3));
     EXPECT_FALSE(screen->close());
     EXPECT_EQ(Form::find<PickWords>(), screen);
     EXPECT_TRUE(screen->isVisible());
@@ -319,14 +320,14 @@ TEST_F(PickWordsTest, ClosingFromTheSystemMenuIsRefused)
 
 TEST_F(PickWordsTest, BackShowsTheListChoiceAndEscTheTitle)
 {
-    PickWords* screen = open(3, numbered(3));
-    click(screen, "Command3");
+    PickWords* screen = open(Activity::Cloze, numbered(3));
+    Gui::click(screen, "Command3");
     EXPECT_NE(Form::find<ChooseList>(), nullptr);
     EXPECT_EQ(Form::find<PickWords>(), nullptr);
     Form::find<ChooseList>()->Unload();
 
-    screen = open(3, numbered(3));
-    pressEsc(screen);
+    screen = open(Activity::Cloze, numbered(3));
+    Gui::pressEsc(screen);
     EXPECT_EQ(titlesShown(), 1);
     EXPECT_EQ(Form::find<PickWords>(), nullptr);
 }

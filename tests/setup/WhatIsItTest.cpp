@@ -11,9 +11,9 @@ namespace {
 class WhatIsItTest : public WizardTest
 {
 protected:
-    WhatIsIt* open(int activity)
+    WhatIsIt* open(Activity::Code activity)
     {
-        shared().ActivityCode = int16_t(activity);
+        shared().ActivityCode = activity;
         auto* screen = new WhatIsIt;
         screen->Show();
         return screen;
@@ -22,21 +22,23 @@ protected:
 
 struct Look
 {
-    int activity;
+    Activity::Code activity;
     double pointSize;
     bool picture;
 };
 
 TEST_F(WhatIsItTest, EveryActivityHasItsOwnSizeAndOnlyThreeAPicture)
 {
-    const Look looks[] = {{0, 22, true},  {1, 18, true},  {2, 30, false}, {3, 26, false},
-                          {4, 20, false}, {5, 20, false}, {6, 26, false}, {7, 20, true},
-                          {8, 26, false}, {9, 26, false}, {10, 20, false}, {11, 24, false}};
+    using namespace Activity;
+    const Look looks[] = {{FlashCards, 22, true},      {ConcentrationGame, 18, true}, {BulletinBoardSigns, 30, false},
+                          {Cloze, 26, false},          {BingoCards, 20, false},       {BlackOut, 20, false},
+                          {ColorIn, 26, false},        {Handwriting, 20, true},       {DictionaryHunt, 26, false},
+                          {SpellingQuiz, 26, false},   {RiddleBlackOut, 20, false},   {Maze, 24, false}};
     QStringList texts;
     for (const Look& look : looks) {
         WhatIsIt* screen = open(look.activity);
-        const auto* dir = screen->findChild<QLabel*>("DIR");
-        const auto* pic = screen->findChild<QLabel*>("DirPic");
+        const auto* dir = Gui::control<QLabel>(screen, "DIR");
+        const auto* pic = Gui::control<QLabel>(screen, "DirPic");
         EXPECT_DOUBLE_EQ(dir->font().pointSizeF(), look.pointSize) << look.activity;
         EXPECT_TRUE(dir->font().bold());
         EXPECT_EQ(pic->isVisible(), look.picture) << look.activity;
@@ -51,17 +53,17 @@ TEST_F(WhatIsItTest, ExamplesStandBetweenQuotationMarks)
 {
     struct Case
     {
-        int activity;
+        Activity::Code activity;
         QStringList quoted;
     };
     const Case cases[] = {
-        {5, {"\"HELLO\". You can choose"}},
-        {6, {"given a \"Hidden Picture\" made up"}},
-        {10, {"may be \"Why did the chicken cross the road?\". Then", "given \"TOGHIETTHELLOTHEOTHERSBYEIDE\" as"}},
+        {Activity::BlackOut, {"\"HELLO\". You can choose"}},
+        {Activity::ColorIn, {"given a \"Hidden Picture\" made up"}},
+        {Activity::RiddleBlackOut, {"may be \"Why did the chicken cross the road?\". Then", "given \"TOGHIETTHELLOTHEOTHERSBYEIDE\" as"}},
     };
     for (const Case& c : cases) {
         WhatIsIt* screen = open(c.activity);
-        const QString text = screen->findChild<QLabel*>("DIR")->text();
+        const QString text = Gui::control<QLabel>(screen, "DIR")->text();
         for (const QString& piece : c.quoted)
             EXPECT_TRUE(text.contains(piece)) << c.activity << ": " << piece.toStdString();
         screen->Unload();
@@ -70,8 +72,8 @@ TEST_F(WhatIsItTest, ExamplesStandBetweenQuotationMarks)
 
 TEST_F(WhatIsItTest, FlashCardTextIsExact)
 {
-    WhatIsIt* screen = open(0);
-    EXPECT_EQ(screen->findChild<QLabel*>("DIR")->text(),
+    WhatIsIt* screen = open(Activity::FlashCards);
+    EXPECT_EQ(Gui::control<QLabel>(screen, "DIR")->text(),
               "This program can create sets of flash cards with the vocabulary list that you choose. Below you will "
               "see directions for cutting and folding the paper after they have been printed to complete assembly of "
               "the cards. It is recommended that you laminate the cards once they have been generated so they will "
@@ -81,15 +83,15 @@ TEST_F(WhatIsItTest, FlashCardTextIsExact)
 
 TEST_F(WhatIsItTest, HandwritingPictureIsCentred)
 {
-    WhatIsIt* screen = open(7);
-    const auto* pic = screen->findChild<QLabel*>("DirPic");
+    WhatIsIt* screen = open(Activity::Handwriting);
+    const auto* pic = Gui::control<QLabel>(screen, "DirPic");
     EXPECT_NEAR(pic->x() + pic->width() / 2.0, screen->width() / 2.0, 1.0);
 }
 
 TEST_F(WhatIsItTest, ContinueLeadsToTheListChoice)
 {
-    WhatIsIt* screen = open(3);
-    click(screen, "Command2");
+    WhatIsIt* screen = open(Activity::Cloze);
+    Gui::click(screen, "Command2");
     EXPECT_NE(Form::find<ChooseList>(), nullptr);
     EXPECT_EQ(Form::find<WhatIsIt>(), nullptr);
     EXPECT_EQ(titlesShown(), 0);
@@ -97,13 +99,13 @@ TEST_F(WhatIsItTest, ContinueLeadsToTheListChoice)
 
 TEST_F(WhatIsItTest, BackAndEscReturnToAFreshTitle)
 {
-    WhatIsIt* screen = open(4);
-    click(screen, "Command3");
+    WhatIsIt* screen = open(Activity::BingoCards);
+    Gui::click(screen, "Command3");
     EXPECT_EQ(titlesShown(), 1);
     EXPECT_EQ(Form::find<WhatIsIt>(), nullptr);
 
-    screen = open(4);
-    pressEsc(screen);
+    screen = open(Activity::BingoCards);
+    Gui::pressEsc(screen);
     EXPECT_EQ(titlesShown(), 2);
     EXPECT_EQ(Form::find<WhatIsIt>(), nullptr);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <ostream>
-
-class QWidget;
+#include <optional>
 
 // The wizard's screens over a temporary program folder; the title screen is only counted.
 class WizardTest : public ProgramFolderTest
@@ -18,25 +16,17 @@ protected:
     void TearDown() override;
 
     // Times a fresh title screen was asked for.
-    int titlesShown() const { return m_titles; }
+    int titlesShown() const { return m_titles ? m_titles->count() : 0; }
+
+    // From here on the real title screen opens (the walks from it).
+    void showRealTitles() { m_titles.reset(); }
 
     // Writes the vocabulary list file the wizard reads.
     void writeLists(const QStringList& lines) const;
 
-    // Runs the event loop until the condition holds (false after two seconds).
-    static bool waitFor(const std::function<bool()>& condition);
-    static void click(QWidget* window, const char* button);
-    static void pressEsc(QWidget* window);
-
 private:
-    int m_titles = 0;
+    std::optional<Gui::TitleCounter> m_titles;
 };
 
 // count word/definition pairs "<prefix>1", "<definition or 'means <prefix>1'>", ...
 QStringList wordPairs(const QString& prefix, int count, const QString& definition = QString());
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 namespace {
 
@@ -19,13 +18,13 @@ protected:
     void SetUp() override
     {
         WizardTest::SetUp();
-        Program::setTitleScreen(&Title::ShowNew);
+        showRealTitles();
     }
 
     static Title* showTitle()
     {
-        Title::ShowNew();
-        return Form::find<Title>();
+        Program::ShowTitle();
+        return Gui::waitForWindow<Title>();
     }
 };
 
@@ -38,30 +37,30 @@ TEST_F(WizardWalkTest, EveryTitleButtonReachesItsDescriptionThenTheListsThenTheW
         "This will print out a handwriting practice page", "Dictionary Hunt is a unique way",
         "This program will generate a multiple choice spelling quiz", "On a Riddle Blackout Worksheet",
         "In a vocabulary maze"};
-    for (int activity = 0; activity < Title::ActivityCount; ++activity) {
+    for (int activity = 0; activity < Activity::Count; ++activity) {
         Title* title = showTitle();
         ASSERT_NE(title, nullptr);
         shared().ListFilePath = file("lists.dat");
         writeLists(QStringList{"Short words"} << wordPairs("w", 12));
-        click(title, QStringLiteral("Command1(%1)").arg(activity).toLatin1().constData());
+        Gui::click(title, QStringLiteral("Command1(%1)").arg(activity));
 
         auto* about = Form::find<WhatIsIt>();
         ASSERT_NE(about, nullptr) << activity;
         EXPECT_EQ(shared().ActivityCode, activity);
-        EXPECT_TRUE(about->findChild<QLabel*>("DIR")->text().startsWith(openings[activity])) << activity;
-        click(about, "Command2");
+        EXPECT_TRUE(Gui::control<QLabel>(about, "DIR")->text().startsWith(openings[activity])) << activity;
+        Gui::click(about, "Command2");
 
         auto* choice = Form::find<ChooseList>();
         ASSERT_NE(choice, nullptr) << activity;
-        auto* lists = choice->findChild<QListWidget*>("TheLists");
-        ASSERT_TRUE(waitFor([lists] { return lists->isVisible(); }));
-        click(choice, "Command1");
+        auto* lists = Gui::control<QListWidget>(choice, "TheLists");
+        ASSERT_TRUE(Gui::waitFor([lists] { return lists->isVisible(); }));
+        Gui::click(choice, "Command1");
 
         auto* words = Form::find<PickWords>();
         ASSERT_NE(words, nullptr) << activity;
         EXPECT_EQ(shared().WordCount, 12);
 
-        pressEsc(words);
+        Gui::pressEsc(words);
         EXPECT_EQ(Form::find<PickWords>(), nullptr);
         EXPECT_NE(Form::find<Title>(), nullptr) << "a fresh title screen";
         EXPECT_TRUE(shared().Words[1].isEmpty()) << "the title's load empties the word arrays";

@@ -15,10 +15,11 @@ TEST(WordMarking, LengthLimitKeepsWordsUpToTheLimit)
 {
     struct Case
     {
-        int activity;
+        Activity::Code activity;
         int keptLength;
     };
-    for (const Case c : {Case{0, 20}, Case{4, 18}, Case{6, 13}}) {
+    for (const Case c :
+         {Case{Activity::FlashCards, 20}, Case{Activity::BingoCards, 18}, Case{Activity::ColorIn, 13}}) {
         const QString fits(c.keptLength, QLatin1Char('a'));
         const QString tooLong(c.keptLength + 1, QLatin1Char('b'));
         const UsableWords usable = WordMarking::usableWords({fits, tooLong, "ok"}, {"d1", "d2", "d3"},
@@ -32,7 +33,9 @@ TEST(WordMarking, LengthLimitKeepsWordsUpToTheLimit)
 TEST(WordMarking, ActivitiesWithoutLimitKeepEveryWord)
 {
     const QString veryLong(200, QLatin1Char('x'));
-    for (int activity : {1, 2, 3, 5, 7, 8, 9, 10, 11}) {
+    using namespace Activity;
+    for (const Code activity : {ConcentrationGame, BulletinBoardSigns, Cloze, BlackOut, Handwriting, DictionaryHunt,
+                                SpellingQuiz, RiddleBlackOut, Maze}) {
         EXPECT_EQ(WordMarking::lengthLimit(activity), 0);
         const UsableWords usable = WordMarking::usableWords({veryLong}, {"d"}, WordMarking::lengthLimit(activity));
         EXPECT_EQ(usable.words.size(), 1);
@@ -86,7 +89,7 @@ TEST(WordMarking, RandomWordsAreDistinct)
 
 struct LimitCase
 {
-    int activity;
+    Activity::Code activity;
     int marked;
     QStringList messages; // shown in order
     bool refused;
@@ -119,29 +122,29 @@ QString riddleWarning(int count)
 INSTANTIATE_TEST_SUITE_P(
     Activities, CountLimitTest,
     ::testing::Values(
-        LimitCase{6, 9, {"You must choose a minimum of 10 words to make a color-in sheet..."}, true},
-        LimitCase{6, 10, {}, false},
-        LimitCase{6, 0, {"You must choose a minimum of 10 words to make a color-in sheet..."}, true},
-        LimitCase{4, 4, {"You must choose a minimum of 5 words to make BINGO cards..."}, true},
-        LimitCase{4, 5, {}, false},
-        LimitCase{10, 26, {"You can choose a maximum number of 25 words for this activity."}, true},
-        LimitCase{10, 25, {}, false},
-        LimitCase{10, 4, {riddleWarning(4)}, false},
-        LimitCase{10, 5, {}, false},
-        LimitCase{10, 0, {riddleWarning(0), kHey}, true},
-        LimitCase{11, 4, {"You must choose a minimum of 5 words to make a Word Maze..."}, true},
-        LimitCase{11, 30, {}, false},
-        LimitCase{11, 31, {"You can choose a maximum number of 30 words for this activity."}, true},
-        LimitCase{3, 0, {kHey}, true},
-        LimitCase{0, 1, {}, false},
-        LimitCase{9, 1000, {}, false}));
+        LimitCase{Activity::ColorIn, 9, {"You must choose a minimum of 10 words to make a color-in sheet..."}, true},
+        LimitCase{Activity::ColorIn, 10, {}, false},
+        LimitCase{Activity::ColorIn, 0, {"You must choose a minimum of 10 words to make a color-in sheet..."}, true},
+        LimitCase{Activity::BingoCards, 4, {"You must choose a minimum of 5 words to make BINGO cards..."}, true},
+        LimitCase{Activity::BingoCards, 5, {}, false},
+        LimitCase{Activity::RiddleBlackOut, 26, {"You can choose a maximum number of 25 words for this activity."}, true},
+        LimitCase{Activity::RiddleBlackOut, 25, {}, false},
+        LimitCase{Activity::RiddleBlackOut, 4, {riddleWarning(4)}, false},
+        LimitCase{Activity::RiddleBlackOut, 5, {}, false},
+        LimitCase{Activity::RiddleBlackOut, 0, {riddleWarning(0), kHey}, true},
+        LimitCase{Activity::Maze, 4, {"You must choose a minimum of 5 words to make a Word Maze..."}, true},
+        LimitCase{Activity::Maze, 30, {}, false},
+        LimitCase{Activity::Maze, 31, {"You can choose a maximum number of 30 words for this activity."}, true},
+        LimitCase{Activity::Cloze, 0, {kHey}, true},
+        LimitCase{Activity::FlashCards, 1, {}, false},
+        LimitCase{Activity::SpellingQuiz, 1000, {}, false}));
 
 TEST(WordMarking, NoneMarkedIsTitledHey)
 {
-    const CountCheck check = WordMarking::checkCount(3, 0);
+    const CountCheck check = WordMarking::checkCount(Activity::Cloze, 0);
     ASSERT_EQ(check.notices.size(), 1);
     EXPECT_EQ(check.notices[0].title, "Hey!");
-    EXPECT_TRUE(WordMarking::checkCount(6, 3).notices[0].title.isEmpty());
+    EXPECT_TRUE(WordMarking::checkCount(Activity::ColorIn, 3).notices[0].title.isEmpty());
 }
 
 TEST(WordMarking, PackingKeepsTheMarkedWordsInListOrder)

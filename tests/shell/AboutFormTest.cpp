@@ -1,4 +1,5 @@
 #include "shell/AboutForm.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -19,7 +20,7 @@ protected:
     {
         auto* about = new AboutForm;
         about->Show();
-        EXPECT_TRUE(QTest::qWaitFor([about] { return about->isActiveWindow(); }, 500));
+        EXPECT_TRUE(Gui::waitFor([about] { return about->isActiveWindow(); }));
         return about;
     }
 
@@ -34,16 +35,16 @@ TEST_F(AboutFormTest, ShowsTheProgramAndItsVersion)
 {
     AboutForm* about = showAbout();
     EXPECT_EQ(about->windowTitle(), QStringLiteral("About Tessivo"));
-    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Tessivo"));
-    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label5"))->text(), QStringLiteral("Version 2.08"));
-    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label6"))->text(),
+    EXPECT_EQ(Gui::control<QLabel>(about, "Label1")->text(), QStringLiteral("Tessivo"));
+    EXPECT_EQ(Gui::control<QLabel>(about, "Label5")->text(), QStringLiteral("Version 2.08"));
+    EXPECT_EQ(Gui::control<QLabel>(about, "Label6")->text(),
               QStringLiteral("For other great educational products, visit:"));
 }
 
 TEST_F(AboutFormTest, TheWebAddressOpensTheMakersPageAndTheBoxStays)
 {
     AboutForm* about = showAbout();
-    auto* link = about->findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* link = Gui::control<QLabel>(about, "Label2");
 
     QTest::mouseClick(link, Qt::LeftButton);
 
@@ -61,7 +62,7 @@ TEST_F(AboutFormTest, AWebAddressThatCannotBeOpenedIsReportedAndTheBoxStays)
     RecordingShell::setResult(Shell::Failed);
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
 
-    QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label2")), Qt::LeftButton);
+    QTest::mouseClick(Gui::control<QLabel>(about, "Label2"), Qt::LeftButton);
 
     ASSERT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("Unable to connect to web site.")});
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Tessivo"));
@@ -71,7 +72,7 @@ TEST_F(AboutFormTest, AWebAddressThatCannotBeOpenedIsReportedAndTheBoxStays)
 TEST_F(AboutFormTest, OkClosesIt)
 {
     QPointer<AboutForm> about = showAbout();
-    about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    Gui::control<QPushButton>(about, "Command1")->click();
     EXPECT_TRUE(closed(about));
 }
 
@@ -89,7 +90,7 @@ TEST_F(AboutFormTest, AnotherWindowOfTheProgramBecomingActiveClosesIt)
     auto* other = new Form;
     other->Show();
 
-    EXPECT_TRUE(QTest::qWaitFor([&about] { return closed(about); }, 1000));
+    EXPECT_TRUE(Gui::waitFor([&about] { return closed(about); }));
 }
 
 } // namespace

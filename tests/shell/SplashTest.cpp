@@ -4,6 +4,7 @@
 #include "shell/Title.h"
 #include "shell/ZlSplash.h"
 #include "platform/Twips.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -80,7 +81,7 @@ protected:
         auto* backdrop = new SplashBack;
         backdrop->Show();
         EXPECT_EQ(ScriptedDialogs::messages().size(), due.size());
-        if (!QTest::qWaitFor([] { return Form::find<ZlSplash>() && Form::find<ZlSplash>()->isVisible(); }, 1000))
+        if (!Gui::waitFor([] { return Form::find<ZlSplash>() && Form::find<ZlSplash>()->isVisible(); }))
             return nullptr;
         return Form::find<ZlSplash>();
     }
@@ -136,11 +137,11 @@ TEST_F(StartUpTest, TheSplashStaysUntilItsTimerShowsTheTitleScreen)
     QTest::qWait(100);
     EXPECT_EQ(Form::find<Title>(), nullptr);
 
-    auto* timer = splash->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = Gui::control<QTimer>(splash, "Timer1");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 2500);
     timer->start(0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Form::find<Title>() != nullptr; }, 500));
+    EXPECT_TRUE(Gui::waitFor([] { return Form::find<Title>() != nullptr; }));
     expectTitleAlone();
 }
 

@@ -4,6 +4,7 @@
 #include "shell/AboutForm.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -50,18 +50,18 @@ protected:
 
     Title* loadTitle()
     {
-        Title::ShowNew();
+        Program::ShowTitle();
         return Form::find<Title>();
     }
 
     static QPushButton* activityButton(Title* title, int index)
     {
-        return title->findChild<QPushButton*>(QStringLiteral("Command1(%1)").arg(index));
+        return Gui::control<QPushButton>(title, QStringLiteral("Command1(%1)").arg(index));
     }
 
     static QAction* toolbarButton(Title* title, const QString& caption)
     {
-        for (QAction* action : title->findChild<QToolBar*>(QStringLiteral("Toolbar1"))->actions())
+        for (QAction* action : Gui::control<QToolBar>(title, "Toolbar1")->actions())
             if (action->text() == caption)
                 return action;
         return nullptr;
@@ -176,7 +176,7 @@ TEST_P(SettingsFailureTest, EndsTheProgramBeforeTheRestOfTheReset)
     shared().Words[1] = QStringLiteral("cat");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
 
-    Title::ShowNew();
+    Program::ShowTitle();
 
     ASSERT_EQ(ScriptedDialogs::messages(), QStringList{SettingsMissing});
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Error!"));
@@ -215,7 +215,7 @@ TEST_F(TitleTest, TheActivityButtonsStandInTwoColumnsOfSixRows)
     Title* title = loadTitle();
     ASSERT_NE(title, nullptr);
     auto byCaption = [title](const char* caption) -> QPushButton* {
-        for (int i = 0; i < Title::ActivityCount; ++i)
+        for (int i = 0; i < Activity::Count; ++i)
             if (activityButton(title, i)->text() == QLatin1String(caption))
                 return activityButton(title, i);
         return nullptr;
@@ -238,7 +238,7 @@ TEST_F(TitleTest, TheActivityButtonsStandInTwoColumnsOfSixRows)
     }
 }
 
-const char* const ActivityCaptions[Title::ActivityCount] = {
+const char* const ActivityCaptions[Activity::Count] = {
     "Flash Cards",        "Concentration Game",   "Bulletin Board Signs", "CLOZE Fill-In Worksheet",
     "Bingo Cards",        "BlackOut Worksheet",   "Vocabulary Color-In",  "Handwriting Practice",
     "Dictionary Hunt",    "Spelling Quiz",        "Riddle BlackOut",      "Vocabulary Maze",
@@ -265,7 +265,7 @@ TEST_P(ActivityButtonTest, SetsTheActivityAndShowsItsDescription)
     EXPECT_EQ(Form::find<Title>(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryActivity, ActivityButtonTest, ::testing::Range(0, Title::ActivityCount));
+INSTANTIATE_TEST_SUITE_P(EveryActivity, ActivityButtonTest, ::testing::Range(0, Activity::Count));
 
 struct ToolbarEntry
 {
@@ -286,7 +286,7 @@ TEST_F(TitleTest, TheToolbarHasItsFiveButtonsInOrder)
 {
     Title* title = loadTitle();
     ASSERT_NE(title, nullptr);
-    auto* toolbar = title->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* toolbar = Gui::control<QToolBar>(title, "Toolbar1");
     const QList<QAction*> actions = toolbar->actions();
     ASSERT_EQ(actions.size(), std::size(ToolbarEntries));
     for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -336,11 +336,9 @@ TEST_F(TitleTest, ProgramInfoShowsTheAboutBoxOverTheTitleScreen)
 {
     Title* title = loadTitle();
     bool seen = false;
-    QTimer::singleShot(0, [&seen] {
-        auto* about = Form::find<AboutForm>();
-        seen = about && about->isVisible() && about->isModal();
-        if (about)
-            about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    Gui::answerModal<AboutForm>([&seen](AboutForm* about) {
+        seen = about->isVisible() && about->isModal();
+        Gui::click(about, "Command1");
     });
 
     toolbarButton(title, QStringLiteral("Program Info"))->trigger();
@@ -355,7 +353,7 @@ TEST_F(TitleTest, CancellingOpenWorksheetChangesNothing)
 {
     Title* title = loadTitle();
     shared().WorksheetFilePath = QStringLiteral("/earlier/sheet.rtf");
-    shared().ActivityCode = 3;
+    shared().ActivityCode = Activity::Cloze;
     ScriptedDialogs::answerFile(std::nullopt);
 
     toolbarButton(title, QStringLiteral("Open Worksheet"))->trigger();
@@ -366,7 +364,7 @@ TEST_F(TitleTest, CancellingOpenWorksheetChangesNothing)
     EXPECT_EQ(request.startFolder, file("worksheets"));
     EXPECT_TRUE(request.title.isEmpty());
     EXPECT_EQ(shared().WorksheetFilePath, QStringLiteral("/earlier/sheet.rtf"));
-    EXPECT_EQ(shared().ActivityCode, 3);
+    EXPECT_EQ(shared().ActivityCode, Activity::Cloze);
     EXPECT_EQ(Form::find<Title>(), title);
     EXPECT_EQ(Form::find<QuizForm>(), nullptr);
 }
@@ -382,7 +380,7 @@ TEST_F(TitleTest, OpenWorksheetHandsTheFileToTheWorksheetWindow)
     settle();
 
     EXPECT_EQ(shared().WorksheetFilePath, sheet);
-    EXPECT_EQ(shared().ActivityCode, 111);
+    EXPECT_EQ(shared().ActivityCode, Activity::OpenedWorksheet);
     EXPECT_NE(Form::find<QuizForm>(), nullptr);
     EXPECT_EQ(Form::find<Title>(), nullptr);
 }

@@ -15,12 +15,12 @@ TEST(SharedState, ArraysCoverIndexZeroToTheLimits)
 
 TEST(SharedState, ResetForgetsEveryChange)
 {
-    shared().ActivityCode = 7;
+    shared().ActivityCode = Activity::Handwriting;
     shared().Words[1000] = QStringLiteral("zebra");
     shared().WordFlags[3] = true;
     shared().FLCaller = QStringLiteral("create");
     resetSharedState();
-    EXPECT_EQ(shared().ActivityCode, 0);
+    EXPECT_EQ(shared().ActivityCode, Activity::FlashCards);
     EXPECT_TRUE(shared().Words[1000].isEmpty());
     EXPECT_FALSE(shared().WordFlags[3]);
     EXPECT_TRUE(shared().FLCaller.isEmpty());

@@ -1,11 +1,13 @@
 #include "support/ProgramFolderFixture.h"
 
+#include "ProgramWindows.h"
 #include "platform/Form.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
@@ -69,12 +71,14 @@ void ProgramFolderTest::SetUp()
     ScriptedDialogs::reset();
     RecordingShell::reset();
     Program::resetEnded();
+    registerProgramWindows();
 }
 
 void ProgramFolderTest::TearDown()
 {
     destroyAllWindows();
     EXPECT_TRUE(ScriptedDialogs::reset()) << "a queued dialog answer was never used";
+    EXPECT_TRUE(Gui::allModalsAnswered()) << "a window given an answer never opened modally";
 }
 
 QString ProgramFolderTest::folder() const

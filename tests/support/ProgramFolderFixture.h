@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 // A fresh temporary program folder for each test, made from the shipped data (text files copied,
-// the picture folders linked), with the shared state, the random generator and the scripted
-// dialogs reset. At the end every window is destroyed and every queued dialog answer must be used.
+// the picture folders linked), with the shared state, the random generator, the scripted dialogs
+// and the program's windows (ProgramWindows.cpp) reset. At the end every window is destroyed and
+// every queued dialog answer and modal answer (Gui::answerModal) must have been used.
 class ProgramFolderTest : public ::testing::Test
 {
 protected:

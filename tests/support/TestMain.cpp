@@ -1,3 +1,4 @@
+#include "ProgramWindows.h"
 #include "platform/Fonts.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     Dialogs::install(std::make_unique<ScriptedDialogs>());
     // No test starts a desktop program.
     Shell::install(std::make_unique<RecordingShell>());
+    registerProgramWindows();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

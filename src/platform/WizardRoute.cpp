@@ -1,4 +1,6 @@
-#include "setup/WizardRoute.h"
+#include "platform/WizardRoute.h"
+
+#include "state/Activity.h"
 
 #include <array>
 #include <span>
@@ -32,28 +34,43 @@ constexpr std::array<Step, 5> kRiddle{
     {{S::ChooseRiddle}, {S::GiveColorClue, true}, {S::GiveHeading}, {S::GetBlanks}, {S::PleaseWait}}};
 constexpr std::array<Step, 4> kMaze{{{S::GiveMazeClues}, {S::GiveHeading}, {S::GetBlanks}, {S::PleaseWait}}};
 
-// The route after the word marking, by ActivityCode.
-constexpr std::array<std::span<const Step>, 12> kRoutes{
-    kCards,          // 0 Flash Cards
-    kCards,          // 1 Concentration Game
-    kSigns,          // 2 Bulletin Board Signs
-    kCloze,          // 3 CLOZE Fill-In Worksheet
-    kBingo,          // 4 Bingo Cards
-    kHeadingOnly,    // 5 BlackOut Worksheet
-    kColorIn,        // 6 Vocabulary Color-In
-    kHandwriting,    // 7 Handwriting Practice
-    kDictionaryHunt, // 8 Dictionary Hunt
-    kHeadingOnly,    // 9 Spelling Quiz
-    kRiddle,         // 10 Riddle BlackOut
-    kMaze,           // 11 Vocabulary Maze
-};
+// The route after the word marking.
+std::span<const Step> routeAfterMarking(int activityCode)
+{
+    switch (activityCode) {
+    case Activity::FlashCards:
+    case Activity::ConcentrationGame:
+        return kCards;
+    case Activity::BulletinBoardSigns:
+        return kSigns;
+    case Activity::Cloze:
+        return kCloze;
+    case Activity::BingoCards:
+        return kBingo;
+    case Activity::BlackOut:
+    case Activity::SpellingQuiz:
+        return kHeadingOnly;
+    case Activity::ColorIn:
+        return kColorIn;
+    case Activity::Handwriting:
+        return kHandwriting;
+    case Activity::DictionaryHunt:
+        return kDictionaryHunt;
+    case Activity::RiddleBlackOut:
+        return kRiddle;
+    case Activity::Maze:
+        return kMaze;
+    default:
+        return {};
+    }
+}
 
 // The whole route of the activity, from the title screen on.
 std::vector<Step> route(int activityCode)
 {
     std::vector<Step> steps(kStart.begin(), kStart.end());
-    if (activityCode >= 0 && activityCode < int(kRoutes.size()))
-        steps.insert(steps.end(), kRoutes[activityCode].begin(), kRoutes[activityCode].end());
+    const std::span<const Step> rest = routeAfterMarking(activityCode);
+    steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;
 }
 

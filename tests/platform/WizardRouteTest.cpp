@@ -1,4 +1,6 @@
-#include "setup/WizardRoute.h"
+#include "platform/WizardRoute.h"
+
+#include "state/Activity.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,8 @@ using S = WizardScreen;
 
 struct RouteCase
 {
-    int activity;
+    Activity::Code activity;
+    const char* name;
     bool wordsOnly;
     std::vector<S> forward; // from the title screen to the last screen, by Continue
     std::vector<S> backward; // from the last screen back to the title screen, by Back
@@ -32,25 +35,44 @@ std::vector<S> backToTitle(std::vector<S> rest)
 }
 
 const std::vector<RouteCase> kRoutes{
-    {0, false, withStart({S::CardsPrint}), backToTitle({S::CardsPrint})},
-    {1, false, withStart({S::CardsPrint}), backToTitle({S::CardsPrint})},
-    {2, false, withStart({S::BBoardFormat, S::BingoPrint}), backToTitle({S::BingoPrint, S::BBoardFormat})},
-    {3, false, withStart({S::GiveCLOZEPat, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::FlashCards, "FlashCards", false,
+     withStart({S::CardsPrint}),
+     backToTitle({S::CardsPrint})},
+    {Activity::ConcentrationGame, "ConcentrationGame", false,
+     withStart({S::CardsPrint}),
+     backToTitle({S::CardsPrint})},
+    {Activity::BulletinBoardSigns, "BulletinBoardSigns", false,
+     withStart({S::BBoardFormat, S::BingoPrint}),
+     backToTitle({S::BingoPrint, S::BBoardFormat})},
+    {Activity::Cloze, "Cloze", false,
+     withStart({S::GiveCLOZEPat, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::GiveCLOZEPat})},
-    {4, false, withStart({S::BingoDirs, S::BingoPrint}), backToTitle({S::BingoPrint, S::BingoDirs})},
-    {5, false, withStart({S::GiveHeading, S::GetBlanks, S::PleaseWait}), backToTitle({S::GetBlanks, S::GiveHeading})},
-    {6, false, withStart({S::GiveColorOption, S::GiveColorClue, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::BingoCards, "BingoCards", false,
+     withStart({S::BingoDirs, S::BingoPrint}),
+     backToTitle({S::BingoPrint, S::BingoDirs})},
+    {Activity::BlackOut, "BlackOut", false,
+     withStart({S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+     backToTitle({S::GetBlanks, S::GiveHeading})},
+    {Activity::ColorIn, "ColorIn", false,
+     withStart({S::GiveColorOption, S::GiveColorClue, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::GiveColorClue, S::GiveColorOption})},
-    {7, false, withStart({S::HWPreviewForm, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::Handwriting, "Handwriting", false,
+     withStart({S::HWPreviewForm, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::HWPreviewForm})},
-    {8, false, withStart({S::GiveDHuntPat, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::DictionaryHunt, "DictionaryHunt", false,
+     withStart({S::GiveDHuntPat, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::GiveDHuntPat})},
-    {9, false, withStart({S::GiveHeading, S::GetBlanks, S::PleaseWait}), backToTitle({S::GetBlanks, S::GiveHeading})},
-    {10, false, withStart({S::ChooseRiddle, S::GiveColorClue, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::SpellingQuiz, "SpellingQuiz", false,
+     withStart({S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+     backToTitle({S::GetBlanks, S::GiveHeading})},
+    {Activity::RiddleBlackOut, "RiddleBlackOut", false,
+     withStart({S::ChooseRiddle, S::GiveColorClue, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::ChooseRiddle})},
-    {10, true, withStart({S::ChooseRiddle, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::RiddleBlackOut, "RiddleBlackOut", true,
+     withStart({S::ChooseRiddle, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::ChooseRiddle})},
-    {11, false, withStart({S::GiveMazeClues, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
+    {Activity::Maze, "Maze", false,
+     withStart({S::GiveMazeClues, S::GiveHeading, S::GetBlanks, S::PleaseWait}),
      backToTitle({S::GetBlanks, S::GiveHeading, S::GiveMazeClues})},
 };
 
@@ -75,20 +97,19 @@ TEST_P(WizardRouteTest, BackWalksToTheTitle)
 
 INSTANTIATE_TEST_SUITE_P(EveryActivity, WizardRouteTest, ::testing::ValuesIn(kRoutes),
                          [](const ::testing::TestParamInfo<RouteCase>& info) {
-                             return "Activity" + std::to_string(info.param.activity)
-                                    + (info.param.wordsOnly ? "WordsOnly" : "");
+                             return std::string(info.param.name) + (info.param.wordsOnly ? "WordsOnly" : "");
                          });
 
 TEST(WizardRoute, RiddleColourClueStepGoesBackToTheRiddleChoice)
 {
-    EXPECT_EQ(WizardRoute::back(S::GiveColorClue, 10, false), S::ChooseRiddle);
-    EXPECT_EQ(WizardRoute::back(S::GiveColorClue, 6, false), S::GiveColorOption);
+    EXPECT_EQ(WizardRoute::back(S::GiveColorClue, Activity::RiddleBlackOut, false), S::ChooseRiddle);
+    EXPECT_EQ(WizardRoute::back(S::GiveColorClue, Activity::ColorIn, false), S::GiveColorOption);
 }
 
 TEST(WizardRoute, WordsOnlyListChangesNoOtherRoute)
 {
-    for (int activity = 0; activity < 12; ++activity) {
-        if (activity == 10)
+    for (int activity = 0; activity < Activity::Count; ++activity) {
+        if (activity == Activity::RiddleBlackOut)
             continue;
         for (S from : {S::PickWords, S::GiveColorOption, S::GiveHeading})
             EXPECT_EQ(WizardRoute::next(from, activity, true), WizardRoute::next(from, activity, false))

@@ -1,0 +1,33 @@
+#include "ProgramWindows.h"
+
+#include "document/QuizForm.h"
+#include "generation/PleaseWait.h"
+#include "platform/Program.h"
+#include "platform/WizardRoute.h"
+#include "setup/ChooseList.h"
+#include "setup/GetBlanks.h"
+#include "setup/GiveCLOZEPat.h"
+#include "setup/GiveHeading.h"
+#include "setup/PickWords.h"
+#include "setup/WhatIsIt.h"
+#include "shell/AboutForm.h"
+#include "shell/Title.h"
+
+// The only file that knows every module's windows: a new window is one line here (and its
+// header above). The order of the lines does not matter.
+void registerProgramWindows()
+{
+    using Program::Window;
+    Program::add<Title>(Window::Title);
+    Program::add<AboutForm>(Window::AboutForm);
+    Program::add<QuizForm>(Window::QuizForm);
+
+    using S = WizardScreen;
+    WizardRoute::add<WhatIsIt>(S::WhatIsIt);
+    WizardRoute::add<ChooseList>(S::ChooseList);
+    WizardRoute::add<PickWords>(S::PickWords);
+    WizardRoute::add<GiveCLOZEPat>(S::GiveCLOZEPat);
+    WizardRoute::add<GiveHeading>(S::GiveHeading);
+    WizardRoute::add<GetBlanks>(S::GetBlanks);
+    WizardRoute::add<PleaseWait>(S::PleaseWait);
+}

@@ -1,0 +1,57 @@
+#include "platform/WizardRoute.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Program.h"
+#include "platform/WindowMakers.h"
+#include "state/SharedState.h"
+
+namespace {
+
+WindowMakers<WizardScreen>& makers()
+{
+    static WindowMakers<WizardScreen> registered;
+    return registered;
+}
+
+// The one place that stands in for the screens not built yet.
+void showNotAvailable()
+{
+    MsgBox(QStringLiteral("This activity is not available yet."));
+    Program::ShowTitle();
+}
+
+} // namespace
+
+namespace WizardRoute {
+
+void setMaker(WizardScreen screen, Maker make)
+{
+    makers().set(screen, std::move(make));
+}
+
+void show(WizardScreen screen)
+{
+    if (screen == WizardScreen::Title) {
+        Program::ShowTitle();
+        return;
+    }
+    if (!makers().has(screen)) {
+        showNotAvailable();
+        return;
+    }
+    if (Form* fresh = makers().make(screen))
+        fresh->Show();
+}
+
+void showNext(WizardScreen from)
+{
+    show(next(from, shared().ActivityCode, shared().WordsOnlyList));
+}
+
+void showBack(WizardScreen from)
+{
+    show(back(from, shared().ActivityCode, shared().WordsOnlyList));
+}
+
+} // namespace WizardRoute

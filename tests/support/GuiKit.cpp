@@ -1,0 +1,127 @@
+#include "support/GuiKit.h"
+
+#include "ProgramWindows.h"
+#include "platform/Program.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+namespace {
+
+struct ModalAnswer
+{
+    const QMetaObject* windowClass;
+    std::function<void(Form*)> answer;
+};
+
+std::deque<ModalAnswer>& pendingAnswers()
+{
+    static std::deque<ModalAnswer> pending;
+    return pending;
+}
+
+Form* openModal(const QMetaObject& windowClass)
+{
+    for (Form* form : Form::openForms())
+        if (form->metaObject()->inherits(&windowClass) && form->isVisible() && form->isModal())
+            return form;
+    return nullptr;
+}
+
+// Looks for the window of the first queued answer on every turn of whichever event loop runs,
+// the modal window's own included, until no answer is left.
+void pollForModals()
+{
+    static QPointer<QTimer> poll;
+    if (poll)
+        return;
+    poll = new QTimer(qApp);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (pendingAnswers().empty()) {
+            poll->deleteLater();
+            return;
+        }
+        Form* window = openModal(*pendingAnswers().front().windowClass);
+        if (!window)
+            return;
+        const std::function<void(Form*)> answer = std::move(pendingAnswers().front().answer);
+        pendingAnswers().pop_front();
+        answer(window);
+    });
+    poll->start();
+}
+
+} // namespace
+
+namespace Gui {
+
+void click(const QObject* window, QAnyStringView name)
+{
+    const QString wanted = name.toString();
+    if (auto* button = window->findChild<QAbstractButton*>(wanted)) {
+        button->click();
+        return;
+    }
+    if (auto* action = window->findChild<QAction*>(wanted)) {
+        action->trigger();
+        return;
+    }
+    ADD_FAILURE() << "no button or action named " << wanted.toStdString();
+}
+
+void pressKey(QWidget* window, Qt::Key key)
+{
+    QTest::keyClick(window, key);
+}
+
+void pressEsc(QWidget* window)
+{
+    pressKey(window, Qt::Key_Escape);
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+void answerModal(const QMetaObject& windowClass, std::function<void(Form*)> answer)
+{
+    pendingAnswers().push_back({&windowClass, std::move(answer)});
+    pollForModals();
+}
+
+bool allModalsAnswered()
+{
+    const bool all = pendingAnswers().empty();
+    pendingAnswers().clear();
+    return all;
+}
+
+TitleCounter::TitleCounter()
+{
+    Program::setMaker(Program::Window::Title, [this]() -> Form* {
+        ++m_count;
+        return nullptr;
+    });
+}
+
+TitleCounter::~TitleCounter()
+{
+    registerProgramWindows();
+}
+
+} // namespace Gui

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/Form.h"
+#include "support/QtPrinting.h"
+
+#include <QAnyStringView>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+// The one kit for tests that drive the program's windows the way a teacher does. With
+// ProgramFolderTest (a fresh program folder, shared state and scripted dialogs per test):
+//
+//     auto* screen = new ChooseList;                        // or reach it through the route
+//     screen->Show();
+//     ASSERT_TRUE(Gui::waitFor([&] { return Gui::control<QListWidget>(screen, "TheLists")->isVisible(); }));
+//     ScriptedDialogs::answerMessage(MsgAnswer::OK);       // a message box: the scripted dialogs
+//     Gui::answerModal<LangChoose>([](LangChoose* dialog) { // a modal window of the program's own
+//         Gui::click(dialog, "Command1");
+//     });
+//     Gui::click(screen, "Command1");                      // "Continue>>"
+//     auto* next = Gui::waitForWindow<PickWords>();
+//     ASSERT_NE(next, nullptr);
+//     Gui::pressEsc(next);
+//
+// Every control is found by its object name (the member's name, "CLOp(3)" for an element of a
+// control array) and its type. A helper fails the test where the window does not hold what the
+// test expects, so a wrong name reads as a failure, not a crash.
+namespace Gui {
+
+// How long waitFor() and waitForWindow() wait before they give up.
+constexpr int kWaitMs = 5000;
+
+// The child of the window named `name` of type T, or nullptr (and a failure) when there is none.
+template <class T = QWidget>
+T* control(const QObject* window, QAnyStringView name)
+{
+    T* found = window ? window->findChild<T*>(name.toString()) : nullptr;
+    EXPECT_NE(found, nullptr) << "no " << T::staticMetaObject.className() << " named "
+                              << name.toString().toStdString();
+    return found;
+}
+
+// Clicks the button (push, tool, check or radio) named `name`, or triggers the action of that
+// name (menu commands).
+void click(const QObject* window, QAnyStringView name);
+// Presses the key on the widget (a window sees it first when it previews keys).
+void pressKey(QWidget* window, Qt::Key key);
+void pressEsc(QWidget* window);
+
+// Runs the event loop until the condition holds; false when it still does not after timeoutMs.
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs);
+
+// The open window of the class, waiting until one is open; nullptr (and a failure) when none comes.
+template <class F>
+F* waitForWindow(int timeoutMs = kWaitMs)
+{
+    F* found = nullptr;
+    EXPECT_TRUE(waitFor([&] { return (found = Form::find<F>()) != nullptr; }, timeoutMs))
+        << F::staticMetaObject.className() << " never opened";
+    return found;
+}
+
+// Answers the next modal window of the class: once one is open and modal, `answer` runs on it
+// inside the window's own event loop (it ends by closing the window, e.g. clicking its OK). Queue
+// the answer before the click that opens the window. An answer that never runs fails the test at
+// its end (ProgramFolderTest checks allModalsAnswered()).
+void answerModal(const QMetaObject& windowClass, std::function<void(Form*)> answer);
+template <class F>
+void answerModal(std::function<void(F*)> answer)
+{
+    answerModal(F::staticMetaObject, [answer = std::move(answer)](Form* window) { answer(static_cast<F*>(window)); });
+}
+// True when every queued answer has run; forgets the ones that have not.
+bool allModalsAnswered();
+
+// While it lives, showing the title screen only counts: a test of a screen that goes back to the
+// title screen sees that it asked for it, without a real one opening.
+class TitleCounter final
+{
+public:
+    TitleCounter();
+    ~TitleCounter();
+    TitleCounter(const TitleCounter&) = delete;
+    TitleCounter& operator=(const TitleCounter&) = delete;
+
+    // Times a title screen was asked for.
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+};
+
+} // namespace Gui

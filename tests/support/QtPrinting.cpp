@@ -1,0 +1,20 @@
+#include "support/QtPrinting.h"
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"';
+    for (const char c : bytes) {
+        if (c == '\r')
+            *out << "\\r";
+        else if (c == '\n')
+            *out << "\\n";
+        else
+            *out << c;
+    }
+    *out << '"';
+}

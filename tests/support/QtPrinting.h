@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+
+// Qt values as GoogleTest prints them in failure messages: a text as UTF-8 in double quotes; bytes
+// likewise, with their line endings shown as \r and \n. Every test that compares Qt values
+// includes this (the GUI kit does).
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& bytes, std::ostream* out);
