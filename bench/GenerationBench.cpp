@@ -10,8 +10,13 @@
 
 namespace {
 
+QString numberedWord(int k)
+{
+    return QStringLiteral("vocabulary%1").arg(k);
+}
+
 // 1000 words with definitions and a heading with both blanks lines, as the set-up leaves them.
-void prepareThousandWords(Activity::Code activityCode)
+void prepareThousandWords(Activity::Code activityCode, QString (*wordFor)(int))
 {
     ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
     resetSharedState();
@@ -19,7 +24,7 @@ void prepareThousandWords(Activity::Code activityCode)
     s.ActivityCode = activityCode;
     s.WordCount = SharedState::MaxWords;
     for (int k = 1; k <= SharedState::MaxWords; ++k) {
-        s.Words[k] = QStringLiteral("vocabulary%1").arg(k);
+        s.Words[k] = wordFor(k);
         s.Definitions[k] = QStringLiteral("the meaning of vocabulary word number %1").arg(k);
     }
     s.GiveDefinitions = true;
@@ -34,9 +39,9 @@ void prepareThousandWords(Activity::Code activityCode)
 
 // The frame's tick: heading, items, answer key and the worksheet window shown (the one-second
 // wait before it is not part of the figure).
-void generate(benchmark::State& state, Activity::Code activityCode)
+void generate(benchmark::State& state, Activity::Code activityCode, QString (*wordFor)(int) = numberedWord)
 {
-    prepareThousandWords(activityCode);
+    prepareThousandWords(activityCode, wordFor);
     for (auto _ : state) {
         state.PauseTiming();
         auto* wait = new PleaseWait;
@@ -63,5 +68,22 @@ void BM_BlackOutWorksheetThousandWords(benchmark::State& state)
     generate(state, Activity::BlackOut);
 }
 BENCHMARK(BM_BlackOutWorksheetThousandWords)->Unit(benchmark::kMillisecond);
+
+// 6 to 12 letters, put together from letter groups that the misspelling rules know.
+QString spellingWord(int k)
+{
+    static const char* const groups[] = {"ph", "ou", "tion", "ck", "ee", "ai", "ll", "s", "n", "er", "gh", "y", "b", "ie"};
+    const int length = 6 + k % 7;
+    QString word;
+    for (int g = k; word.size() < length; g = (g * 7 + 3) % 1009)
+        word += QLatin1String(groups[g % std::size(groups)]);
+    return word.left(length);
+}
+
+void BM_SpellingQuizThousandWords(benchmark::State& state)
+{
+    generate(state, Activity::SpellingQuiz, spellingWord);
+}
+BENCHMARK(BM_SpellingQuizThousandWords)->Unit(benchmark::kMillisecond);
 
 } // namespace

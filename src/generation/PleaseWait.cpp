@@ -3,7 +3,9 @@
 #include "document/QuizForm.h"
 #include "generation/BlackOutWorksheet.h"
 #include "generation/ClozeWorksheet.h"
+#include "generation/Misspelling.h"
 #include "generation/OneInsert.h"
+#include "generation/SpellingQuiz.h"
 #include "generation/WorksheetHeading.h"
 #include "platform/Clipboard.h"
 #include "platform/Pictures.h"
@@ -116,6 +118,13 @@ void PleaseWait::WriteActivity()
         startItems(QStringLiteral("\n\n"), 14);
         WriteBlackOutWorksheet();
         break;
+    case Activity::SpellingQuiz:
+        quizBox().setSelText(QStringLiteral("\n\n"));
+        quizBox().setSelFontSize(12);
+        quizBox().setSelFontName(SpellingQuizFont());
+        quizBox().setSelBold(false);
+        WriteSpellingQuiz();
+        break;
     default:
         break;
     }
@@ -129,4 +138,17 @@ void PleaseWait::WriteClozeWorksheet()
 void PleaseWait::WriteBlackOutWorksheet()
 {
     WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteBlackOutWorksheet(box, AnswerKeyText); });
+}
+
+void PleaseWait::WriteSpellingQuiz()
+{
+    WriteInOneInsert(quizBox(), [this](RichTextBox& box) {
+        ::WriteSpellingQuiz(box, AnswerKeyText, MisspellStartRule, [this] { MisspellWord(); });
+    });
+}
+
+void PleaseWait::MisspellWord()
+{
+    QString& word = shared().CurrentWord;
+    word = ::MisspellWord(word, MisspellStartRule, MisspellRule);
 }

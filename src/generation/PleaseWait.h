@@ -30,11 +30,17 @@ public:
     // answer key in AnswerKeyText.
     void WriteClozeWorksheet();
     void WriteBlackOutWorksheet();
+    void WriteSpellingQuiz();
+
+    // Turns CurrentWord into a misspelling, from the rule MisspellStartRule names on.
+    void MisspellWord();
 
     // The answer key the generator leaves for the frame (plain text, LF line breaks).
     QString AnswerKeyText;
     // The misspelling generator's current rule.
     int16_t MisspellRule = 0;
+    // The rule the next misspelling of the current word starts at.
+    int16_t MisspellStartRule = 0;
 
 protected:
     void Form_Load() override;
