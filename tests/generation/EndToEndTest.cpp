@@ -1,3 +1,4 @@
+#include "QuizReading.h"
 #include "document/QuizForm.h"
 #include "generation/ClozePattern.h"
 #include "generation/PleaseWait.h"
@@ -256,6 +257,37 @@ TEST_F(EndToEndTest, BlackOutWorksheetFromTheTitleScreen)
         EXPECT_EQ(line.size(), 20) << line.toStdString();
         EXPECT_EQ(line.back(), word.toUpper().back());
     }
+}
+
+TEST_F(EndToEndTest, SpellingQuizFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Weather and Climate");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 10);
+
+    walkToOptions(Activity::SpellingQuiz, listName);
+    const QString heading = listName + QLatin1String(" Spelling Quiz");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(quiz->isVisible());
+    EXPECT_TRUE(quiz->answersEnabled());
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("09"), QString()));
+    EXPECT_EQ(texts.value(HeadingParagraphs), QString()); // the second line of the quiz's lead-in
+    const QString keyHeading = heading + QLatin1String("\nAnswer Key\n\n");
+    const QString key = quiz->AnswerBox()->Text();
+    ASSERT_TRUE(key.startsWith(keyHeading)) << key.toStdString();
+
+    QStringList words;
+    QStringList definitions;
+    for (const WordEntry& entry : list) {
+        words.append(entry.word);
+        definitions.append(entry.definition);
+    }
+    expectItemsMatchTheKey(readQuizItems(texts.mid(HeadingParagraphs + 1)), readQuizKey(key.mid(keyHeading.size())),
+                           words, definitions);
 }
 
 // Every shipped language gives its own captions and directions to both worksheets.
