@@ -154,7 +154,7 @@ QString RandomMisspellEdit(const QString& word, int16_t& kind)
     Random::Randomize();
     const int n = int(word.size());
     QString result = word;
-    // Every edit below leaves the first character alone and needs a second one.
+    // Every edit below is placed from the second character on, so it needs one.
     if (n < 2)
         return result + randomLetter();
     if (kind == 1) {

@@ -14,10 +14,11 @@ constexpr int MisspellRuleCount = 60;
 // there is no such rule. Patterns are lower case and match only the same case.
 QString ApplyMisspellRule(int rule, const QString& word);
 
-// One random edit: two neighbouring characters swapped, one deleted, one lower-case letter inserted
-// or one replaced, never at the first character; `kind` receives the edit's kind (1 swap, 2 delete,
-// 3 insert, 4 replace). A word too short for these gets a letter appended instead, so the result
-// always differs from it. A replacement may draw the letter already there.
+// One random edit: a character swapped with the one before it (never the last two of three or
+// more), or one deleted, one lower-case letter inserted after it or one replaced, the first
+// character never; `kind` receives the edit's kind (1 swap, 2 delete, 3 insert, 4 replace). A word
+// too short for these gets a letter appended instead, so the result always differs from it. A
+// replacement may draw the letter already there.
 QString RandomMisspellEdit(const QString& word, int16_t& kind);
 
 // One misspelling of the word. The rules from `startRule` on are tried one after the other, `rule`
