@@ -28,7 +28,8 @@ enum class Status {
     // The new file could not be written; the old one is unchanged.
     WriteFailed,
     // A name, word or definition is "<New List>" or holds a line break, which the file cannot
-    // hold without breaking its lists apart. Nothing was written.
+    // hold without breaking its lists apart, or a character that a Windows-1252 file cannot hold
+    // (TextFile::firstUnstorableCharacter names it). Nothing was written.
     InvalidText,
 };
 

@@ -1,5 +1,7 @@
 #include "lists/ListFormat.h"
 
+#include "platform/TextFile.h"
+
 namespace {
 
 bool prefixShape(const QString& line)
@@ -141,7 +143,8 @@ QStringList listLines(const QString& nameLine, const WordEntries& entries)
 bool writable(const QStringList& lines)
 {
     for (const QString& line : lines)
-        if (isSeparator(line) || line.contains(u'\r') || line.contains(u'\n'))
+        if (isSeparator(line) || line.contains(u'\r') || line.contains(u'\n')
+            || !TextFile::representable(line))
             return false;
     return true;
 }

@@ -77,8 +77,8 @@ void dropLeadingBlanksAndSeparators(QStringList& lines);
 // The lines of a list: its name line, then word and definition of every pair.
 QStringList listLines(const QString& nameLine, const WordEntries& entries);
 
-// True when every line can be written without breaking the format: none is a separator and
-// none holds a line break.
+// True when every line can be written without breaking the format or losing text: none is a
+// separator, none holds a line break, and every character has a Windows-1252 byte.
 bool writable(const QStringList& lines);
 
 } // namespace ListFormat
