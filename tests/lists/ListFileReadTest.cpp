@@ -3,6 +3,7 @@
 #include "ListFileFixture.h"
 #include "state/SharedState.h"
 
+#include <QDir>
 #include <QFile>
 
 using ListFile::ListMatch;
@@ -215,4 +216,20 @@ TEST_F(ListFileTest, LoadIntoWordArraysTakesAtMostAThousandWords)
         EXPECT_EQ(shared().Definitions[c.count], QStringLiteral("d%1").arg(c.count));
         EXPECT_TRUE(shared().Words[after].isEmpty());
     }
+}
+
+TEST_F(ListFileTest, AFileThatGivesNoLinesIsExplainedByItsPath)
+{
+    QFile::remove(listPath());
+    const QString missing = QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be "
+                                           "shown until it is put back.").arg(listPath());
+    EXPECT_EQ(ListFile::unreadableFileMessage(listPath()), missing);
+
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("thelists.dat")));
+    EXPECT_EQ(ListFile::unreadableFileMessage(listPath()),
+              QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown until "
+                             "it can be read again.").arg(listPath()));
+
+    EXPECT_EQ(ListFile::unreadableFileMessage(QString()),
+              QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown."));
 }
