@@ -125,6 +125,17 @@ QString unstorableCharacterMessage(const QString& character)
                           "Please type the text without it.").arg(character);
 }
 
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines;

@@ -24,6 +24,9 @@ QString unstorableCharacterMessage(const QString& character);
 // No data file of the program comes near this size; a larger file is not read.
 inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
+// The text with blanks taken off both ends; a tab is part of a data file's value and stays.
+QString trimBlanks(const QString& text);
+
 // Splits on CR LF, LF or CR; a last line without an ending still counts; no trailing empty line.
 QStringList splitLines(const QString& text);
 

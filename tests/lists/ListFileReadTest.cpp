@@ -112,6 +112,11 @@ TEST_F(ListFileTest, ListNameExistsComparesTrimmedNamesInAnyCase)
         {"the separator is refused", {"A", "a", "1"}, " <New List> ", true},
         {"a word is no name", {"A", "Birds", "x"}, "birds", false},
         {"a free name", {"Animals", "cat", "gato"}, "Animal", false},
+        // Only blanks are taken off, as the settings reader does: a tab is part of a name.
+        {"a typed tab stays", {"Pets", "dog", "perro"}, "Pets\t", false},
+        {"a stored tab stays", {"A", "a", "1", Sep, "\tPets", "dog", "perro"}, "Pets", false},
+        {"tabs on both sides", {"\tPets", "dog", "perro"}, " \tpets ", true},
+        {"a tab counts in the prefix length", {"A", "a", "1", Sep, "[F]x\t", "w", "d"}, "x\t", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
