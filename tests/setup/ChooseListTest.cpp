@@ -191,6 +191,25 @@ TEST_F(ForeignListTest, SecondWayExchangesWordsAndDefinitions)
     EXPECT_EQ(shared().WordCount, 2);
 }
 
+TEST_F(ForeignListTest, AListNameWithBlanksAroundItLoadsItsWords)
+{
+    writeLists(QStringList{"[S]Foods ", "apple", "manzana", "<New List>", " Pets ", "dog", "perro"});
+    ChooseList* screen = open();
+    choose(screen, "Foods  (1 words)");
+    answerLangChoose(false);
+    Gui::click(screen, "Command1");
+    EXPECT_EQ(shared().WordCount, 1);
+    EXPECT_EQ(shared().Words[1], "apple");
+    ASSERT_NE(Gui::waitForWindow<PickWords>(), nullptr);
+    Form::find<PickWords>()->Unload();
+
+    screen = open();
+    choose(screen, " Pets  (1 words)");
+    Gui::click(screen, "Command1");
+    EXPECT_EQ(shared().WordCount, 1);
+    EXPECT_EQ(shared().Words[1], "dog");
+}
+
 TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileOffersOption1Twice)
 {
     ChooseList* screen = open();
