@@ -7,7 +7,10 @@ namespace WorksheetFiles {
 
 QString answerKeyPath(const QString& worksheetPath)
 {
-    return worksheetPath.left(qMax(0, worksheetPath.size() - 4)) + QStringLiteral("(Answer Key).rtf");
+    // A name saved without ".rtf" keeps all of itself, so that the keys of two such worksheets
+    // differ and none falls into the folder above.
+    const bool rtf = worksheetPath.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive);
+    return (rtf ? worksheetPath.chopped(4) : worksheetPath) + QStringLiteral("(Answer Key).rtf");
 }
 
 QString wordProcessorFileName(int n)

@@ -5,9 +5,9 @@
 // Names of the files a worksheet is written to.
 namespace WorksheetFiles {
 
-// The answer key saved beside a worksheet: the worksheet's path less its last 4 characters,
-// followed by "(Answer Key).rtf" ("Week3.rtf" gives "Week3(Answer Key).rtf"). The 4 characters
-// go whatever they are, so a name typed without an extension loses its end.
+// The answer key saved beside a worksheet: the worksheet's path less its ".rtf" (in any case),
+// followed by "(Answer Key).rtf" ("Week3.rtf" gives "Week3(Answer Key).rtf", "Quiz" gives
+// "Quiz(Answer Key).rtf").
 QString answerKeyPath(const QString& worksheetPath);
 
 // "temp<n>.rtf", n written in decimal without blanks.

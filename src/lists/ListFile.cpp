@@ -3,6 +3,7 @@
 #include "platform/TextFile.h"
 #include "state/SharedState.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -190,6 +191,18 @@ bool LoadIntoWordArrays(const WordEntries& entries)
     }
     state.WordCount = static_cast<int16_t>(count);
     return entries.size() > SharedState::MaxWords;
+}
+
+QString unreadableFileMessage(const QString& path)
+{
+    if (path.isEmpty())
+        return QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown.");
+    const QString named = QDir::toNativeSeparators(path);
+    if (!QFileInfo::exists(path))
+        return QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be shown "
+                              "until it is put back.").arg(named);
+    return QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown "
+                          "until it can be read again.").arg(named);
 }
 
 QString wordCountText(double count)

@@ -10,8 +10,9 @@ class LineStore;
 
 // The operations every window performs on the vocabulary list file. Each one opens the file at
 // the path it is given (the windows pass shared().ListFilePath), and closes it before returning.
-// A missing file reads as a file without lines. Writes go through a temporary file and a rename:
-// a failed write leaves the old file whole and is reported.
+// A missing file reads as a file without lines. Writes go through a temporary file and a rename
+// (in place when the file's folder cannot be written): a failed write leaves the old file whole
+// and is reported.
 namespace ListFile {
 
 using ListFormat::ListMatch;
@@ -28,7 +29,8 @@ enum class Status {
     // The new file could not be written; the old one is unchanged.
     WriteFailed,
     // A name, word or definition is "<New List>" or holds a line break, which the file cannot
-    // hold without breaking its lists apart. Nothing was written.
+    // hold without breaking its lists apart, or a character that a Windows-1252 file cannot hold
+    // (TextFile::firstUnstorableCharacter names it). Nothing was written.
     InvalidText,
 };
 
@@ -80,6 +82,10 @@ Status AppendList(const QString& path, const QString& name, const WordEntries& e
 // Puts the pairs into shared().Words and Definitions from index 1 and sets WordCount, at most
 // 1000 of them; true when the list held more and was cut.
 bool LoadIntoWordArrays(const WordEntries& entries);
+
+// What a window says when the list file gave it no lines: no path was set (a damaged settings
+// file), the file is missing, or it cannot be read. Without it the teacher's lists look gone.
+QString unreadableFileMessage(const QString& path);
 
 // A word count as the windows show it: "12", or "12.5" for a list that ends in half a pair.
 QString wordCountText(double count);

@@ -1,5 +1,7 @@
 #include "lists/ListFormat.h"
 
+#include "platform/TextFile.h"
+
 namespace {
 
 bool prefixShape(const QString& line)
@@ -82,16 +84,16 @@ int findList(const QStringList& lines, const QString& name, ListMatch match)
 
 bool nameExists(const QStringList& lines, const QString& typedName)
 {
-    const QString typed = typedName.trimmed().toLower();
+    const QString typed = TextFile::trimBlanks(typedName).toLower();
     if (typed == EmptyStoreMarker.toLower() || typed == ListSeparator.toLower())
         return true;
     for (const int index : nameLineIndexes(lines)) {
         QString name = lines.at(index);
         const bool takePrefix = index == 0 ? prefixShape(name)
-                                           : prefixShape(name) && name.trimmed().size() >= 5;
+                                           : prefixShape(name) && TextFile::trimBlanks(name).size() >= 5;
         if (takePrefix)
             name = name.mid(3);
-        if (name.trimmed().toLower() == typed)
+        if (TextFile::trimBlanks(name).toLower() == typed)
             return true;
     }
     return false;
@@ -141,7 +143,8 @@ QStringList listLines(const QString& nameLine, const WordEntries& entries)
 bool writable(const QStringList& lines)
 {
     for (const QString& line : lines)
-        if (isSeparator(line) || line.contains(u'\r') || line.contains(u'\n'))
+        if (isSeparator(line) || line.contains(u'\r') || line.contains(u'\n')
+            || !TextFile::representable(line))
             return false;
     return true;
 }

@@ -57,7 +57,7 @@ double wordCount(const QStringList& lines, int nameIndex);
 // The index of the first name line that matches, or -1.
 int findList(const QStringList& lines, const QString& name, ListMatch match);
 
-// The name lines compared without regard to case or blanks, the prefix taken off (from line 1
+// The name lines compared without regard to case or blanks (a tab counts), the prefix taken off (from line 1
 // whenever it has "[" first and "]" third, from later lines only when they are 5 characters or more
 // once trimmed). "No Lists" and "<New List>" are always taken: a list of either name would be
 // read as an empty store or as a separator.
@@ -77,8 +77,8 @@ void dropLeadingBlanksAndSeparators(QStringList& lines);
 // The lines of a list: its name line, then word and definition of every pair.
 QStringList listLines(const QString& nameLine, const WordEntries& entries);
 
-// True when every line can be written without breaking the format: none is a separator and
-// none holds a line break.
+// True when every line can be written without breaking the format or losing text: none is a
+// separator, none holds a line break, and every character has a Windows-1252 byte.
 bool writable(const QStringList& lines);
 
 } // namespace ListFormat

@@ -27,4 +27,11 @@ QStringList screenFonts()
     return families;
 }
 
+double pointSize(const QFont& font)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    return font.pixelSize() > 0 ? font.pixelSize() * PointsPerPixel : -1;
+}
+
 } // namespace Fonts

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QFont;
+
 // The fonts the windows name: the handwriting face "Primer Print" and the Windows faces are
 // answered by faces Debian ships (Andika, and the metric-compatible Liberation faces).
 namespace Fonts {
@@ -11,5 +13,10 @@ void install();
 // The installed font families for the font boxes, sorted, always with "Times New Roman" and
 // "Courier New" by those names.
 QStringList screenFonts();
+
+// Text from web pages sizes its fonts in CSS pixels, 96 to the inch.
+inline constexpr double PointsPerPixel = 72.0 / 96.0;
+// The font's size in points, a size in pixels converted; -1 for a font without either.
+double pointSize(const QFont& font);
 
 } // namespace Fonts

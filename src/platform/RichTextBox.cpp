@@ -1,6 +1,7 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/DocumentPictures.h"
+#include "platform/Fonts.h"
 #include "platform/Printer.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
@@ -175,7 +176,7 @@ std::optional<QString> RichTextBox::SelFontName() const
 
 std::optional<double> RichTextBox::SelFontSize() const
 {
-    return selectionValue<double>([this](const QTextCharFormat& f) { return effectiveFont(f).pointSizeF(); });
+    return selectionValue<double>([this](const QTextCharFormat& f) { return Fonts::pointSize(effectiveFont(f)); });
 }
 
 std::optional<bool> RichTextBox::SelBold() const
@@ -272,6 +273,39 @@ void RichTextBox::setSelAlignment(Alignment alignment)
     }
     m_cursor.mergeBlockFormat(format);
     emit cursorChanged();
+}
+
+void RichTextBox::usePointSizes(int start, int end)
+{
+    auto inPoints = [](QTextCharFormat format) {
+        const double points = format.intProperty(QTextFormat::FontPixelSize) * Fonts::PointsPerPixel;
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.setFontPointSize(points);
+        return format;
+    };
+    struct Range { int start; int end; QTextCharFormat format; };
+    QList<Range> fragments;
+    QTextCursor cursor(m_document);
+    for (QTextBlock block = m_document->findBlock(start); block.isValid() && block.position() <= end;
+         block = block.next()) {
+        if (block.charFormat().hasProperty(QTextFormat::FontPixelSize)) {
+            cursor.setPosition(block.position());
+            cursor.setBlockCharFormat(inPoints(block.charFormat()));
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int fragmentEnd = fragment.position() + fragment.length();
+            if (fragmentEnd > start && fragment.position() < end
+                && fragment.charFormat().hasProperty(QTextFormat::FontPixelSize))
+                fragments += Range{fragment.position(), fragmentEnd, inPoints(fragment.charFormat())};
+        }
+    }
+    // Changed after the walk: a new format may join fragments the walk still stands on.
+    for (const Range& range : std::as_const(fragments)) {
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(range.format);
+    }
 }
 
 void RichTextBox::insertPicture(const QImage& picture)

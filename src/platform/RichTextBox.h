@@ -63,6 +63,10 @@ public:
     std::optional<Alignment> SelAlignment() const;
     void setSelAlignment(Alignment alignment);
 
+    // Text between the positions whose font size is in pixels (pasted from a web page) gets the same
+    // size in points, which the size box, the RTF file and the printer understand.
+    void usePointSizes(int start, int end);
+
     // The paste of a picture at the caret (replacing the selection), at the picture's own size.
     void insertPicture(const QImage& picture);
 

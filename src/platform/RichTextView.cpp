@@ -56,5 +56,8 @@ void RichTextView::insertFromMimeData(const QMimeData* source)
         m_box->insertPicture(qvariant_cast<QImage>(source->imageData()));
         return;
     }
+    const int start = textCursor().selectionStart();
     QTextEdit::insertFromMimeData(source);
+    if (m_box)
+        m_box->usePointSizes(start, textCursor().position());
 }

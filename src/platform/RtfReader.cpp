@@ -218,8 +218,9 @@ private:
             endParagraph(m_paragraphs.last());
         m_skipFallback = 0;
         const Group closed = m_groups.takeLast();
+        // A picture opened in the document's own group ends with the document, into its text.
         if (closed.ownsPicture)
-            finishPicture(closed.chars);
+            finishPicture(closed.chars, m_groups.isEmpty() || top().destination == Destination::Text);
         if (closed.destination == Destination::FontTable && !m_fontBytes.isEmpty())
             commitFont();
     }
@@ -518,7 +519,7 @@ private:
         }
     }
 
-    void finishPicture(const CharState& chars)
+    void finishPicture(const CharState& chars, bool intoText)
     {
         QImage image;
         switch (m_picture.kind) {
@@ -528,7 +529,7 @@ private:
         case PictureKind::None: break;
         }
         m_picture.data.clear();
-        if (image.isNull() || top().destination != Destination::Text)
+        if (image.isNull() || !intoText)
             return;
         QSizeF size = image.size();
         if (m_picture.goalWidth > 0 && m_picture.goalHeight > 0)

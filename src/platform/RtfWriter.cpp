@@ -1,6 +1,7 @@
 #include "platform/RtfWriter.h"
 
 #include "platform/DocumentPictures.h"
+#include "platform/Fonts.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
@@ -134,7 +135,8 @@ private:
         const QFont font = fontOf(format);
         CharState state;
         state.font = int(m_fonts.indexOf(font.family()));
-        state.halfPoints = std::max(1, int(std::lround(font.pointSizeF() * 2)));
+        // Nothing smaller than 1 point: a reader takes a smaller size for none, or draws it unreadable.
+        state.halfPoints = std::max(2, int(std::lround(Fonts::pointSize(font) * 2)));
         state.bold = font.bold() ? 1 : 0;
         state.italic = font.italic() ? 1 : 0;
         state.underline = font.underline() ? 1 : 0;

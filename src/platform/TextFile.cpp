@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
@@ -26,9 +27,34 @@ int byteFor(QChar c)
     return -1;
 }
 
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > TextFile::MaxFileSize)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Read piece by piece: the file may have grown since it was looked at.
+    QByteArray bytes;
+    bytes.reserve(info.size());
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 n = file.read(piece, sizeof piece);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(piece, n);
+        if (bytes.size() > TextFile::MaxFileSize)
+            return std::nullopt;
+    }
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // The buffer is flushed here because commit() does not report a short write (a full disk).
@@ -39,10 +65,12 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
-QByteArray joinLines(const QStringList& lines)
+std::optional<QByteArray> joinLines(const QStringList& lines)
 {
     QByteArray out;
     for (const QString& line : lines) {
+        if (!TextFile::representable(line))
+            return std::nullopt;
         out += TextFile::encode(line);
         out += "\r\n";
     }
@@ -77,10 +105,35 @@ QByteArray encode(const QString& text)
 
 bool representable(const QString& text)
 {
-    for (const QChar c : text)
-        if (byteFor(c) < 0)
-            return false;
-    return true;
+    return !firstUnstorableCharacter(text);
+}
+
+std::optional<QString> firstUnstorableCharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (byteFor(text.at(i)) >= 0)
+            continue;
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return std::nullopt;
+}
+
+QString unstorableCharacterMessage(const QString& character)
+{
+    return QStringLiteral("The character \"%1\" cannot be stored in the program's files. "
+                          "Please type the text without it.").arg(character);
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
 }
 
 QStringList splitLines(const QString& text)
@@ -104,30 +157,33 @@ QStringList splitLines(const QString& text)
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto bytes = readBytes(path);
+    if (!bytes)
         return std::nullopt;
-    return splitLines(decode(file.readAll()));
+    return splitLines(decode(*bytes));
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    return writeBytes(path, joinLines(lines));
+    const auto bytes = joinLines(lines);
+    return bytes && writeBytes(path, *bytes);
 }
 
 bool appendLines(const QString& path, const QStringList& lines)
 {
+    const auto added = joinLines(lines);
+    if (!added)
+        return false;
     QByteArray existing;
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
+    if (QFileInfo::exists(path)) {
+        const auto bytes = readBytes(path);
+        if (!bytes)
             return false;
-        existing = file.readAll();
-        file.close();
+        existing = *bytes;
         if (!existing.isEmpty() && !existing.endsWith('\n') && !existing.endsWith('\r'))
             existing += "\r\n";
     }
-    return writeBytes(path, existing + joinLines(lines));
+    return writeBytes(path, existing + *added);
 }
 
 } // namespace TextFile

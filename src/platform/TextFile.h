@@ -15,18 +15,32 @@ QString decode(const QByteArray& bytes);
 QByteArray encode(const QString& text);
 // True when every character of the text has a Windows-1252 byte.
 bool representable(const QString& text);
+// The first character of the text that has no Windows-1252 byte (a letter such as "ł", an emoji
+// as its whole pair of code units), or nullopt when the files can hold all of it.
+std::optional<QString> firstUnstorableCharacter(const QString& text);
+// What a window says when typed text holds a character the files cannot hold.
+QString unstorableCharacterMessage(const QString& character);
+
+// No data file of the program comes near this size; a larger file is not read.
+inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+// The text with blanks taken off both ends; a tab is part of a data file's value and stays.
+QString trimBlanks(const QString& text);
 
 // Splits on CR LF, LF or CR; a last line without an ending still counts; no trailing empty line.
 QStringList splitLines(const QString& text);
 
-// All lines of the file, blank ones included; nullopt when it cannot be read.
+// All lines of the file, blank ones included; nullopt when it cannot be read, is not a regular
+// file (a pipe or a device would block or never end) or is larger than MaxFileSize.
 std::optional<QStringList> readLines(const QString& path);
 
-// Writes every line followed by CR LF through a temporary file and an atomic rename:
-// on failure the old file is left whole and false is returned.
+// Writes every line followed by CR LF through a temporary file and an atomic rename: on failure
+// the old file is left whole and false is returned. A line holding a character outside the code
+// page is a failure too; nothing is written. In a folder that cannot be written (a shared folder)
+// a file that can be written is written in place, keeping its owner and permissions.
 bool writeLines(const QString& path, const QStringList& lines);
 
-// Adds lines at the end of the file (created when missing), also atomically.
+// Adds lines at the end of the file (created when missing), the same way.
 bool appendLines(const QString& path, const QStringList& lines);
 
 } // namespace TextFile

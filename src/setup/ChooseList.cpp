@@ -1,5 +1,6 @@
 #include "setup/ChooseList.h"
 
+#include "lists/ListFile.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -98,8 +99,12 @@ void ChooseList::Timer1_Timer()
 
 void ChooseList::LoadListNames()
 {
-    const ListNames names =
-        ListChoice::loadListNames(TextFile::readLines(shared().ListFilePath).value_or(QStringList()));
+    const QString& path = shared().ListFilePath;
+    const auto lines = TextFile::readLines(path);
+    // Without a word of why, the teacher's lists would just look gone.
+    if (!lines)
+        MsgBox(ListFile::unreadableFileMessage(path));
+    const ListNames names = ListChoice::loadListNames(lines.value_or(QStringList()));
     ForeignLists = names.foreignLists;
     TheLists->clear();
     TheLists->addItems(ListChoice::sortedEntries(names.entries));

@@ -45,6 +45,13 @@ QList<qsizetype> nameLineIndexes(const QStringList& lines)
     return indexes;
 }
 
+// A name line as the list choice compares it: blanks around the name taken off, after a language
+// prefix too, since the entries show the name alone and the chosen name comes back trimmed.
+QString comparableName(const QString& nameLine)
+{
+    return hasLanguagePrefix(nameLine) ? nameLine.left(3) + nameLine.mid(3).trimmed() : nameLine.trimmed();
+}
+
 } // namespace
 
 namespace ListChoice {
@@ -143,7 +150,7 @@ QString listNameOfEntry(const QString& entry)
 std::optional<ForeignList> findForeignList(const QList<ForeignList>& foreignLists, const QString& name)
 {
     for (const ForeignList& list : foreignLists)
-        if (list.name == name)
+        if (list.name.trimmed() == name.trimmed())
             return list;
     return std::nullopt;
 }
@@ -156,11 +163,11 @@ QString foreignNameLine(const ForeignList& list)
 ChosenList loadChosenList(const QStringList& fileLines, const QString& nameLine, bool exchanged)
 {
     ChosenList result;
-    const QString sought = nameLine.trimmed();
+    const QString sought = comparableName(nameLine);
     qsizetype at = -1;
     // Only name lines are looked at: a word that equals a list's name is not that list.
     for (qsizetype index : nameLineIndexes(fileLines)) {
-        if (fileLines.at(index).trimmed() == sought) {
+        if (comparableName(fileLines.at(index)) == sought) {
             at = index + 1;
             break;
         }

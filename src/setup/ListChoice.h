@@ -60,12 +60,13 @@ int reselect(const QStringList& entries, const QString& lastChosen);
 // The list's name from its entry: the text before the last "(", blanks around it removed.
 QString listNameOfEntry(const QString& entry);
 
-// The first foreign-language list of exactly that name.
+// The first foreign-language list of that name, blanks around either name not counted.
 std::optional<ForeignList> findForeignList(const QList<ForeignList>& foreignLists, const QString& name);
 // The name line a foreign-language list is stored under: "[" + code + "]" + name.
 QString foreignNameLine(const ForeignList& list);
 
-// The pairs of the list whose name line, blanks around it removed, equals nameLine likewise.
+// The pairs of the list whose name line, blanks around it and around the name after a language
+// prefix removed, equals nameLine likewise.
 // Pairs with an empty or blank line are dropped; at most MaxPairs pairs are kept. Exchanged:
 // the stored definitions become the words.
 ChosenList loadChosenList(const QStringList& fileLines, const QString& nameLine, bool exchanged);

@@ -3,18 +3,33 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace ProgramFiles {
+
+namespace {
+
+// The ".dat" of a shipped file is missing while its ".new" is there.
+bool awaitsSupply(const QString& folder, const char* name)
+{
+    const QString base = folder + QLatin1Char('/') + QLatin1String(name);
+    return !QFileInfo::exists(base + QStringLiteral(".dat")) && QFileInfo::exists(base + QStringLiteral(".new"));
+}
+
+} // namespace
 
 void SupplyShippedDefaults(const QString& folder)
 {
     for (const char* name : {"kezdata", "thelists", "kez-langblanks"}) {
         const QString base = folder + QLatin1Char('/') + QLatin1String(name);
-        const QString dat = base + QStringLiteral(".dat");
-        const QString shipped = base + QStringLiteral(".new");
-        if (!QFileInfo::exists(dat) && QFileInfo::exists(shipped))
-            QFile::rename(shipped, dat);
+        if (awaitsSupply(folder, name))
+            QFile::rename(base + QStringLiteral(".new"), base + QStringLiteral(".dat"));
     }
+}
+
+bool SettingsCannotBeSupplied(const QString& folder)
+{
+    return awaitsSupply(folder, "kezdata");
 }
 
 void EnsureWorksheetsFolder(const QString& folder)
@@ -26,10 +41,13 @@ void EnsureWorksheetsFolder(const QString& folder)
 
 void DeleteTempWorksheets(const QString& folder)
 {
-    // Names match without regard to case: TEMP12.RTF is a temporary worksheet too.
-    const QDir dir(folder, QStringLiteral("temp*.rtf"), QDir::Name, QDir::Files);
+    // Only the names the program gives them (temp1.rtf to temp1000.rtf), in any case.
+    static const QRegularExpression temporary(QStringLiteral("^temp[0-9]{1,4}\\.rtf$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QDir dir(folder, QString(), QDir::Name, QDir::Files);
     for (const QString& name : dir.entryList())
-        QFile::remove(dir.filePath(name));
+        if (temporary.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
 }
 
 } // namespace ProgramFiles

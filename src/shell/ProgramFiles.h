@@ -9,10 +9,16 @@ namespace ProgramFiles {
 // exists. An existing ".dat" is never touched.
 void SupplyShippedDefaults(const QString& folder);
 
+// The shipped settings file is there but has not taken the ".dat" name: the folder cannot be
+// written (an installation that belongs to another user).
+bool SettingsCannotBeSupplied(const QString& folder);
+
 // The worksheets folder is created when missing.
 void EnsureWorksheetsFolder(const QString& folder);
 
-// Every "temp*.rtf" of the folder is deleted; one that cannot be deleted stays for the next time.
+// The word-processor files of the folder, "temp", 1 to 4 digits and ".rtf" in any case, are
+// deleted; one that cannot be deleted stays for the next time. A teacher's own "temp" file
+// ("Temperature Words.rtf", "template.rtf") is left alone.
 void DeleteTempWorksheets(const QString& folder);
 
 } // namespace ProgramFiles

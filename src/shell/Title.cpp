@@ -14,6 +14,7 @@
 #include "state/SharedState.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -162,9 +163,15 @@ bool Title::ReadSettingsFile()
     SharedState& s = shared();
     const auto values = SettingsFile::read(s.AutoClipArtPicture);
     if (!values) {
-        MsgBox(QStringLiteral("Some required files cannot be found by the program. This could have been caused if the "
-                              "program's directory has been changed or if some files have been deleted. Please "
-                              "re-install the program to correct these errors."),
+        // Re-installing would not help a program folder that cannot be written.
+        const QString folder = ProgramFolder::path();
+        MsgBox(ProgramFiles::SettingsCannotBeSupplied(folder)
+                   ? QStringLiteral("The program cannot change the files of its folder, %1. Please ask the person "
+                                    "who installed the program to let you write to this folder.")
+                         .arg(QDir::toNativeSeparators(folder))
+                   : QStringLiteral("Some required files cannot be found by the program. This could have been "
+                                    "caused if the program's directory has been changed or if some files have "
+                                    "been deleted. Please re-install the program to correct these errors."),
                MsgButtons::OK, QStringLiteral("Error!"));
         Program::End();
         Unload();

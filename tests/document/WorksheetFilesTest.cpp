@@ -18,7 +18,7 @@ class AnswerKeyPath : public ::testing::TestWithParam<AnswerKeyCase>
 {
 };
 
-TEST_P(AnswerKeyPath, DropsTheLastFourCharacters)
+TEST_P(AnswerKeyPath, TakesTheWorksheetNameLessItsRtfEnding)
 {
     EXPECT_EQ(WorksheetFiles::answerKeyPath(QString::fromUtf8(GetParam().worksheet)),
               QString::fromUtf8(GetParam().answerKey));
@@ -28,10 +28,15 @@ INSTANTIATE_TEST_SUITE_P(
     Names, AnswerKeyPath,
     ::testing::Values(AnswerKeyCase{"/home/t/Class/Week3.rtf", "/home/t/Class/Week3(Answer Key).rtf"},
                       AnswerKeyCase{"/home/t/Class/Week3.RTF", "/home/t/Class/Week3(Answer Key).rtf"},
-                      // Typed without an extension: the end of the name goes all the same.
-                      AnswerKeyCase{"/home/t/Class/Quiz", "/home/t/Class/(Answer Key).rtf"},
-                      AnswerKeyCase{"/home/t/Class/Spelling", "/home/t/Class/Spel(Answer Key).rtf"},
-                      AnswerKeyCase{"abc", "(Answer Key).rtf"},
+                      AnswerKeyCase{"/home/t/Class/Week3.Rtf", "/home/t/Class/Week3(Answer Key).rtf"},
+                      // Saved without ".rtf": the whole name stays, so two such worksheets of one
+                      // folder get keys of their own and a short name keeps its key in its folder.
+                      AnswerKeyCase{"/home/t/Class/Quiz", "/home/t/Class/Quiz(Answer Key).rtf"},
+                      AnswerKeyCase{"/home/t/Class/Spelling", "/home/t/Class/Spelling(Answer Key).rtf"},
+                      AnswerKeyCase{"/home/t/Class/abc", "/home/t/Class/abc(Answer Key).rtf"},
+                      AnswerKeyCase{"/home/t/Class/notes.txt", "/home/t/Class/notes.txt(Answer Key).rtf"},
+                      AnswerKeyCase{"/home/t/Class/Week3rtf", "/home/t/Class/Week3rtf(Answer Key).rtf"},
+                      AnswerKeyCase{"/home/t/Class/.rtf", "/home/t/Class/(Answer Key).rtf"},
                       AnswerKeyCase{"/home/t/Ünit 4 – Wörter.rtf", "/home/t/Ünit 4 – Wörter(Answer Key).rtf"}));
 
 TEST(WordProcessorFileName, IsTempNumberRtfWithoutBlanks)

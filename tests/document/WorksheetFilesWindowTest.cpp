@@ -137,14 +137,17 @@ TEST_F(WorksheetFilesWindow, SaveWithoutAnAnswerKeyWritesTheWorksheetOnly)
     EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*Answer Key*")}).size(), 0);
 }
 
-TEST_F(WorksheetFilesWindow, NameWithoutExtensionLosesItsEndInTheAnswerKeyName)
+TEST_F(WorksheetFilesWindow, NamesWithoutExtensionKeepTheirAnswerKeysApart)
 {
     QuizForm* form = generatedWorksheet();
     QDir(folder()).mkdir(QStringLiteral("Class"));
     ScriptedDialogs::answerFile(file(QStringLiteral("Class/Quiz")));
     action(form, "SA")->trigger();
-    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Class/Quiz"))));
-    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Class/(Answer Key).rtf"))));
+    ScriptedDialogs::answerFile(file(QStringLiteral("Class/Test")));
+    action(form, "SA")->trigger();
+    for (const char* name : {"Class/Quiz", "Class/Test", "Class/Quiz(Answer Key).rtf", "Class/Test(Answer Key).rtf"})
+        EXPECT_TRUE(QFileInfo::exists(file(QString::fromLatin1(name)))) << name;
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Class/(Answer Key).rtf"))));
 }
 
 TEST_F(WorksheetFilesWindow, CancelledSaveWritesNothing)

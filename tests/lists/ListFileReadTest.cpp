@@ -3,6 +3,7 @@
 #include "ListFileFixture.h"
 #include "state/SharedState.h"
 
+#include <QDir>
 #include <QFile>
 
 using ListFile::ListMatch;
@@ -111,6 +112,11 @@ TEST_F(ListFileTest, ListNameExistsComparesTrimmedNamesInAnyCase)
         {"the separator is refused", {"A", "a", "1"}, " <New List> ", true},
         {"a word is no name", {"A", "Birds", "x"}, "birds", false},
         {"a free name", {"Animals", "cat", "gato"}, "Animal", false},
+        // Only blanks are taken off, as the settings reader does: a tab is part of a name.
+        {"a typed tab stays", {"Pets", "dog", "perro"}, "Pets\t", false},
+        {"a stored tab stays", {"A", "a", "1", Sep, "\tPets", "dog", "perro"}, "Pets", false},
+        {"tabs on both sides", {"\tPets", "dog", "perro"}, " \tpets ", true},
+        {"a tab counts in the prefix length", {"A", "a", "1", Sep, "[F]x\t", "w", "d"}, "x\t", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -215,4 +221,20 @@ TEST_F(ListFileTest, LoadIntoWordArraysTakesAtMostAThousandWords)
         EXPECT_EQ(shared().Definitions[c.count], QStringLiteral("d%1").arg(c.count));
         EXPECT_TRUE(shared().Words[after].isEmpty());
     }
+}
+
+TEST_F(ListFileTest, AFileThatGivesNoLinesIsExplainedByItsPath)
+{
+    QFile::remove(listPath());
+    const QString missing = QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be "
+                                           "shown until it is put back.").arg(listPath());
+    EXPECT_EQ(ListFile::unreadableFileMessage(listPath()), missing);
+
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("thelists.dat")));
+    EXPECT_EQ(ListFile::unreadableFileMessage(listPath()),
+              QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown until "
+                             "it can be read again.").arg(listPath()));
+
+    EXPECT_EQ(ListFile::unreadableFileMessage(QString()),
+              QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown."));
 }

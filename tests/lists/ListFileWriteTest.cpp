@@ -2,13 +2,11 @@
 
 #include "ListFileFixture.h"
 #include "platform/TextFile.h"
+#include "support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using ListFile::Status;
 using ListFile::WordEntries;
@@ -54,26 +52,6 @@ struct AppendCase
     const char* name;
     WordEntries entries;
     Lines after;
-};
-
-// Files over this size cannot be written while it holds: a full disk, as the program sees it.
-class FileSizeLimit final
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
 };
 
 } // namespace
@@ -169,6 +147,10 @@ TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
          Status::InvalidText, {}},
         {"a line break in a definition", {"A", "a", "1"}, "A", "A", {{"cat", "ga\nto"}},
          Status::InvalidText, {}},
+        {"a word the file cannot hold", {"A", "a", "1"}, "A", "A", {{"łódź", "city"}},
+         Status::InvalidText, {}},
+        {"a new name the file cannot hold", {"A", "a", "1"}, "A", "Ελληνικά", cat,
+         Status::InvalidText, {}},
     };
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -244,6 +226,10 @@ TEST_F(ListFileTest, AddNewListRefusesTextThatWouldBreakTheFile)
         {"Pets", {{"dog", "<New List>"}}},
         {"Pe\rts", {{"dog", "perro"}}},
         {"Pets", {{"do\r\ng", "perro"}}},
+        // Stored as "?", these would come back as other words than the teacher typed.
+        {"Łódź", {{"dog", "pies"}}},
+        {"Pets", {{"dog", "pies 🐕"}}},
+        {"Pets", {{"ő", "o"}}},
     };
     for (const auto& c : cases) {
         put({"A", "a", "1"});
@@ -275,6 +261,16 @@ TEST_F(ListFileTest, AppendListAddsANormalListAfterTheLastOne)
         EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(c.name), c.entries),
                   Status::Ok);
         EXPECT_EQ(stored(), crlf(c.after));
+    }
+}
+
+TEST_F(ListFileTest, AppendListRefusesTextTheFileCannotHold)
+{
+    for (const auto& [name, entries] : std::initializer_list<std::pair<const char*, WordEntries>>{
+             {"Łódź", {{"a", "1"}}}, {"Built", {{"a", "1"}, {"dog", "pies 🐕"}}}}) {
+        put({"A", "a", "1"});
+        EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(name), entries), Status::InvalidText) << name;
+        EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
     }
 }
 

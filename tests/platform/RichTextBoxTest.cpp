@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // "plain BOLD big" with BOLD bold and "big" at 20 points, in a second, centred paragraph "red".
@@ -270,6 +272,46 @@ TEST(RichTextViewTest, PastesAPictureFromImageOnlyClipboardData)
     EXPECT_EQ(box.Text().at(1), QChar(QChar::ObjectReplacementCharacter));
     EXPECT_EQ(box.SelStart(), 2);
     QApplication::clipboard()->clear();
+}
+
+// Text from a web page sizes its fonts in pixels; in the box it is sized in points, whether it
+// was pasted or dropped.
+TEST(RichTextViewTest, WebTextSizedInPixelsComesInSizedInPoints)
+{
+    const std::pair<const char*, std::function<void(RichTextView&, QMimeData*)>> ways[] = {
+        {"paste", [](RichTextView& view, QMimeData* data) {
+             QApplication::clipboard()->setMimeData(data);
+             view.paste();
+             QApplication::clipboard()->clear();
+         }},
+        {"drop", [](RichTextView& view, QMimeData* data) {
+             const QPointF at = view.cursorRect().center();
+             QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(view.viewport(), &enter);
+             QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(view.viewport(), &drop);
+             delete data;
+         }},
+    };
+    for (const auto& [name, bringIn] : ways) {
+        RichTextBox box;
+        box.setSelFontSize(12);
+        box.setText("ab");
+        RichTextView view(&box);
+        view.resize(400, 200);
+        box.setSelStart(1);
+        auto* data = new QMimeData;
+        data->setHtml(R"(<p><span style="font-size:16px">web</span> <b style="font-size:32px">big</b></p>)");
+        data->setText("web big");
+        bringIn(view, data);
+
+        ASSERT_EQ(box.Text(), "aweb bigb") << name;
+        select(box, 1, 3);
+        EXPECT_EQ(box.SelFontSize(), 12) << name;
+        select(box, 5, 3);
+        EXPECT_EQ(box.SelFontSize(), 24) << name;
+        EXPECT_TRUE(box.toRtf().contains("\\fs48\\b big")) << name << ": " << box.toRtf().constData();
+    }
 }
 
 TEST(RichTextViewTest, BoxDestroyedBeforeTheView)

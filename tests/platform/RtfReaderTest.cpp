@@ -2,6 +2,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RtfReader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -200,6 +201,25 @@ TEST(RtfReaderTest, BrokenPictureDataIsLeftOutButTheTextStays)
     EXPECT_EQ(document.toPlainText(), "before after");
     ASSERT_TRUE(RtfReader::read("{\\rtf1 a{\\pict\\dibitmap0 28000000ffffff7f}b}", document));
     EXPECT_EQ(document.toPlainText(), "ab");
+}
+
+// A picture destination opened in the document's own group, not in a group of its own: the
+// picture ends with the document and is kept, every time.
+TEST(RtfReaderTest, PictureInTheOutermostGroupIsKept)
+{
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(red.save(&buffer, "PNG"));
+
+    QTextDocument document;
+    ASSERT_TRUE(RtfReader::read("{\\rtf1 x \\pict\\pngblip " + png.toHex() + "}", document));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("x ") + QChar(QChar::ObjectReplacementCharacter));
+    const QList<Picture> found = pictures(document);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().image.size(), QSize(3, 2));
 }
 
 TEST(RtfReaderTest, PaddingAfterTheDocumentIsIgnored)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Format
@@ -132,6 +134,30 @@ TEST(RtfWriterTest, OnlyAsciiInTheFile)
     for (const char c : rtf)
         ASSERT_LT(uchar(c), 0x80);
     EXPECT_TRUE(rtf.contains("\\'e9\\'80\\u336?\\u-10179?\\u-8704?")) << rtf.constData();
+}
+
+// Sizes as the writer finds them in a document: in points, in pixels (text from a web page taken
+// in by other means than a paste), and too small to print.
+TEST(RtfWriterTest, FontSizesAreWrittenInHalfPointsOfAtLeastOnePoint)
+{
+    struct Case { const char* name; std::function<void(QTextCharFormat&)> size; int halfPoints; };
+    const Case cases[] = {
+        {"points", [](QTextCharFormat& f) { f.setFontPointSize(13.5); }, 27},
+        {"pixels", [](QTextCharFormat& f) { f.setProperty(QTextFormat::FontPixelSize, 16); }, 24},
+        {"tiny", [](QTextCharFormat& f) { f.setFontPointSize(0.2); }, 2},
+    };
+    static const QRegularExpression sizeWord(QStringLiteral(R"(\\fs(-?\d+))"));
+    for (const Case& c : cases) {
+        QTextDocument document;
+        QTextCharFormat format;
+        c.size(format);
+        QTextCursor(&document).insertText(QStringLiteral("sized"), format);
+        const QString rtf = QString::fromLatin1(RtfWriter::write(document));
+        QList<int> sizes;
+        for (const QRegularExpressionMatch& m : sizeWord.globalMatch(rtf))
+            sizes += m.captured(1).toInt();
+        EXPECT_EQ(sizes, QList<int>{c.halfPoints}) << c.name << ": " << rtf.toStdString();
+    }
 }
 
 TEST(RtfWriterTest, EveryParagraphAfterTheFirstStartsALineWithPar)

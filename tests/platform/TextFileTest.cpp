@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
@@ -40,6 +41,28 @@ TEST(TextFileCodePage, HighControlsAreTheWindowsLetters)
     EXPECT_EQ(TextFile::encode(QString::fromUtf8("€ñ")), QByteArray("\x80\xF1"));
 }
 
+TEST(TextFileCodePage, FirstUnstorableCharacterIsNamedWhole)
+{
+    const struct { const char* text; const char* character; } cases[] = {
+        {"", nullptr},
+        {"Größe € – “quoted” Œuvre", nullptr},
+        {"łódź", "ł"},
+        {"Łódź", "Ł"},
+        {"café ő", "ő"},
+        {"Ελληνικά", "Ε"},
+        {"smile 😀 and ł", "😀"},
+    };
+    for (const auto& c : cases) {
+        const auto found = TextFile::firstUnstorableCharacter(QString::fromUtf8(c.text));
+        if (c.character)
+            EXPECT_EQ(found, QString::fromUtf8(c.character)) << c.text;
+        else
+            EXPECT_EQ(found, std::nullopt) << c.text;
+    }
+    const QString loneHalf = QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b");
+    EXPECT_EQ(TextFile::firstUnstorableCharacter(loneHalf), QString(QChar(0xD83D)));
+}
+
 TEST(TextFileCodePage, CharactersOutsideBecomeQuestionMarks)
 {
     EXPECT_EQ(TextFile::encode(QString::fromUtf8("a\u4E2Db")), QByteArray("a?b"));
@@ -74,25 +97,86 @@ TEST_F(TextFileWrite, WritesCrLfAfterEveryLine)
     EXPECT_EQ(*back, QStringList({"one", "", QString::fromUtf8("café")}));
 }
 
-TEST_F(TextFileWrite, MissingFileCannotBeRead)
+TEST_F(TextFileWrite, OnlyRegularFilesOfADataFilesSizeAreRead)
 {
-    EXPECT_FALSE(TextFile::readLines(file("none.dat")));
+    const NamedPipe pipe(file("pipe.dat"));
+    QFile huge(file("huge.dat"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(TextFile::MaxFileSize + 1)); // sparse: takes no room on the disk
+    huge.close();
+    QDir(folder()).mkdir("adir");
+
+    for (const QString& path : {file("none.dat"), file("pipe.dat"), file("huge.dat"), file("adir"),
+                                QStringLiteral("/dev/zero")}) {
+        EXPECT_EQ(TextFile::readLines(path), std::nullopt) << path.toStdString();
+        LineStore store;
+        EXPECT_FALSE(store.load(path)) << path.toStdString();
+    }
+    EXPECT_FALSE(TextFile::appendLines(file("pipe.dat"), {"x"}));
+    EXPECT_FALSE(TextFile::appendLines(file("huge.dat"), {"x"}));
+    EXPECT_EQ(QFileInfo(file("huge.dat")).size(), TextFile::MaxFileSize + 1);
 }
 
 TEST_F(TextFileWrite, FailedWriteLeavesTheOldFileWhole)
 {
-    writeBytes(file("keep.dat"), "old\r\n");
-    QDir(folder()).mkdir("locked");
-    const QString locked = file("locked/list.dat");
-    writeBytes(locked, "old\r\n");
-    QFile::setPermissions(file("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    const bool rootCanWrite = QFileInfo(file("locked")).isWritable();
-    const bool ok = TextFile::writeLines(locked, {"new"});
-    QFile::setPermissions(file("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (rootCanWrite)
-        GTEST_SKIP() << "running as a user who can write anywhere";
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(bytesOf(locked), QByteArray("old\r\n"));
+    const QString path = file("keep.dat");
+    writeBytes(path, "old\r\n");
+    {
+        const FileSizeLimit full(8);
+        EXPECT_FALSE(TextFile::writeLines(path, {"a line longer than the disk has room for"}));
+        EXPECT_FALSE(TextFile::appendLines(path, {"a line longer than the disk has room for"}));
+    }
+    EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(folder()).entryList({"keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"})
+        << "no temporary file is left behind";
+}
+
+// A list file linked on a shared folder: the file may be written, its folder may not.
+TEST_F(TextFileWrite, AWritableFileInAFolderThatCannotBeWrittenIsWrittenInPlace)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir("shared"));
+    const QString writable = file("shared/list.dat");
+    const QString readOnly = file("shared/locked.dat");
+    writeBytes(writable, "old\r\n");
+    writeBytes(readOnly, "old\r\n");
+    const auto listPermissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(writable, listPermissions));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(file("shared"), QFile::ReadOwner | QFile::ExeOwner));
+    const uint owner = QFileInfo(writable).ownerId();
+    bool written = false;
+    bool appended = false;
+    bool lockedWritten = true;
+    {
+        const PermissionsBindRoot asAnyUser;
+        written = TextFile::writeLines(writable, {"new"});
+        appended = TextFile::appendLines(writable, {"more"});
+        lockedWritten = TextFile::writeLines(readOnly, {"new"});
+    }
+    QFile::setPermissions(file("shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(appended);
+    EXPECT_EQ(bytesOf(writable), QByteArray("new\r\nmore\r\n"));
+    // The owner, group and other bits; the "user" bits only repeat those that apply to us.
+    EXPECT_EQ(QFileInfo(writable).permissions() & 0xF0FF, listPermissions);
+    EXPECT_EQ(QFileInfo(writable).ownerId(), owner);
+    EXPECT_FALSE(lockedWritten);
+    EXPECT_EQ(bytesOf(readOnly), QByteArray("old\r\n"));
+}
+
+// Windows-1252 has no "ł", no Greek and no emoji: a file that stored "?" instead would lose the
+// teacher's text and claim success.
+TEST_F(TextFileWrite, TextOutsideTheCodePageIsRefusedAndNothingIsWritten)
+{
+    const QString path = file("keep.dat");
+    writeBytes(path, "old\r\n");
+    for (const char* line : {"łódź", "Ελληνικά", "a 😀 b"}) {
+        EXPECT_FALSE(TextFile::writeLines(path, {"fine", QString::fromUtf8(line)})) << line;
+        EXPECT_FALSE(TextFile::appendLines(path, {QString::fromUtf8(line)})) << line;
+        EXPECT_EQ(bytesOf(path), QByteArray("old\r\n")) << line;
+    }
+    EXPECT_FALSE(TextFile::writeLines(file("new.dat"), {QString::fromUtf8("łódź")}));
+    EXPECT_FALSE(QFileInfo::exists(file("new.dat")));
 }
 
 TEST_F(TextFileWrite, WritingToAFolderPathFails)

@@ -5,8 +5,10 @@
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -84,6 +86,7 @@ TEST_F(ChooseListTest, EmptyStoreListsNothingAndAsksForAList)
 {
     writeLists({"No Lists"});
     ChooseList* screen = open();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
     EXPECT_EQ(lists(screen)->count(), 0);
     EXPECT_EQ(screen->windowTitle(), "Choose a list:  0 words available in  0 word lists.");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
@@ -92,10 +95,35 @@ TEST_F(ChooseListTest, EmptyStoreListsNothingAndAsksForAList)
     EXPECT_EQ(Form::find<ChooseList>(), screen);
 }
 
-TEST_F(ChooseListTest, MissingListFileListsNothing)
+// A list file named by the settings file that gives no lines: said once, naming it, then nothing
+// is listed. A list file holding "No Lists" (above) says nothing.
+TEST_F(ChooseListTest, AListFileThatCannotBeReadIsNamedOnce)
 {
-    ChooseList* screen = open();
-    EXPECT_EQ(lists(screen)->count(), 0);
+    const QString missing = QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be "
+                                           "shown until it is put back.");
+    const QString unreadable = QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot "
+                                              "be shown until it can be read again.");
+    QDir(folder()).mkdir("a folder.dat");
+    const NamedPipe pipe(file("pipe.dat"));
+    const std::pair<QString, QString> cases[] = {
+        {file("lists.dat"), missing.arg(file("lists.dat"))},
+        {file("a folder.dat"), unreadable.arg(file("a folder.dat"))},
+        {file("pipe.dat"), unreadable.arg(file("pipe.dat"))},
+        {QStringLiteral("/dev/zero"), unreadable.arg("/dev/zero")},
+        {QString(), "The settings file names no vocabulary list file, so no word lists can be shown."},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        ScriptedDialogs::reset();
+        shared().ListFilePath = path;
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        ChooseList* screen = open();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{message});
+        EXPECT_EQ(ScriptedDialogs::lastMessage()->title, "Tessivo") << "untitled";
+        EXPECT_EQ(lists(screen)->count(), 0);
+        EXPECT_EQ(screen->windowTitle(), "Choose a list:  0 words available in  0 word lists.");
+        screen->Unload();
+    }
 }
 
 TEST_F(ChooseListTest, ContinueLoadsTheListAndShowsTheWordMarking)
@@ -191,6 +219,25 @@ TEST_F(ForeignListTest, SecondWayExchangesWordsAndDefinitions)
     EXPECT_EQ(shared().WordCount, 2);
 }
 
+TEST_F(ForeignListTest, AListNameWithBlanksAroundItLoadsItsWords)
+{
+    writeLists(QStringList{"[S]Foods ", "apple", "manzana", "<New List>", " Pets ", "dog", "perro"});
+    ChooseList* screen = open();
+    choose(screen, "Foods  (1 words)");
+    answerLangChoose(false);
+    Gui::click(screen, "Command1");
+    EXPECT_EQ(shared().WordCount, 1);
+    EXPECT_EQ(shared().Words[1], "apple");
+    ASSERT_NE(Gui::waitForWindow<PickWords>(), nullptr);
+    Form::find<PickWords>()->Unload();
+
+    screen = open();
+    choose(screen, " Pets  (1 words)");
+    Gui::click(screen, "Command1");
+    EXPECT_EQ(shared().WordCount, 1);
+    EXPECT_EQ(shared().Words[1], "dog");
+}
+
 TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileOffersOption1Twice)
 {
     ChooseList* screen = open();
@@ -246,6 +293,7 @@ TEST_F(ChooseListTest, DoubleClickContinues)
 
 TEST_F(ChooseListTest, BackShowsTheDescriptionAndEscTheTitle)
 {
+    writeLists({"No Lists"});
     ChooseList* screen = open();
     Gui::click(screen, "Command2");
     EXPECT_NE(Form::find<WhatIsIt>(), nullptr);

@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 #include "state/Activity.h"
+#include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
 
 namespace {
@@ -202,5 +203,19 @@ TEST_F(LanguageBlanksSave, RefusesWhatWouldMisdirectLaterLookups)
     EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, int(Lines.size()), QStringLiteral("New directions.")));
     EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("10 words to find.")));
     EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("B")));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+}
+
+// A full disk, or a character the file cannot hold: the shipped directions stay as they were.
+TEST_F(LanguageBlanksSave, AFailedSaveLeavesTheFileAsItWas)
+{
+    writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    const QString path = LanguageBlanks::filePath();
+    {
+        const FileSizeLimit full(before.size() / 2);
+        EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("New directions.")));
+    }
+    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QString::fromUtf8("Uzupełnij litery.")));
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }

@@ -31,7 +31,7 @@ TEST_F(LanguageCodesTest, AtMostAHundredRecords)
 {
     QStringList lines;
     for (int i = 0; i < 120; ++i)
-        lines << QString(QChar(0x100 + i)) << "A" << "B";
+        lines << QString(QChar(u'a' + i % 26)) << "A" << "B";
     writeLines("flcodelist.dat", lines);
     EXPECT_EQ(LanguageCodes::readRecords().size(), LanguageCodes::MaxRecords);
 }

@@ -220,3 +220,22 @@ TEST(WordsOnlyWarning, RefusedOnlyForConcentrationAndDictionaryHunt)
 }
 
 } // namespace
+
+// The entry shows the name without its blanks; choosing it must still find the list, plain or
+// foreign, the way the list choice does it from the entry's text to the words.
+TEST(ChosenList, NamesWithBlanksAroundThemAreFoundFromTheirEntry)
+{
+    for (const char* nameLine : {"Foods ", " Foods", "  Foods  ", "[S]Foods ", "[S] Foods", "[S]  Foods  "}) {
+        const QStringList file{"Plain", "a", "b", "<New List>", nameLine, "apple", "manzana"};
+        const ListNames names = ListChoice::loadListNames(file);
+        const auto entry = std::find_if(names.entries.cbegin(), names.entries.cend(),
+                                        [](const QString& e) { return e.contains("Foods"); });
+        ASSERT_NE(entry, names.entries.cend()) << nameLine;
+        const QString chosen = ListChoice::listNameOfEntry(*entry);
+        EXPECT_EQ(chosen, "Foods") << nameLine;
+        const auto foreign = ListChoice::findForeignList(names.foreignLists, chosen);
+        EXPECT_EQ(foreign.has_value(), QString(nameLine).startsWith("[S]")) << nameLine;
+        const QString sought = foreign ? ListChoice::foreignNameLine(*foreign) : chosen;
+        EXPECT_EQ(ListChoice::loadChosenList(file, sought, false).words, QStringList{"apple"}) << nameLine;
+    }
+}

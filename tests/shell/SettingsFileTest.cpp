@@ -1,5 +1,6 @@
 #include "platform/ProgramFolder.h"
 #include "shell/SettingsFile.h"
+#include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QDir>
@@ -107,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, SettingsReadTest, ::testing::ValuesIn(ReadCases)
                              return n;
                          });
 
-TEST_F(SettingsFileTest, AMissingFileCannotBeRead)
+TEST_F(SettingsFileTest, AMissingFileOrAPipeCannotBeRead)
 {
     QFile::remove(file("kezdata.dat"));
+    EXPECT_FALSE(SettingsFile::read(QString()).has_value());
+    const NamedPipe pipe(file("kezdata.dat"));
     EXPECT_FALSE(SettingsFile::read(QString()).has_value());
 }
 
@@ -146,6 +149,19 @@ TEST_F(SettingsFileTest, RewriteOfAShortFilePadsItToTheLineSet)
     ASSERT_TRUE(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC OFF")}}));
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")), QByteArray("a\r\nb\r\n\r\n\r\nAC OFF\r\n"));
+}
+
+// A full disk, or a path the Windows-1252 file cannot hold ("?" would link to another file).
+TEST_F(SettingsFileTest, AFailedRewriteLeavesTheFileAsItWas)
+{
+    writeLines(QStringLiteral("kezdata.dat"), settings("*****", "AC OFF", "default"));
+    const QByteArray before = readBytes(QStringLiteral("kezdata.dat"));
+    {
+        const FileSizeLimit full(before.size() / 2);
+        EXPECT_FALSE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}));
+    }
+    EXPECT_FALSE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QString::fromUtf8("/home/łucja/lists.dat")}}));
+    EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")), before);
 }
 
 TEST_F(SettingsFileTest, RewriteOfAMissingFileFailsAndCreatesNothing)

@@ -4,6 +4,7 @@
 #include "shell/AboutForm.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
@@ -148,8 +149,12 @@ TEST_F(TitleTest, EveryLoadStartsAfresh)
 
 TEST_F(TitleTest, TemporaryWorksheetsAreDeletedAndNothingElse)
 {
-    const QStringList temporary = {"temp1.rtf", "temp1000.rtf", "temp my own notes.rtf", "tempest.rtf", "TEMP7.RTF"};
-    const QStringList kept = {"mytemp1.rtf", "temp1.rtf.bak", "temp2.doc", "worksheets/temp3.rtf"};
+    // The program's own files are "temp", a number and ".rtf"; the teacher's files stay.
+    const QStringList temporary = {"temp1.rtf", "temp12.rtf", "temp417.rtf", "temp1000.rtf", "TEMP7.RTF",
+                                   "Temp0042.Rtf"};
+    const QStringList kept = {"Temperature Words.rtf", "template.RTF", "temp my own notes.rtf", "tempest.rtf",
+                              "temp.rtf", "temp12345.rtf", "temp-1.rtf", "temp 5.rtf", "temp5a.rtf",
+                              "mytemp1.rtf", "temp1.rtf.bak", "temp2.doc", "worksheets/temp3.rtf"};
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("worksheets")));
     for (const QString& name : temporary + kept)
         writeLines(name, {QStringLiteral("{\\rtf1 x}")});
@@ -188,6 +193,44 @@ TEST_P(SettingsFailureTest, EndsTheProgramBeforeTheRestOfTheReset)
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingOrUnreadable, SettingsFailureTest, ::testing::Values(false, true));
+
+// Pipes and devices would hold the title screen forever: they are unreadable settings files.
+TEST_F(TitleTest, ASettingsFileThatIsAPipeIsReportedAndEndsTheProgram)
+{
+    QFile::remove(file("kezdata.dat"));
+    const NamedPipe pipe(file("kezdata.dat"));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+
+    Program::ShowTitle();
+
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{SettingsMissing});
+    EXPECT_TRUE(Program::hasEnded());
+}
+
+// An installation that belongs to another user: the shipped files cannot take their ".dat" names.
+TEST_F(TitleTest, AProgramFolderThatCannotBeWrittenIsNamedAndEndsTheProgram)
+{
+    QFile::remove(file("kezdata.dat"));
+    writeSettings(QStringLiteral("*****"), QStringLiteral("kezdata.new"));
+    writeLines(QStringLiteral("thelists.new"), {QStringLiteral("No Lists")});
+    const auto writable = QFileInfo(folder()).permissions();
+    ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    {
+        const PermissionsBindRoot asAnyUser;
+        Program::ShowTitle();
+    }
+    QFile::setPermissions(folder(), writable);
+
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList{QStringLiteral("The program cannot change the files of its folder, %1. Please ask the person "
+                                         "who installed the program to let you write to this folder.")
+                              .arg(folder())});
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Error!"));
+    EXPECT_TRUE(Program::hasEnded());
+    EXPECT_EQ(Form::find<Title>(), nullptr);
+    EXPECT_TRUE(QFile::exists(file("kezdata.new")));
+}
 
 TEST_F(TitleTest, AShortSettingsFileIsReadWithoutComplaint)
 {
