@@ -1,5 +1,6 @@
 #include "shell/SettingsFile.h"
 
+#include "platform/Blanks.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 
@@ -14,18 +15,6 @@ const QString DefaultPicture = QStringLiteral("default");
 QString lineAt(const QStringList& lines, int index)
 {
     return index < lines.size() ? lines.at(index) : QString();
-}
-
-// Only blanks are trimmed; a tab is part of the name.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 } // namespace
@@ -53,7 +42,7 @@ Values interpret(const QStringList& lines, const QString& programFolder, const Q
     QString picture = lineAt(lines, AutoClipArtPictureLine);
     if (picture.toLower() == DefaultPicture)
         picture = programFolder + QStringLiteral("/images/pencil.jpg");
-    v.autoClipArtPicture = trimBlanks(picture);
+    v.autoClipArtPicture = Blanks::trim(picture); // a tab is part of the name
     if (!QFileInfo(v.autoClipArtPicture).isFile()) {
         v.autoClipArtOn = false;
         v.autoClipArtPicture.clear();

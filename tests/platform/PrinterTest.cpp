@@ -2,6 +2,7 @@
 #include "platform/Printer.h"
 #include "platform/PrinterBackends.h"
 #include "platform/RichTextBox.h"
+#include "platform/SystemPrinter.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,4 +231,16 @@ TEST(PdfPrinterTest, WithoutAFolderForTheFileTheJobFails)
     Printer printer(std::make_unique<PdfPrinterBackend>(blocker.fileName()));
     printer.Print("x");
     EXPECT_FALSE(printer.EndDoc());
+}
+
+TEST(SystemPrinterTest, OnePixelIsASixHundredthOfAnInch)
+{
+    // Without an installed printer Qt's printer writes PDF, whose own high resolution is 1200.
+    SystemPrinterBackend backend;
+    EXPECT_EQ(backend.resolution(), 600);
+    const QSizeF paperInches = QPrinter().pageLayout().fullRect(QPageLayout::Point).size() / 72;
+    EXPECT_NEAR(backend.paperRect(PrintOrientation::Portrait).width(), paperInches.width() * 600, 1);
+    EXPECT_NEAR(backend.paperRect(PrintOrientation::Portrait).height(), paperInches.height() * 600, 1);
+    EXPECT_LE(backend.printableSize(PrintOrientation::Landscape).width(), paperInches.height() * 600);
+    EXPECT_GT(backend.printableSize(PrintOrientation::Landscape).width(), paperInches.height() * 500);
 }
