@@ -3,10 +3,10 @@
 #include "platform/PrinterBackends.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemPrinter.h"
+#include "support/PdfPages.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,30 +23,6 @@ protected:
 
     RecordingPrinterBackend* recording = nullptr;
 };
-
-// Pages and their media boxes as the PDF file states them.
-struct PdfPages
-{
-    int count = 0;
-    QStringList mediaBoxes;
-};
-
-PdfPages readPdf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QString pdf = QString::fromLatin1(file.readAll());
-    PdfPages pages;
-    pages.count = int(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")));
-    auto boxes = QRegularExpression("/MediaBox\\s*\\[([^\\]]*)\\]").globalMatch(pdf);
-    while (boxes.hasNext()) {
-        QStringList numbers;
-        for (const QString& number : boxes.next().captured(1).split(' ', Qt::SkipEmptyParts))
-            numbers << QString::number(qRound(number.toDouble()));
-        pages.mediaBoxes << numbers.join(' ');
-    }
-    return pages;
-}
 
 } // namespace
 
