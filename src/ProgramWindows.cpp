@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 
+#include "cards/CardsPrint.h"
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
 #include "platform/Program.h"
@@ -30,4 +31,5 @@ void registerProgramWindows()
     WizardRoute::add<GiveHeading>(S::GiveHeading);
     WizardRoute::add<GetBlanks>(S::GetBlanks);
     WizardRoute::add<PleaseWait>(S::PleaseWait);
+    WizardRoute::add<CardsPrint>(S::CardsPrint);
 }

@@ -77,6 +77,10 @@ public:
 class Printer final
 {
 public:
+    // Every backend prints at this resolution, so that a drawing in pixels has one size on paper
+    // and in a PDF file.
+    static constexpr int DotsPerInch = 600;
+
     explicit Printer(std::unique_ptr<PrinterBackend> backend);
     ~Printer();
     Printer(const Printer&) = delete;

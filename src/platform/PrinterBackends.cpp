@@ -70,6 +70,10 @@ QPagedPaintDevice* RecordingPrinterBackend::beginJob(const PrintJob&)
 
 bool RecordingPrinterBackend::endJob(const PrintJob& job)
 {
+    if (m_jobsBeforeFailing == 0)
+        m_failing = true;
+    if (m_jobsBeforeFailing >= 0)
+        --m_jobsBeforeFailing;
     if (m_failing)
         return false;
     m_jobs.append(job);

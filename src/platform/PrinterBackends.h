@@ -11,7 +11,7 @@ class QPdfWriter;
 class LetterPageGeometry
 {
 public:
-    static constexpr int kResolution = 600;
+    static constexpr int kResolution = Printer::DotsPerInch;
     static QRectF paperRect(PrintOrientation orientation);
     static QSizeF printableSize(PrintOrientation orientation);
 };
@@ -29,6 +29,8 @@ public:
     void clear() { m_jobs.clear(); }
     // Makes the next jobs fail, as a printer that is off line.
     void setFailing(bool failing) { m_failing = failing; }
+    // Lets `jobs` more jobs print, then makes the following ones fail.
+    void failAfter(int jobs) { m_jobsBeforeFailing = jobs; }
 
     int resolution() const override;
     QRectF paperRect(PrintOrientation orientation) const override;
@@ -40,6 +42,7 @@ public:
 private:
     QList<PrintJob> m_jobs;
     bool m_failing = false;
+    int m_jobsBeforeFailing = -1; // -1: no failure planned
     mutable QImage m_metrics;
 };
 

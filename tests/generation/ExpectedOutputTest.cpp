@@ -84,6 +84,7 @@ private:
             if (auto* step = qobject_cast<WizardStep*>(form); step && step->screen() == printScreen)
                 screen = step;
         ASSERT_TRUE(screen) << "the print screen did not open";
+        c.queueAnswers();
         if (c.has(QStringLiteral("clicks.txt")))
             for (const QString& button : c.lines(QStringLiteral("clicks.txt")))
                 if (screen)

@@ -2,10 +2,11 @@
 #include "platform/Printer.h"
 #include "platform/PrinterBackends.h"
 #include "platform/RichTextBox.h"
+#include "platform/SystemPrinter.h"
+#include "support/PdfPages.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,30 +23,6 @@ protected:
 
     RecordingPrinterBackend* recording = nullptr;
 };
-
-// Pages and their media boxes as the PDF file states them.
-struct PdfPages
-{
-    int count = 0;
-    QStringList mediaBoxes;
-};
-
-PdfPages readPdf(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    const QString pdf = QString::fromLatin1(file.readAll());
-    PdfPages pages;
-    pages.count = int(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")));
-    auto boxes = QRegularExpression("/MediaBox\\s*\\[([^\\]]*)\\]").globalMatch(pdf);
-    while (boxes.hasNext()) {
-        QStringList numbers;
-        for (const QString& number : boxes.next().captured(1).split(' ', Qt::SkipEmptyParts))
-            numbers << QString::number(qRound(number.toDouble()));
-        pages.mediaBoxes << numbers.join(' ');
-    }
-    return pages;
-}
 
 } // namespace
 
@@ -230,4 +207,16 @@ TEST(PdfPrinterTest, WithoutAFolderForTheFileTheJobFails)
     Printer printer(std::make_unique<PdfPrinterBackend>(blocker.fileName()));
     printer.Print("x");
     EXPECT_FALSE(printer.EndDoc());
+}
+
+TEST(SystemPrinterTest, OnePixelIsASixHundredthOfAnInch)
+{
+    // Without an installed printer Qt's printer writes PDF, whose own high resolution is 1200.
+    SystemPrinterBackend backend;
+    EXPECT_EQ(backend.resolution(), 600);
+    const QSizeF paperInches = QPrinter().pageLayout().fullRect(QPageLayout::Point).size() / 72;
+    EXPECT_NEAR(backend.paperRect(PrintOrientation::Portrait).width(), paperInches.width() * 600, 1);
+    EXPECT_NEAR(backend.paperRect(PrintOrientation::Portrait).height(), paperInches.height() * 600, 1);
+    EXPECT_LE(backend.printableSize(PrintOrientation::Landscape).width(), paperInches.height() * 600);
+    EXPECT_GT(backend.printableSize(PrintOrientation::Landscape).width(), paperInches.height() * 500);
 }

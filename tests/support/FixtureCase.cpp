@@ -2,6 +2,7 @@
 
 #include "platform/ProgramFolder.h"
 #include "state/SharedState.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,6 +204,23 @@ void FixtureCase::applyInput() const
             continue;
         }
         applySetting(trimmed.left(equals).trimmed(), unquoted(trimmed.mid(equals + 1).trimmed()));
+    }
+}
+
+void FixtureCase::queueAnswers() const
+{
+    if (!has(QStringLiteral("answers.txt")))
+        return;
+    static const std::map<QString, MsgAnswer> answers{{QStringLiteral("Yes"), MsgAnswer::Yes},
+                                                      {QStringLiteral("No"), MsgAnswer::No},
+                                                      {QStringLiteral("OK"), MsgAnswer::OK},
+                                                      {QStringLiteral("Cancel"), MsgAnswer::Cancel}};
+    for (const QString& line : lines(QStringLiteral("answers.txt"))) {
+        const auto found = answers.find(line.trimmed());
+        if (found == answers.end())
+            ADD_FAILURE() << "answers.txt: " << line.toStdString() << " is no answer (Yes, No, OK or Cancel)";
+        else
+            ScriptedDialogs::answerMessage(found->second);
     }
 }
 

@@ -21,6 +21,8 @@
 //                   PrintedPages.h
 //   clicks.txt      with pages.txt: the object names of the print screen's buttons the teacher
 //                   clicks, one a line, in order (e.g. the "Print!" button)
+//   answers.txt     with clicks.txt: the teacher's answers to the message boxes the clicks bring
+//                   up, one a line, in order: Yes, No, OK or Cancel
 //
 // The run starts from a fresh program folder and shared state, the random generator at its start
 // state and its clock fixed, so every run draws the same words in the same order. When an
@@ -43,6 +45,8 @@ public:
     // list.txt into Words, Definitions and WordCount, WordsOnlyList from its first definition,
     // then settings.txt into the shared state. A line it cannot read fails the test.
     void applyInput() const;
+    // Queues the answers of answers.txt, when the case has one, for the scripted dialogs.
+    void queueAnswers() const;
 
     // Compares the output with the expected file (see above).
     void expectFile(const QString& file, const QString& actual) const;
