@@ -9,6 +9,7 @@
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveHeading.h"
+#include "setup/GiveMazeClues.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/AboutForm.h"
@@ -29,6 +30,7 @@ void registerProgramWindows()
     WizardRoute::add<PickWords>(S::PickWords);
     WizardRoute::add<GiveCLOZEPat>(S::GiveCLOZEPat);
     WizardRoute::add<GiveHeading>(S::GiveHeading);
+    WizardRoute::add<GiveMazeClues>(S::GiveMazeClues);
     WizardRoute::add<GetBlanks>(S::GetBlanks);
     WizardRoute::add<PleaseWait>(S::PleaseWait);
     WizardRoute::add<CardsPrint>(S::CardsPrint);

@@ -3,13 +3,17 @@
 #include "document/QuizForm.h"
 #include "generation/BlackOutWorksheet.h"
 #include "generation/ClozeWorksheet.h"
+#include "generation/MazeClueBank.h"
 #include "generation/Misspelling.h"
 #include "generation/OneInsert.h"
 #include "generation/SpellingQuiz.h"
+#include "generation/WordMazeForm.h"
 #include "generation/WorksheetHeading.h"
 #include "platform/Clipboard.h"
 #include "platform/Pictures.h"
+#include "platform/Program.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextView.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
@@ -70,7 +74,8 @@ void PleaseWait::BuildWorksheet()
     AnswerKeyText.clear();
     MisspellRule = 0;
     WriteHeading();
-    WriteActivity();
+    if (!WriteActivity())
+        return;
 
     WriteAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
     quizBox().setSelStart(0);
@@ -107,7 +112,7 @@ void PleaseWait::startItems(const QString& lineBreaks, double pointSize)
 }
 
 // The one place where each activity's lead-in and generator are chosen.
-void PleaseWait::WriteActivity()
+bool PleaseWait::WriteActivity()
 {
     switch (shared().ActivityCode) {
     case Activity::Cloze:
@@ -125,9 +130,39 @@ void PleaseWait::WriteActivity()
         quizBox().setSelBold(false);
         WriteSpellingQuiz();
         break;
+    case Activity::Maze:
+        startItems(QStringLiteral("\n\n"), 14);
+        if (!WordMazeForm::makeMaze(this)) {
+            abandonWorksheet();
+            return false;
+        }
+        pastePictureLine();
+        WriteMazeClueBank();
+        break;
     default:
         break;
     }
+    return true;
+}
+
+void PleaseWait::abandonWorksheet()
+{
+    m_quiz->Unload();
+    Program::ShowTitle();
+    Unload();
+}
+
+void PleaseWait::pastePictureLine()
+{
+    RichTextBox& box = quizBox();
+    m_quiz->QuizBoxView()->setFocus();
+    box.moveToEnd();
+    box.setSelAlignment(RichTextBox::Alignment::Center);
+    m_quiz->PastePicture();
+    Clipboard::clear();
+    box.moveToEnd();
+    box.setSelText(QStringLiteral("\n"));
+    box.setSelAlignment(RichTextBox::Alignment::Center);
 }
 
 void PleaseWait::WriteClozeWorksheet()
@@ -151,4 +186,11 @@ void PleaseWait::MisspellWord()
 {
     QString& word = shared().CurrentWord;
     word = ::MisspellWord(word, MisspellStartRule, MisspellRule);
+}
+
+void PleaseWait::WriteMazeClueBank()
+{
+    // A few dozen inserts at most: written straight into the box, as the clue bank's first
+    // alignment applies to the line after the maze.
+    ::WriteMazeClueBank(quizBox(), shared(), AnswerKeyText);
 }

@@ -31,6 +31,7 @@ public:
     void WriteClozeWorksheet();
     void WriteBlackOutWorksheet();
     void WriteSpellingQuiz();
+    void WriteMazeClueBank();
 
     // Turns CurrentWord into a misspelling, from the rule MisspellStartRule names on.
     void MisspellWord();
@@ -47,7 +48,13 @@ protected:
 
 private:
     void WriteHeading();
-    void WriteActivity();
+    // False when the activity abandoned the worksheet.
+    bool WriteActivity();
+    // After a maze that could not be made: no worksheet window, the title screen instead.
+    void abandonWorksheet();
+    // A picture window's picture from the clipboard, centred at the end of the worksheet box on a
+    // line of its own; the clipboard is emptied.
+    void pastePictureLine();
     // The lead-in of an activity with numbered items: line breaks, then the items' size in
     // "Times New Roman".
     void startItems(const QString& lineBreaks, double pointSize);

@@ -2,6 +2,7 @@
 #include "document/QuizForm.h"
 #include "generation/ClozePattern.h"
 #include "generation/PleaseWait.h"
+#include "platform/Clipboard.h"
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
@@ -9,6 +10,7 @@
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveHeading.h"
+#include "setup/GiveMazeClues.h"
 #include "setup/LanguageCodes.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
@@ -339,4 +341,124 @@ TEST_F(EndToEndTest, EveryShippedLanguageLabelsBothWorksheets)
             destroyAllWindows();
         }
     }
+}
+
+// The maze road, with every "<<Back" from the blanks screen to the word marking and on again: a
+// maze picture centred under the heading, the words in path order in the clue bank and the key.
+TEST_F(EndToEndTest, MazeWorksheetFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ocean Animals");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GE(list.size(), 5);
+    ASSERT_LE(list.size(), 30);
+
+    walkToOptions(Activity::Maze, listName);
+    const QString heading = listName + QLatin1String(" Word Maze!");
+    ASSERT_NE(waitForWindow<GiveMazeClues>(), nullptr);
+    click(Form::find<GiveMazeClues>(), "Command1");
+    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
+    click(Form::find<GiveHeading>(), "Command1");
+    ASSERT_NE(waitForWindow<GetBlanks>(), nullptr);
+    click(Form::find<GetBlanks>(), "Command2");
+    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
+    click(Form::find<GiveHeading>(), "Command2");
+    ASSERT_NE(waitForWindow<GiveMazeClues>(), nullptr);
+    click(Form::find<GiveMazeClues>(), "Command2");
+    PickWords* pickWords = waitForWindow<PickWords>();
+    ASSERT_NE(pickWords, nullptr);
+    click(pickWords, "ChooseRandom"); // "Choose All Words"
+    click(pickWords, "Command2");
+
+    GiveMazeClues* options = waitForWindow<GiveMazeClues>();
+    ASSERT_NE(options, nullptr);
+    click(options, "ClueOp(3)"); // "Give words in the correct order (easy)"
+    Clipboard::setText(QStringLiteral("replaced by the maze"));
+    click(options, "Command1");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+
+    const QList<Paragraph> paragraphs = paragraphsOf(*quiz->QuizBox()->document());
+    QStringList texts;
+    for (const Paragraph& p : paragraphs)
+        texts.append(p.text);
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("11"), QStringLiteral("A")));
+    // The lead-in's two line breaks, then the maze on a centred line of its own.
+    ASSERT_GT(paragraphs.size(), HeadingParagraphs + 3);
+    const Paragraph& maze = paragraphs[HeadingParagraphs + 1];
+    ASSERT_EQ(maze.runs.size(), 1);
+    EXPECT_TRUE(maze.runs[0].picture);
+    EXPECT_EQ(maze.alignment, RichTextBox::Alignment::Center);
+    // Between 1 and 25 cells each way, and one and a half more.
+    EXPECT_GE(maze.runs[0].pictureSize.width(), 68);
+    EXPECT_LE(maze.runs[0].pictureSize.width(), 724);
+    EXPECT_GE(maze.runs[0].pictureSize.height(), 53);
+    EXPECT_LE(maze.runs[0].pictureSize.height(), 560);
+    EXPECT_FALSE(Clipboard::hasPicture());
+    EXPECT_FALSE(Clipboard::hasText());
+
+    const QStringList key = quiz->AnswerBox()->Text().split(QLatin1Char('\n'));
+    EXPECT_EQ(key.mid(0, 5), (QStringList{heading, "Answer Key", "",
+                                          "Here are the vocabulary words in the order they appear in the maze:", ""}));
+    QStringList pathOrder;
+    for (int k = 1; k <= list.size(); ++k) {
+        const QString prefix = QString::number(k) + QLatin1String(")  ");
+        const QString line = key.value(4 + k);
+        EXPECT_TRUE(line.startsWith(prefix)) << line.toStdString();
+        pathOrder.append(line.mid(prefix.size()));
+    }
+    QStringList listWords;
+    for (const WordEntry& e : list)
+        listWords.append(e.word);
+    QStringList sorted = pathOrder;
+    sorted.sort();
+    listWords.sort();
+    EXPECT_EQ(sorted, listWords);
+
+    // The clue bank lists the words in the key's order, four to a row.
+    const int bank = HeadingParagraphs + 3;
+    EXPECT_EQ(texts.value(bank), QLatin1String("Clue Bank:") + QString(36, QLatin1Char('_')));
+    QStringList bankWords;
+    for (int row = bank + 1; row < texts.size() - 1; ++row)
+        for (int column = 0; column < texts[row].size(); column += 21)
+            bankWords.append(texts[row].mid(column, 21).trimmed());
+    EXPECT_EQ(bankWords, pathOrder);
+    EXPECT_EQ(texts.back(), QString(90, QLatin1Char('_')));
+}
+
+// Words that cannot be threaded through the grid: the message, then the title screen again
+// instead of a worksheet, and the clipboard as the teacher left it.
+TEST_F(EndToEndTest, AMazeThatCannotBeMadeLeadsBackToTheTitle)
+{
+    QStringList lines{QStringLiteral("Long words")};
+    for (int k = 1; k <= 5; ++k)
+        lines << QString(126, QLatin1Char('a' + k)) << QStringLiteral("a long word");
+    writeLines(QStringLiteral("thelists.dat"), lines);
+
+    walkToOptions(Activity::Maze, QStringLiteral("Long words"));
+    GiveMazeClues* options = waitForWindow<GiveMazeClues>();
+    ASSERT_NE(options, nullptr);
+    click(options, "Check2"); // "No Diagonals (makes maze much easier)"
+    click(options, "Command1");
+    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
+    click(Form::find<GiveHeading>(), "Command1");
+    GetBlanks* blanks = waitForWindow<GetBlanks>();
+    ASSERT_NE(blanks, nullptr);
+    click(blanks, "Command1");
+
+    PleaseWait* wait = waitForWindow<PleaseWait>();
+    ASSERT_NE(wait, nullptr);
+    Clipboard::setText(QStringLiteral("the teacher's text"));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    wait->Timer1_Timer();
+
+    EXPECT_TRUE(ScriptedDialogs::lastMessage()
+                && ScriptedDialogs::lastMessage()->text.startsWith(
+                    QLatin1String("The program was unable to make this word maze")));
+    EXPECT_TRUE(waitFor([] { return Form::find<PleaseWait>() == nullptr; }));
+    EXPECT_EQ(Form::find<QuizForm>(), nullptr);
+    Title* title = waitForWindow<Title>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(Clipboard::text(), QStringLiteral("the teacher's text"));
 }
