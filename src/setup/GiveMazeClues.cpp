@@ -57,15 +57,14 @@ GiveMazeClues::GiveMazeClues(QWidget* parent)
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setAttribute(Qt::WA_TranslucentBackground);
 
-    const QColor optionGreen(192, 255, 192);
+    // The options take the frame's green; a disabled one keeps the standard grey caption.
     Frame2 = named<QFrame>("Frame2", this);
     Frame2->setFrameShape(QFrame::NoFrame);
-    WizardLook::setBackground(Frame2, optionGreen);
+    WizardLook::setBackground(Frame2, QColor(192, 255, 192));
     for (int i = 0; i < int(ClueOp.size()); ++i) {
         ClueOp[i] = named<QRadioButton>(QStringLiteral("ClueOp(%1)").arg(i), Frame2,
                                         QLatin1String(kClueOptions[i].caption));
         ClueOp[i]->setFont(timesBold(14.25));
-        WizardLook::setColours(ClueOp[i], optionGreen);
         connect(ClueOp[i], &QRadioButton::clicked, this, [this, i] { ClueOp_Click(i); });
     }
 
@@ -73,12 +72,10 @@ GiveMazeClues::GiveMazeClues(QWidget* parent)
                               QStringLiteral("Check this box to display only letters that belong on the path "
                                              "(makes maze much easier)"));
     Check1->setFont(timesBold(9.75));
-    Check1->setAutoFillBackground(true);
-    WizardLook::setColours(Check1, QColor(255, 224, 192));
+    WizardLook::setFaceAndButtonColours(Check1, QColor(255, 224, 192), Qt::black);
     Check2 = named<QCheckBox>("Check2", this, QStringLiteral("No Diagonals (makes maze much easier)"));
     Check2->setFont(timesBold(9.75));
-    Check2->setAutoFillBackground(true);
-    WizardLook::setColours(Check2, QColor(255, 255, 192));
+    WizardLook::setFaceAndButtonColours(Check2, QColor(255, 255, 192), Qt::black);
 
     Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GiveMazeClues::Command2_Click);
     Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GiveMazeClues::Command1_Click);

@@ -9,11 +9,12 @@
 
 namespace {
 
-// "ABCDEFGHI": along the first row to column 6, then down to row 4, where it ends.
+// "AB DEFGHI": along the first row to column 6, then down to row 4, where it ends; the blank of
+// an entry like "ab de" holds the third cell.
 MazePath cornerPath()
 {
     MazePath path;
-    const QString text = QStringLiteral("ABCDEFGHI");
+    const QString text = QStringLiteral("AB DEFGHI");
     for (int i = 0; i < 6; ++i)
         path.cells[1 + i][1] = text[i];
     for (int i = 6; i < 9; ++i)
@@ -87,6 +88,8 @@ TEST(MazeDrawing, EmptyCellsAreDiscsOrRandomCapitals)
                     EXPECT_EQ(ink, 0) << "nothing beyond the path's rectangle";
                 else if (path.at(column, row).isNull() && pathLettersOnly)
                     EXPECT_GT(ink, 0.95) << "a black disc";
+                else if (path.at(column, row) == QLatin1Char(' '))
+                    EXPECT_EQ(ink, 0) << "the path's blank is an empty circle";
                 else
                     EXPECT_TRUE(ink > 0.05 && ink < 0.7) << "a letter in a white circle, ink " << ink;
             }

@@ -1,6 +1,7 @@
 #include "setup/PickWords.h"
 
 #include "WizardTestSupport.h"
+#include "platform/WizardRoute.h"
 #include "setup/ChooseList.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveHeading.h"
@@ -302,6 +303,7 @@ TEST_F(PickWordsTest, BlackOutAsksAboutDefinitionsOnlyForListsWithThem)
 
 TEST_F(PickWordsTest, ScreensNotBuiltYetSayIt)
 {
+    WizardRoute::setMaker(WizardScreen::GiveMazeClues, {}); // as if the maze options were not built
     PickWords* screen = open(Activity::Maze, numbered(6));
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     Gui::click(screen, "Command2");
