@@ -26,20 +26,22 @@ void prepareThirtyWords(bool pathLettersOnly)
 }
 
 // Laying the path alone, every attempt it takes; "attempts" is the mean per maze, "most" the
-// largest number seen.
+// largest number seen, "failed" the mazes that no attempt laid.
 void BM_MazeLayThirtyWords(benchmark::State& state)
 {
     prepareThirtyWords(true);
     int64_t attempts = 0;
     int most = 0;
+    int failed = 0;
     for (auto _ : state) {
         const MazePath path = layMazePath(shared());
-        benchmark::DoNotOptimize(path.laid);
+        failed += path.laid ? 0 : 1;
         attempts += path.attempts;
         most = std::max(most, path.attempts);
     }
     state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
     state.counters["most"] = most;
+    state.counters["failed"] = failed;
 }
 BENCHMARK(BM_MazeLayThirtyWords)->Unit(benchmark::kMillisecond);
 
