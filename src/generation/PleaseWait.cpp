@@ -44,7 +44,7 @@ PleaseWait::PleaseWait(QWidget* parent)
 void PleaseWait::Form_Load()
 {
     coverScreen();
-    placeTwips(Label1, (screenW() - kLabel1Width) / 2, (screenH() - kLabel1Height) / 2, kLabel1Width, kLabel1Height);
+    placeCentred(Label1, (screenH() - kLabel1Height) / 2, kLabel1Width, kLabel1Height);
     Timer1->start();
 }
 
@@ -67,16 +67,16 @@ void PleaseWait::BuildWorksheet()
 
     AnswerKeyText.clear();
     MisspellRule = 0;
-    WriteHeading();
-    WriteActivity();
+    writeHeading();
+    writeActivity();
 
-    WriteAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
+    writeAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
     quizBox().setSelStart(0);
     m_quiz->Show();
     Unload();
 }
 
-void PleaseWait::WriteHeading()
+void PleaseWait::writeHeading()
 {
     const SharedState& state = shared();
     std::function<void()> pasteClipArt;
@@ -87,10 +87,10 @@ void PleaseWait::WriteHeading()
             Image1->setPixmap(QPixmap::fromImage(picture));
             Clipboard::clear();
             Clipboard::setPicture(Image1->pixmap().toImage());
-            pasteClipArt = [quiz = m_quiz] { quiz->PastePicture(); };
+            pasteClipArt = [quiz = m_quiz] { quiz->pastePicture(); };
         }
     }
-    WriteWorksheetHeading(quizBox(),
+    writeWorksheetHeading(quizBox(),
                           {state.HeadingBlanksLine1, state.HeadingBlanksLine2, state.WorksheetHeading,
                            state.WorksheetDirections},
                           pasteClipArt);
@@ -105,7 +105,7 @@ void PleaseWait::startItems(const QString& lineBreaks, double pointSize)
 }
 
 // The one place where each activity's lead-in and generator are chosen.
-void PleaseWait::WriteActivity()
+void PleaseWait::writeActivity()
 {
     switch (shared().ActivityCode) {
     case Activity::Cloze:
@@ -123,10 +123,10 @@ void PleaseWait::WriteActivity()
 
 void PleaseWait::WriteClozeWorksheet()
 {
-    WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteClozeWorksheet(box, AnswerKeyText); });
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteClozeWorksheet(box, AnswerKeyText); });
 }
 
 void PleaseWait::WriteBlackOutWorksheet()
 {
-    WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteBlackOutWorksheet(box, AnswerKeyText); });
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteBlackOutWorksheet(box, AnswerKeyText); });
 }

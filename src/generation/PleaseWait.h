@@ -40,15 +40,15 @@ protected:
     void Form_Load() override;
 
 private:
-    void WriteHeading();
-    void WriteActivity();
+    void writeHeading();
+    void writeActivity();
     // The lead-in of an activity with numbered items: line breaks, then the items' size in
     // "Times New Roman".
     void startItems(const QString& lineBreaks, double pointSize);
     RichTextBox& quizBox() const;
 
-    QLabel* Label1 = nullptr; // "Please wait while this activity is created..."
-    QLabel* Image1 = nullptr; // holds the AutoClipArt picture on its way to the clipboard
-    QTimer* Timer1 = nullptr; // the one-second wait before the worksheet is generated
+    QLabel* Label1 = nullptr;  // "Please wait while this activity is created..."
+    QLabel* Image1 = nullptr;  // holds the AutoClipArt picture on its way to the clipboard
+    QTimer* Timer1 = nullptr;  // the one-second wait before the worksheet is generated
     QPointer<QuizForm> m_quiz;
 };

@@ -18,12 +18,19 @@ FullScreenForm::FullScreenForm(const QString& background, QWidget* parent)
     setKeyPreview(true);
 }
 
-void FullScreenForm::coverScreen()
+FullScreenForm::ScreenSize FullScreenForm::coverScreen()
 {
     m_width = Twips::screenWidth();
     m_height = Twips::screenHeight();
     if (auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    constexpr double setupWidth = 2415;
+    constexpr double setupHeight = 735;
+    if (m_setupBack)
+        placeBackButton(m_setupBack, setupWidth, setupHeight, NavRow::BelowByButtonHeights);
+    if (m_setupContinue)
+        placeForwardButton(m_setupContinue, setupWidth, setupHeight, NavRow::BelowByButtonHeights);
+    return {m_width, m_height};
 }
 
 double FullScreenForm::navTop(double buttonHeight, NavRow row) const
@@ -44,26 +51,23 @@ QPushButton* FullScreenForm::newNavButton(QAnyStringView name, const QString& ca
 void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row) const
 {
     styleNavButton(button);
-    placeTwips(button, 900, navTop(height, row), width, height);
+    WizardLook::placeTwips(button, 900, navTop(height, row), width, height);
 }
 
 void FullScreenForm::placeForwardButton(QPushButton* button, double width, double height, NavRow row) const
 {
     styleNavButton(button);
-    placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
+    WizardLook::placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
 }
 
-void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward) const
+void FullScreenForm::placeInset(QWidget* widget, double inset, double top, double height) const
 {
-    constexpr double width = 2415;
-    constexpr double height = 735;
-    placeBackButton(back, width, height, NavRow::BelowByButtonHeights);
-    placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
+    WizardLook::placeTwips(widget, inset, top, m_width - 2 * inset, height);
 }
 
-void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
+void FullScreenForm::placeCentred(QWidget* widget, double top, double width, double height) const
 {
-    widget->setGeometry(Twips::toPx(left, top, width, height));
+    WizardLook::placeTwips(widget, (m_width - width) / 2, top, width, height);
 }
 
 void FullScreenForm::Form_KeyPress(int& keyAscii)

@@ -6,7 +6,7 @@
 
 namespace ProgramFiles {
 
-void SupplyShippedDefaults(const QString& folder)
+void supplyShippedDefaults(const QString& folder)
 {
     for (const char* name : {"kezdata", "thelists", "kez-langblanks"}) {
         const QString base = folder + QLatin1Char('/') + QLatin1String(name);
