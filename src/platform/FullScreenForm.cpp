@@ -24,13 +24,22 @@ FullScreenForm::ScreenSize FullScreenForm::coverScreen()
     m_height = Twips::screenHeight();
     if (auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    constexpr double setupWidth = 2415;
-    constexpr double setupHeight = 735;
-    if (m_setupBack)
-        placeBackButton(m_setupBack, setupWidth, setupHeight, NavRow::BelowByButtonHeights);
-    if (m_setupContinue)
-        placeForwardButton(m_setupContinue, setupWidth, setupHeight, NavRow::BelowByButtonHeights);
+    if (m_setupBack && m_setupContinue)
+        placeSetupNavButtons(m_setupBack, m_setupContinue);
     return {m_width, m_height};
+}
+
+void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward) const
+{
+    constexpr double width = 2415;
+    constexpr double height = 735;
+    placeBackButton(back, width, height, NavRow::BelowByButtonHeights);
+    placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
+}
+
+void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    WizardLook::placeTwips(widget, left, top, width, height);
 }
 
 double FullScreenForm::navTop(double buttonHeight, NavRow row) const
@@ -51,23 +60,23 @@ QPushButton* FullScreenForm::newNavButton(QAnyStringView name, const QString& ca
 void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row) const
 {
     styleNavButton(button);
-    WizardLook::placeTwips(button, 900, navTop(height, row), width, height);
+    placeTwips(button, 900, navTop(height, row), width, height);
 }
 
 void FullScreenForm::placeForwardButton(QPushButton* button, double width, double height, NavRow row) const
 {
     styleNavButton(button);
-    WizardLook::placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
+    placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
 }
 
 void FullScreenForm::placeInset(QWidget* widget, double inset, double top, double height) const
 {
-    WizardLook::placeTwips(widget, inset, top, m_width - 2 * inset, height);
+    placeTwips(widget, inset, top, m_width - 2 * inset, height);
 }
 
 void FullScreenForm::placeCentred(QWidget* widget, double top, double width, double height) const
 {
-    WizardLook::placeTwips(widget, (m_width - width) / 2, top, width, height);
+    placeTwips(widget, (m_width - width) / 2, top, width, height);
 }
 
 void FullScreenForm::Form_KeyPress(int& keyAscii)

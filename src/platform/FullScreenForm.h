@@ -39,6 +39,9 @@ protected:
     void placeBackButton(QPushButton* button, double width, double height, NavRow row) const;
     void placeForwardButton(QPushButton* button, double width, double height, NavRow row) const;
     double navTop(double buttonHeight, NavRow row) const;
+    // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row (the pair
+    // made by makeBackButton and makeContinueButton is put there by coverScreen()).
+    void placeSetupNavButtons(QPushButton* back, QPushButton* forward) const;
     static void styleNavButton(QPushButton* button);
 
     // A button of this window named `name` showing `caption`; a click calls `onClick`.
@@ -64,8 +67,9 @@ protected:
         return m_setupContinue;
     }
 
-    // Positions a child in twips `inset` twips in from the left and the right edge of the screen
-    // (WizardLook::placeTwips places it anywhere).
+    // Positions a child in twips (WizardLook::placeTwips).
+    static void placeTwips(QWidget* widget, double left, double top, double width, double height);
+    // The same, `inset` twips in from the left and the right edge of the screen.
     void placeInset(QWidget* widget, double inset, double top, double height) const;
     // The same, centred across the screen.
     void placeCentred(QWidget* widget, double top, double width, double height) const;
