@@ -93,7 +93,7 @@ void readersLeaveTheFile(const QByteArray& original, const QString& name)
 {
     ListFile::ReadListNames(listPath(), NamePrefix::Keep);
     ListFile::ReadListNames(listPath(), NamePrefix::Remove);
-    for (const ListFile::ListCount& c : ListFile::ReadListNamesWithCounts(listPath()))
+    for (const ListFile::ListCount& c : ListFile::readListNamesWithCounts(listPath()))
         check(c.wordCount >= 0, "negative word count");
     ListFile::ListNameExists(listPath(), name);
     ListFile::IsWordsOnlyList(listPath(), name);

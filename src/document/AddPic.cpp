@@ -21,14 +21,11 @@
 #include <QScreen>
 #include <QTreeView>
 
+using namespace WizardLook;
+
 namespace {
 
 const QString kPictureFiles = QStringLiteral("*.jpg;*.bmp;*.wmf;*.gif;*.ico;*.dib");
-
-QFont controlFont()
-{
-    return WizardLook::timesBold(12);
-}
 
 } // namespace
 
@@ -38,66 +35,53 @@ AddPic::AddPic(QWidget* parent)
     setWindowTitle(QStringLiteral("Add A Picture"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips::toPxX(9360), Twips::toPxY(5040));
-    setAutoFillBackground(true);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, QColor(128, 255, 128));
-    setPalette(green);
+    setBackground(this, QColor(128, 255, 128));
 
     auto label = [this](const char* name, const QString& text, double left, double top) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(controlFont());
-        l->setGeometry(Twips::toPx(left, top, 3000, 300));
+        QLabel* l = makeLabel(name, text, timesBold(12), this);
+        placeTwips(l, left, top, 3000, 300);
         return l;
     };
-    m_label1 = label("Label1", QStringLiteral("File Location:"), 240, 180);
-    m_label2 = label("Label2", QStringLiteral("Pictures Available:"), 3480, 180);
-    m_label3 = label("Label3", QStringLiteral("Change Drive:"), 240, 3300);
+    Label1 = label("Label1", QStringLiteral("File Location:"), 240, 180);
+    Label2 = label("Label2", QStringLiteral("Pictures Available:"), 3480, 180);
+    Label3 = label("Label3", QStringLiteral("Change Drive:"), 240, 3300);
 
     m_dirModel = new QFileSystemModel(this);
     m_dirModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_dirModel->setRootPath(QString());
-    m_dir1 = new QTreeView(this);
-    m_dir1->setObjectName(QStringLiteral("Dir1"));
-    m_dir1->setModel(m_dirModel);
-    m_dir1->setHeaderHidden(true);
+    Dir1 = named<QTreeView>("Dir1", this);
+    Dir1->setModel(m_dirModel);
+    Dir1->setHeaderHidden(true);
     for (int column = 1; column < m_dirModel->columnCount(); ++column)
-        m_dir1->hideColumn(column);
-    m_dir1->setGeometry(Twips::toPx(240, 480, 3000, 2700));
-    connect(m_dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
+        Dir1->hideColumn(column);
+    placeTwips(Dir1, 240, 480, 3000, 2700);
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Dir1_Change(); });
 
-    m_drive1 = new QComboBox(this);
-    m_drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1 = named<QComboBox>("Drive1", this);
     for (const QFileInfo& drive : QDir::drives())
-        m_drive1->addItem(drive.absolutePath());
-    m_drive1->setGeometry(Twips::toPx(240, 3600, 3000, 360));
-    connect(m_drive1, &QComboBox::activated, this, &AddPic::Drive1_Change);
+        Drive1->addItem(drive.absolutePath());
+    placeTwips(Drive1, 240, 3600, 3000, 360);
+    connect(Drive1, &QComboBox::activated, this, &AddPic::Drive1_Change);
 
-    m_file1 = new QListWidget(this);
-    m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setSortingEnabled(false);
-    m_file1->setGeometry(Twips::toPx(3480, 480, 2520, 4200));
-    connect(m_file1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    File1 = named<QListWidget>("File1", this);
+    File1->setSortingEnabled(false);
+    placeTwips(File1, 3480, 480, 2520, 4200);
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
 
-    m_image1 = new QLabel(this);
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setFrameShape(QFrame::Box);
-    m_image1->setScaledContents(true);
-    m_image1->setGeometry(Twips::toPx(6240, 480, 2880, 2880));
-    m_image1->hide();
+    Image1 = named<QLabel>("Image1", this);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    placeTwips(Image1, 6240, 480, 2880, 2880);
+    Image1->hide();
 
-    m_command1 = new QPushButton(QStringLiteral("Add This Picture"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setFont(controlFont());
-    m_command1->setGeometry(Twips::toPx(6240, 3600, 2880, 495));
-    m_command1->setEnabled(false);
-    connect(m_command1, &QPushButton::clicked, this, &AddPic::Command1_Click);
+    Command1 = makeButton("Command1", QStringLiteral("Add This Picture"), 12, this);
+    placeTwips(Command1, 6240, 3600, 2880, 495);
+    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &AddPic::Command1_Click);
 
-    m_command2 = new QPushButton(QStringLiteral("Cancel"), this);
-    m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setFont(controlFont());
-    m_command2->setGeometry(Twips::toPx(6240, 4200, 2880, 495));
-    connect(m_command2, &QPushButton::clicked, this, &AddPic::Command2_Click);
+    Command2 = makeButton("Command2", QStringLiteral("Cancel"), 12, this);
+    placeTwips(Command2, 6240, 4200, 2880, 495);
+    connect(Command2, &QPushButton::clicked, this, &AddPic::Command2_Click);
 }
 
 void AddPic::Form_Load()
@@ -124,29 +108,29 @@ void AddPic::paintEvent(QPaintEvent* event)
 
 QString AddPic::dirPath() const
 {
-    return m_dirModel->filePath(m_dir1->currentIndex());
+    return m_dirModel->filePath(Dir1->currentIndex());
 }
 
 void AddPic::setDirPath(const QString& folder)
 {
     const QModelIndex index = m_dirModel->index(folder);
-    m_dir1->setCurrentIndex(index);
-    m_dir1->scrollTo(index);
+    Dir1->setCurrentIndex(index);
+    Dir1->scrollTo(index);
 }
 
 void AddPic::showFiles(const QString& folder)
 {
     m_fileFolder = folder;
-    m_file1->clear();
+    File1->clear();
     QDir dir(folder);
     dir.setNameFilters(m_patterns);
-    m_file1->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    File1->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 void AddPic::Drive1_Change()
 {
-    setDirPath(m_drive1->currentText());
-    m_image1->hide();
+    setDirPath(Drive1->currentText());
+    Image1->hide();
 }
 
 void AddPic::Dir1_Change()
@@ -154,7 +138,7 @@ void AddPic::Dir1_Change()
     const QString folder = dirPath();
     if (!folder.isEmpty())
         showFiles(folder);
-    m_image1->hide();
+    Image1->hide();
 }
 
 void AddPic::File1_Click(const QString& fileName)
@@ -165,10 +149,10 @@ void AddPic::File1_Click(const QString& fileName)
                MsgIcon::Exclamation);
         return;
     }
-    m_command1->setEnabled(true);
+    Command1->setEnabled(true);
     m_picture = picture;
-    m_image1->setPixmap(QPixmap::fromImage(m_picture));
-    m_image1->show();
+    Image1->setPixmap(QPixmap::fromImage(m_picture));
+    Image1->show();
 }
 
 void AddPic::Command1_Click()
@@ -176,7 +160,7 @@ void AddPic::Command1_Click()
     Clipboard::clear();
     Clipboard::setPicture(m_picture);
     if (auto* worksheet = Form::find<QuizForm>())
-        worksheet->PastePicture();
+        worksheet->pastePicture();
     Unload();
 }
 

@@ -44,16 +44,16 @@ private:
     void showFiles(const QString& folder);
     QString dirPath() const;
 
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLabel* m_label3 = nullptr;
-    QTreeView* m_dir1 = nullptr;
+    QLabel* Label1 = nullptr;               // "File Location:"
+    QLabel* Label2 = nullptr;               // "Pictures Available:"
+    QLabel* Label3 = nullptr;               // "Change Drive:"
+    QTreeView* Dir1 = nullptr;              // the folders
     QFileSystemModel* m_dirModel = nullptr;
-    QListWidget* m_file1 = nullptr;
-    QComboBox* m_drive1 = nullptr;
-    QLabel* m_image1 = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QPushButton* m_command2 = nullptr;
+    QListWidget* File1 = nullptr;           // the pictures of the folder
+    QComboBox* Drive1 = nullptr;            // the drives
+    QLabel* Image1 = nullptr;               // the preview
+    QPushButton* Command1 = nullptr;        // "Add This Picture"
+    QPushButton* Command2 = nullptr;        // "Cancel"
 
     QPixmap m_background;
     QString m_fileFolder;

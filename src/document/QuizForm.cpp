@@ -63,15 +63,10 @@ QuizForm::QuizForm(QWidget* parent)
     if (auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
-    setAutoFillBackground(true);
-    QPalette blue = palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(blue);
+    WizardLook::setBackground(this, QColor(0, 0, 255));
 
-    m_quizBox = new RichTextBox(this);
-    m_quizBox->setObjectName(QStringLiteral("QuizBox"));
-    m_answerBox = new RichTextBox(this);
-    m_answerBox->setObjectName(QStringLiteral("AnswerBox"));
+    m_quizBox = WizardLook::named<RichTextBox>("QuizBox", this);
+    m_answerBox = WizardLook::named<RichTextBox>("AnswerBox", this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,16 +79,14 @@ QuizForm::QuizForm(QWidget* parent)
     buildMenus();
     buildToolbar();
 
-    m_quizView = new RichTextView(m_quizBox, m_client);
-    m_quizView->setObjectName(QStringLiteral("QuizBoxView"));
+    m_quizView = WizardLook::named<RichTextView>("QuizBoxView", m_client, m_quizBox);
     m_quizBox->document()->setDefaultFont(WizardLook::font(kTimes, 12));
-    m_quizView->setGeometry(Twips::toPx(kBoxLeft, kBoxTop, 9000, 6000));
+    WizardLook::placeTwips(m_quizView, kBoxLeft, kBoxTop, 9000, 6000);
     // The Edit menu pops up on the release of the right button, not on its press.
     m_quizView->setContextMenuPolicy(Qt::PreventContextMenu);
     m_quizView->viewport()->installEventFilter(this);
 
-    m_answerView = new RichTextView(m_answerBox, m_client);
-    m_answerView->setObjectName(QStringLiteral("AnswerBoxView"));
+    m_answerView = WizardLook::named<RichTextView>("AnswerBoxView", m_client, m_answerBox);
     m_answerBox->document()->setDefaultFont(WizardLook::font(kTimes, 14.25));
     m_answerView->hide();
 
@@ -121,14 +114,14 @@ void QuizForm::buildMenus()
     add(fileMenu, QStringLiteral("Back to Main Screen"), "Back", &QuizForm::Back_Click);
     add(fileMenu, QStringLiteral("Quit"), "Quit", &QuizForm::Quit_Click);
 
-    m_mnuEdit = m_menuBar->addMenu(QStringLiteral("&Edit"));
-    m_mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    m_mnuCut = add(m_mnuEdit, QStringLiteral("Cu&t"), "mnuCut", &QuizForm::mnuCut_Click);
-    m_mnuCopy = add(m_mnuEdit, QStringLiteral("&Copy"), "mnuCopy", &QuizForm::mnuCopy_Click);
-    m_mnuPaste = add(m_mnuEdit, QStringLiteral("&Paste"), "mnuPaste", &QuizForm::mnuPaste_Click);
-    m_mnuDelete = add(m_mnuEdit, QStringLiteral("&Delete"), "mnuDelete", &QuizForm::mnuDelete_Click);
-    m_mnuEdit->addSeparator();
-    m_mnuSelectAll = add(m_mnuEdit, QStringLiteral("&Select All"), "mnuSelectAll", &QuizForm::mnuSelectAll_Click);
+    mnuEdit = m_menuBar->addMenu(QStringLiteral("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuCut = add(mnuEdit, QStringLiteral("Cu&t"), "mnuCut", &QuizForm::mnuCut_Click);
+    mnuCopy = add(mnuEdit, QStringLiteral("&Copy"), "mnuCopy", &QuizForm::mnuCopy_Click);
+    mnuPaste = add(mnuEdit, QStringLiteral("&Paste"), "mnuPaste", &QuizForm::mnuPaste_Click);
+    mnuDelete = add(mnuEdit, QStringLiteral("&Delete"), "mnuDelete", &QuizForm::mnuDelete_Click);
+    mnuEdit->addSeparator();
+    mnuSelectAll = add(mnuEdit, QStringLiteral("&Select All"), "mnuSelectAll", &QuizForm::mnuSelectAll_Click);
 
     auto* helpMenu = m_menuBar->addMenu(QStringLiteral("Help"));
     helpMenu->setObjectName(QStringLiteral("Help"));
@@ -138,18 +131,16 @@ void QuizForm::buildMenus()
 
 void QuizForm::buildToolbar()
 {
-    m_toolbar = new QWidget(m_client);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setAutoFillBackground(true);
-    m_toolbar->setPalette(QApplication::palette());
-    m_toolbar->setFixedHeight(Twips::toPxY(kToolbarHeight));
-    auto* row = new QHBoxLayout(m_toolbar);
+    Toolbar1 = WizardLook::named<QWidget>("Toolbar1", m_client);
+    Toolbar1->setAutoFillBackground(true);
+    Toolbar1->setPalette(QApplication::palette());
+    Toolbar1->setFixedHeight(Twips::toPxY(kToolbarHeight));
+    auto* row = new QHBoxLayout(Toolbar1);
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(2);
 
     auto addButton = [this, row](const QString& caption, const QString& tip, const char* picture) {
-        auto* button = new QToolButton(m_toolbar);
-        button->setObjectName(caption);
+        auto* button = WizardLook::named<QToolButton>(caption, Toolbar1);
         button->setText(caption);
         button->setToolTip(tip);
         button->setIcon(QIcon(QPixmap::fromImage(
@@ -168,8 +159,7 @@ void QuizForm::buildToolbar()
     m_answersButton->setCheckable(true);
     m_quitButton = addButton(QStringLiteral("Quit"), QStringLiteral("Quit"), "quit");
 
-    auto* bar = new QWidget(m_toolbar);
-    bar->setObjectName(QStringLiteral("FormattingBar"));
+    auto* bar = WizardLook::named<QWidget>("FormattingBar", Toolbar1);
     auto* grid = new QGridLayout(bar);
     grid->setContentsMargins(4, 0, 4, 0);
     grid->setVerticalSpacing(0);
@@ -179,8 +169,7 @@ void QuizForm::buildToolbar()
         grid->addWidget(label, 0, column, 1, span);
     };
     auto combo = [this, bar, grid](const char* name, int column, int characters, void (QuizForm::*handler)()) {
-        auto* box = new QComboBox(bar);
-        box->setObjectName(QLatin1String(name));
+        auto* box = WizardLook::named<QComboBox>(name, bar);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -192,8 +181,7 @@ void QuizForm::buildToolbar()
     };
     auto button = [this, bar, grid](const char* name, const QString& text, int column, const QFont& font,
                                     void (QuizForm::*handler)()) {
-        auto* b = new QPushButton(text, bar);
-        b->setObjectName(QLatin1String(name));
+        auto* b = WizardLook::named<QPushButton>(name, bar, text);
         b->setFont(font);
         b->setFixedWidth(24);
         grid->addWidget(b, 1, column);
@@ -202,21 +190,21 @@ void QuizForm::buildToolbar()
     };
 
     caption(QStringLiteral("Color:"), 0, 1);
-    m_cmbFontColor = combo("cmbFontColor", 0, 6, &QuizForm::cmbFontColor_Click);
+    cmbFontColor = combo("cmbFontColor", 0, 6, &QuizForm::cmbFontColor_Click);
     caption(QStringLiteral("Font:"), 1, 1);
-    m_cmbFontName = combo("cmbFontName", 1, 14, &QuizForm::cmbFontName_Click);
+    cmbFontName = combo("cmbFontName", 1, 14, &QuizForm::cmbFontName_Click);
     caption(QStringLiteral("Size:"), 2, 1);
-    m_cmbFontSize = combo("cmbFontSize", 2, 3, &QuizForm::cmbFontSize_Click);
+    cmbFontSize = combo("cmbFontSize", 2, 3, &QuizForm::cmbFontSize_Click);
     caption(QStringLiteral("Style:"), 3, 3);
-    m_boldButton = button("BoldButton", QStringLiteral("B"), 3, styleButtonFont(false, false), &QuizForm::BoldButton_Click);
-    m_italicButton =
+    BoldButton = button("BoldButton", QStringLiteral("B"), 3, styleButtonFont(false, false), &QuizForm::BoldButton_Click);
+    ItalicButton =
         button("ItalicButton", QStringLiteral("I"), 4, styleButtonFont(true, false), &QuizForm::ItalicButton_Click);
-    m_underlineButton = button("UnderlineButton", QStringLiteral("U"), 5, styleButtonFont(false, true),
+    UnderlineButton = button("UnderlineButton", QStringLiteral("U"), 5, styleButtonFont(false, true),
                                &QuizForm::UnderlineButton_Click);
     caption(QStringLiteral("Align:"), 6, 3);
-    m_command3 = button("Command3", QStringLiteral("<"), 6, styleButtonFont(false, false), &QuizForm::Command3_Click);
-    m_command2 = button("Command2", QStringLiteral("C"), 7, styleButtonFont(false, false), &QuizForm::Command2_Click);
-    m_command1 = button("Command1", QStringLiteral(">"), 8, styleButtonFont(false, false), &QuizForm::Command1_Click);
+    Command3 = button("Command3", QStringLiteral("<"), 6, styleButtonFont(false, false), &QuizForm::Command3_Click);
+    Command2 = button("Command2", QStringLiteral("C"), 7, styleButtonFont(false, false), &QuizForm::Command2_Click);
+    Command1 = button("Command1", QStringLiteral(">"), 8, styleButtonFont(false, false), &QuizForm::Command1_Click);
     row->addWidget(bar);
     row->addStretch();
 }
@@ -251,7 +239,7 @@ void QuizForm::focusVisibleBox()
     visibleView()->setFocus();
 }
 
-void QuizForm::PastePicture()
+void QuizForm::pastePicture()
 {
     const QImage picture = Clipboard::picture();
     if (!picture.isNull())
@@ -269,17 +257,17 @@ void QuizForm::Form_Load()
 
 void QuizForm::fillFormatLists()
 {
-    m_cmbFontColor->addItems(FormattingBar::colorNames());
-    m_cmbFontColor->setCurrentIndex(0);
+    cmbFontColor->addItems(FormattingBar::colorNames());
+    cmbFontColor->setCurrentIndex(0);
     cmbFontColor_Click();
 
-    m_cmbFontName->addItems(FormattingBar::sortedFonts(QFontDatabase::families()));
-    m_cmbFontName->setCurrentIndex(0);
+    cmbFontName->addItems(FormattingBar::sortedFonts(QFontDatabase::families()));
+    cmbFontName->setCurrentIndex(0);
     cmbFontName_Click();
-    m_cmbFontName->setEditText(QStringLiteral("Courier New"));
+    cmbFontName->setEditText(QStringLiteral("Courier New"));
 
-    m_cmbFontSize->addItems(FormattingBar::sizeEntries());
-    m_cmbFontSize->setCurrentIndex(1);
+    cmbFontSize->addItems(FormattingBar::sizeEntries());
+    cmbFontSize->setCurrentIndex(1);
     cmbFontSize_Click();
 }
 
@@ -291,7 +279,7 @@ void QuizForm::loadHandedOverFile()
     if (loaded)
         setWindowTitle(QStringLiteral("Loaded Worksheet"));
     m_quizBox->setSelStart(0);
-    m_cmbFontColor->setEditText(QStringLiteral("Black"));
+    cmbFontColor->setEditText(QStringLiteral("Black"));
     QuizBox_SelChange();
     Show();
     QApplication::processEvents();
@@ -312,7 +300,7 @@ void QuizForm::Form_Resize()
     if (height > 600)
         box.setHeight(Twips::toPxY(height - kToolbarHeight - 600));
     m_quizView->setGeometry(box);
-    m_toolbar->setFixedWidth(qMax(m_client->width(), m_toolbar->sizeHint().width()));
+    Toolbar1->setFixedWidth(qMax(m_client->width(), Toolbar1->sizeHint().width()));
 }
 
 bool QuizForm::Form_QueryUnload(UnloadMode mode)
@@ -372,7 +360,7 @@ void QuizForm::showAnswerView()
     m_answerView->setGeometry(m_quizView->geometry());
     m_quizView->hide();
     m_answerView->show();
-    m_mnuEdit->menuAction()->setEnabled(false);
+    mnuEdit->menuAction()->setEnabled(false);
 }
 
 void QuizForm::showWorksheetView()
@@ -381,7 +369,7 @@ void QuizForm::showWorksheetView()
     m_answersButton->setText(QStringLiteral("Answers"));
     m_quizView->show();
     m_answerView->hide();
-    m_mnuEdit->menuAction()->setEnabled(true);
+    mnuEdit->menuAction()->setEnabled(true);
 }
 
 void QuizForm::showClipart()
@@ -414,21 +402,21 @@ void QuizForm::handOffToWordProcessor()
 void QuizForm::cmbFontColor_Click()
 {
     Show();
-    if (const auto color = FormattingBar::colorAt(m_cmbFontColor->currentIndex()))
+    if (const auto color = FormattingBar::colorAt(cmbFontColor->currentIndex()))
         visibleBox()->setSelColor(*color);
     focusVisibleBox();
 }
 
 void QuizForm::cmbFontName_Click()
 {
-    visibleBox()->setSelFontName(m_cmbFontName->currentText());
+    visibleBox()->setSelFontName(cmbFontName->currentText());
     focusVisibleBox();
 }
 
 void QuizForm::cmbFontSize_Click()
 {
     bool ok = false;
-    const double size = m_cmbFontSize->currentText().toDouble(&ok);
+    const double size = cmbFontSize->currentText().toDouble(&ok);
     if (ok && size > 0)
         visibleBox()->setSelFontSize(size);
     focusVisibleBox();
@@ -470,28 +458,28 @@ void QuizForm::Command1_Click()
 void QuizForm::QuizBox_SelChange()
 {
     if (const auto size = m_quizBox->SelFontSize())
-        m_cmbFontSize->setEditText(FormattingBar::sizeText(*size));
+        cmbFontSize->setEditText(FormattingBar::sizeText(*size));
     if (const auto name = m_quizBox->SelFontName())
-        m_cmbFontName->setEditText(*name);
+        cmbFontName->setEditText(*name);
     const FormattingBar::ColorBoxUpdate color = FormattingBar::colorBoxFor(m_quizBox->SelColor());
     switch (color.kind) {
     case FormattingBar::ColorBoxUpdate::Kind::BlackWithoutEntry:
-        m_cmbFontColor->setCurrentIndex(-1);
-        m_cmbFontColor->setEditText(QStringLiteral("Black"));
+        cmbFontColor->setCurrentIndex(-1);
+        cmbFontColor->setEditText(QStringLiteral("Black"));
         break;
     case FormattingBar::ColorBoxUpdate::Kind::Entry:
-        m_cmbFontColor->setCurrentIndex(color.position);
+        cmbFontColor->setCurrentIndex(color.position);
         break;
     case FormattingBar::ColorBoxUpdate::Kind::Unchanged:
         break;
     }
 
     const bool selected = m_quizBox->SelLength() > 0;
-    m_mnuCut->setEnabled(selected);
-    m_mnuCopy->setEnabled(selected);
-    m_mnuDelete->setEnabled(selected);
-    m_mnuPaste->setEnabled(Clipboard::hasText());
-    m_mnuSelectAll->setEnabled(!m_quizBox->Text().isEmpty());
+    mnuCut->setEnabled(selected);
+    mnuCopy->setEnabled(selected);
+    mnuDelete->setEnabled(selected);
+    mnuPaste->setEnabled(Clipboard::hasText());
+    mnuSelectAll->setEnabled(!m_quizBox->Text().isEmpty());
 }
 
 bool QuizForm::eventFilter(QObject* watched, QEvent* event)
@@ -499,7 +487,7 @@ bool QuizForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_quizView->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::RightButton) {
-            m_mnuEdit->popup(mouse->globalPosition().toPoint());
+            mnuEdit->popup(mouse->globalPosition().toPoint());
             return true;
         }
     }
@@ -552,7 +540,7 @@ void QuizForm::OP_Click()
         return;
     setAnswersEnabled(false);
     m_quizBox->setSelStart(1);
-    m_cmbFontColor->setEditText(QStringLiteral("Black"));
+    cmbFontColor->setEditText(QStringLiteral("Black"));
     setWindowTitle(QStringLiteral("Loaded Worksheet"));
 }
 

@@ -36,7 +36,7 @@ public:
 
     // The paste message: the clipboard's picture goes in at the worksheet box's caret, replacing
     // its selection, in either view. The clipboard keeps the picture.
-    void PastePicture();
+    void pastePicture();
 
     // Toolbar buttons, dispatched by their caption.
     void Toolbar1_ButtonClick(const QString& caption);
@@ -96,32 +96,32 @@ private:
     void leaveToEnd(bool emptyAnswerBoxAndClipboard);
 
     QMenuBar* m_menuBar = nullptr;
-    QWidget* m_client = nullptr;
-    QWidget* m_toolbar = nullptr;
+    QWidget* m_client = nullptr;              // everything under the menu bar
+    QWidget* Toolbar1 = nullptr;
     QToolButton* m_clipartButton = nullptr;
     QToolButton* m_quickWordButton = nullptr;
-    QToolButton* m_answersButton = nullptr;
+    QToolButton* m_answersButton = nullptr;   // the view switch: "Answers" / "Worksheet"
     QToolButton* m_quitButton = nullptr;
 
-    QComboBox* m_cmbFontColor = nullptr;
-    QComboBox* m_cmbFontName = nullptr;
-    QComboBox* m_cmbFontSize = nullptr;
-    QPushButton* m_boldButton = nullptr;
-    QPushButton* m_italicButton = nullptr;
-    QPushButton* m_underlineButton = nullptr;
-    QPushButton* m_command3 = nullptr;
-    QPushButton* m_command2 = nullptr;
-    QPushButton* m_command1 = nullptr;
+    QComboBox* cmbFontColor = nullptr;
+    QComboBox* cmbFontName = nullptr;
+    QComboBox* cmbFontSize = nullptr;
+    QPushButton* BoldButton = nullptr;
+    QPushButton* ItalicButton = nullptr;
+    QPushButton* UnderlineButton = nullptr;
+    QPushButton* Command3 = nullptr;        // "<": align left
+    QPushButton* Command2 = nullptr;        // "C": centre
+    QPushButton* Command1 = nullptr;        // ">": align right
 
-    RichTextBox* m_quizBox = nullptr;
-    RichTextBox* m_answerBox = nullptr;
+    RichTextBox* m_quizBox = nullptr;     // QuizBox
+    RichTextBox* m_answerBox = nullptr;   // AnswerBox
     RichTextView* m_quizView = nullptr;
     RichTextView* m_answerView = nullptr;
 
-    QMenu* m_mnuEdit = nullptr;
-    QAction* m_mnuCut = nullptr;
-    QAction* m_mnuCopy = nullptr;
-    QAction* m_mnuPaste = nullptr;
-    QAction* m_mnuDelete = nullptr;
-    QAction* m_mnuSelectAll = nullptr;
+    QMenu* mnuEdit = nullptr;        // "&Edit"
+    QAction* mnuCut = nullptr;
+    QAction* mnuCopy = nullptr;
+    QAction* mnuPaste = nullptr;
+    QAction* mnuDelete = nullptr;
+    QAction* mnuSelectAll = nullptr;
 };

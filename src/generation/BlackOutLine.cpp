@@ -2,7 +2,7 @@
 
 #include "platform/Random.h"
 
-QString BlackOutLine(const QString& word)
+QString blackOutLine(const QString& word)
 {
     // Character by character, so that the capitals keep the word's length.
     QString line;

@@ -16,7 +16,7 @@ void WriteBlackOutWorksheet(RichTextBox& box, QString& answerKey)
         const QString number = QString::number(item) + QLatin1String(")     ");
         box.setSelFontSize(14);
         box.setSelBold(true);
-        box.setSelText(number + BlackOutLine(state.Words[k]) + QLatin1Char('\n'));
+        box.setSelText(number + blackOutLine(state.Words[k]) + QLatin1Char('\n'));
         box.setSelFontSize(12);
         box.setSelBold(false);
         if (state.GiveDefinitions)

@@ -7,7 +7,7 @@
 
 namespace ClipBoardModule {
 
-QImage FormPicture(QWidget* form)
+QImage formPicture(QWidget* form)
 {
     const QSize size = form->size();
     if (size.isEmpty())
@@ -25,7 +25,7 @@ QImage FormPicture(QWidget* form)
 
 void CopyFormPictureToClipboard(QWidget* form)
 {
-    const QImage bitmap = FormPicture(form);
+    const QImage bitmap = formPicture(form);
     if (!bitmap.isNull())
         Clipboard::setPicture(bitmap);
 }

@@ -18,9 +18,9 @@ namespace ClipBoardModule {
 // What the window shows over its inner area, at that size in pixels: the persistent picture of
 // a window that keeps one (laid on the window's back colour), otherwise the window as drawn.
 // A null image for a window without an inner area.
-QImage FormPicture(QWidget* form);
+QImage formPicture(QWidget* form);
 
-// Replaces everything on the clipboard with FormPicture(form) as a bitmap. A window without an
+// Replaces everything on the clipboard with formPicture(form) as a bitmap. A window without an
 // inner area leaves the clipboard untouched.
 void CopyFormPictureToClipboard(QWidget* form);
 

@@ -1,6 +1,6 @@
 #include "generation/ClozePattern.h"
 
-QList<bool> ClozeShownPositions(int length, const ClozeOptions& options)
+QList<bool> clozeShownPositions(int length, const ClozeOptions& options)
 {
     QList<bool> shown;
     shown.reserve(length);
@@ -33,18 +33,18 @@ QList<bool> ClozeShownPositions(int length, const ClozeOptions& options)
     return shown;
 }
 
-QString ClozeExample(const QString& word, const ClozeOptions& options)
+QString clozeExample(const QString& word, const ClozeOptions& options)
 {
-    const QList<bool> shown = ClozeShownPositions(int(word.size()), options);
+    const QList<bool> shown = clozeShownPositions(int(word.size()), options);
     QString example;
     for (int i = 0; i < word.size(); ++i)
         example += shown.at(i) ? word.at(i) : QLatin1Char('_');
     return example;
 }
 
-QString ClozeWorksheetPattern(const QString& word, const ClozeOptions& options)
+QString clozeWorksheetPattern(const QString& word, const ClozeOptions& options)
 {
-    const QList<bool> shown = ClozeShownPositions(int(word.size()), options);
+    const QList<bool> shown = clozeShownPositions(int(word.size()), options);
     QString pattern;
     for (int i = 0; i < word.size(); ++i) {
         if (shown.at(i))

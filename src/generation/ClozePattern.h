@@ -18,11 +18,11 @@ struct ClozeOptions
 };
 
 // For each position of a word of `length` characters: true where the character is shown.
-QList<bool> ClozeShownPositions(int length, const ClozeOptions& options);
+QList<bool> clozeShownPositions(int length, const ClozeOptions& options);
 
 // The options screen's example: the shown characters, one "_" for each hidden one.
-QString ClozeExample(const QString& word, const ClozeOptions& options);
+QString clozeExample(const QString& word, const ClozeOptions& options);
 
 // The worksheet's pattern: " c " for each shown character and " ___ " for each hidden one,
 // every character of the word (blanks and hyphens included) counting as a position.
-QString ClozeWorksheetPattern(const QString& word, const ClozeOptions& options);
+QString clozeWorksheetPattern(const QString& word, const ClozeOptions& options);

@@ -16,7 +16,7 @@ void WriteClozeWorksheet(RichTextBox& box, QString& answerKey)
     for (int item = 1; item <= count; ++item) {
         const int k = WordDraw::Next(state, count);
         const QString itemLine = QString::number(item) + QLatin1String(")     ")
-                                 + ClozeWorksheetPattern(state.Words[k], options);
+                                 + clozeWorksheetPattern(state.Words[k], options);
         if (withDefinitions) {
             box.setSelFontSize(14);
             box.setSelBold(true);

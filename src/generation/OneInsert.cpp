@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-void WriteInOneInsert(RichTextBox& box, const std::function<void(RichTextBox&)>& write)
+void writeInOneInsert(RichTextBox& box, const std::function<void(RichTextBox&)>& write)
 {
     QTextCursor caret = box.textCursor();
     RichTextBox scratch;

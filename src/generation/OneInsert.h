@@ -9,4 +9,4 @@ class RichTextBox;
 // the caret ends behind it in the format the writing ended with. A view shows thousands of
 // inserts far slower than one, as it lays the text out again after each. Pictures do not carry
 // over, so `write` must insert none.
-void WriteInOneInsert(RichTextBox& box, const std::function<void(RichTextBox&)>& write);
+void writeInOneInsert(RichTextBox& box, const std::function<void(RichTextBox&)>& write);

@@ -50,7 +50,7 @@ PleaseWait::PleaseWait(QWidget* parent)
 void PleaseWait::Form_Load()
 {
     coverScreen();
-    placeTwips(Label1, (screenW() - kLabel1Width) / 2, (screenH() - kLabel1Height) / 2, kLabel1Width, kLabel1Height);
+    placeCentred(Label1, (screenH() - kLabel1Height) / 2, kLabel1Width, kLabel1Height);
     Timer1->start();
 }
 
@@ -73,17 +73,17 @@ void PleaseWait::BuildWorksheet()
 
     AnswerKeyText.clear();
     MisspellRule = 0;
-    WriteHeading();
-    if (!WriteActivity())
+    writeHeading();
+    if (!writeActivity())
         return;
 
-    WriteAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
+    writeAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
     quizBox().setSelStart(0);
     m_quiz->Show();
     Unload();
 }
 
-void PleaseWait::WriteHeading()
+void PleaseWait::writeHeading()
 {
     const SharedState& state = shared();
     std::function<void()> pasteClipArt;
@@ -94,10 +94,10 @@ void PleaseWait::WriteHeading()
             Image1->setPixmap(QPixmap::fromImage(picture));
             Clipboard::clear();
             Clipboard::setPicture(Image1->pixmap().toImage());
-            pasteClipArt = [quiz = m_quiz] { quiz->PastePicture(); };
+            pasteClipArt = [quiz = m_quiz] { quiz->pastePicture(); };
         }
     }
-    WriteWorksheetHeading(quizBox(),
+    writeWorksheetHeading(quizBox(),
                           {state.HeadingBlanksLine1, state.HeadingBlanksLine2, state.WorksheetHeading,
                            state.WorksheetDirections},
                           pasteClipArt);
@@ -112,7 +112,7 @@ void PleaseWait::startItems(const QString& lineBreaks, double pointSize)
 }
 
 // The one place where each activity's lead-in and generator are chosen.
-bool PleaseWait::WriteActivity()
+bool PleaseWait::writeActivity()
 {
     switch (shared().ActivityCode) {
     case Activity::Cloze:
@@ -158,7 +158,7 @@ void PleaseWait::pastePictureLine()
     m_quiz->QuizBoxView()->setFocus();
     box.moveToEnd();
     box.setSelAlignment(RichTextBox::Alignment::Center);
-    m_quiz->PastePicture();
+    m_quiz->pastePicture();
     Clipboard::clear();
     box.moveToEnd();
     box.setSelText(QStringLiteral("\n"));
@@ -167,17 +167,17 @@ void PleaseWait::pastePictureLine()
 
 void PleaseWait::WriteClozeWorksheet()
 {
-    WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteClozeWorksheet(box, AnswerKeyText); });
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteClozeWorksheet(box, AnswerKeyText); });
 }
 
 void PleaseWait::WriteBlackOutWorksheet()
 {
-    WriteInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteBlackOutWorksheet(box, AnswerKeyText); });
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteBlackOutWorksheet(box, AnswerKeyText); });
 }
 
 void PleaseWait::WriteSpellingQuiz()
 {
-    WriteInOneInsert(quizBox(), [this](RichTextBox& box) {
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) {
         ::WriteSpellingQuiz(box, AnswerKeyText, MisspellStartRule, [this] { MisspellWord(); });
     });
 }

@@ -47,9 +47,9 @@ protected:
     void Form_Load() override;
 
 private:
-    void WriteHeading();
+    void writeHeading();
     // False when the activity abandoned the worksheet.
-    bool WriteActivity();
+    bool writeActivity();
     // After a maze that could not be made: no worksheet window, the title screen instead.
     void abandonWorksheet();
     // A picture window's picture from the clipboard, centred at the end of the worksheet box on a
@@ -60,8 +60,8 @@ private:
     void startItems(const QString& lineBreaks, double pointSize);
     RichTextBox& quizBox() const;
 
-    QLabel* Label1 = nullptr; // "Please wait while this activity is created..."
-    QLabel* Image1 = nullptr; // holds the AutoClipArt picture on its way to the clipboard
-    QTimer* Timer1 = nullptr; // the one-second wait before the worksheet is generated
+    QLabel* Label1 = nullptr;  // "Please wait while this activity is created..."
+    QLabel* Image1 = nullptr;  // holds the AutoClipArt picture on its way to the clipboard
+    QTimer* Timer1 = nullptr;  // the one-second wait before the worksheet is generated
     QPointer<QuizForm> m_quiz;
 };

@@ -6,7 +6,7 @@ namespace {
 const QString HeadingFont = QStringLiteral("Times New Roman");
 }
 
-void WriteWorksheetHeading(RichTextBox& box, const WorksheetHeadingTexts& texts,
+void writeWorksheetHeading(RichTextBox& box, const WorksheetHeadingTexts& texts,
                            const std::function<void()>& pasteClipArt)
 {
     box.clear();
@@ -47,7 +47,7 @@ void WriteWorksheetHeading(RichTextBox& box, const WorksheetHeadingTexts& texts,
     box.setSelAlignment(RichTextBox::Alignment::Left);
 }
 
-void WriteAnswerKey(RichTextBox& box, const QString& heading, const QString& answerKeyText)
+void writeAnswerKey(RichTextBox& box, const QString& heading, const QString& answerKeyText)
 {
     box.clear();
     box.setSelAlignment(RichTextBox::Alignment::Center);

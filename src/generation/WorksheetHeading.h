@@ -18,9 +18,9 @@ struct WorksheetHeadingTexts
 // title in 18-pt bold with two spaces on each side, the directions in 12-pt bold italic and an
 // empty line; the caret is left at the end in a new left-aligned paragraph. pasteClipArt, when
 // set, pastes the clip-art picture at the caret; it is called before and after the title.
-void WriteWorksheetHeading(RichTextBox& box, const WorksheetHeadingTexts& texts,
+void writeWorksheetHeading(RichTextBox& box, const WorksheetHeadingTexts& texts,
                            const std::function<void()>& pasteClipArt);
 
 // Empties the answer box and writes the heading and "Answer Key" centred in bold, then the key
 // left-aligned in 12 pt (still bold).
-void WriteAnswerKey(RichTextBox& box, const QString& heading, const QString& answerKeyText);
+void writeAnswerKey(RichTextBox& box, const QString& heading, const QString& answerKeyText);

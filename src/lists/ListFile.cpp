@@ -1,7 +1,6 @@
 #include "lists/ListFile.h"
 
 #include "platform/TextFile.h"
-#include "state/SharedState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -71,7 +70,7 @@ QStringList ReadListNames(const QStringList& lines, NamePrefix prefix)
     return names;
 }
 
-QList<ListCount> ReadListNamesWithCounts(const QString& path)
+QList<ListCount> readListNamesWithCounts(const QString& path)
 {
     const QStringList lines = TextFile::readLines(path).value_or(QStringList());
     QList<ListCount> counts;
@@ -175,22 +174,6 @@ Status AppendList(const QString& path, const QString& name, const WordEntries& e
         return addAtEnd(path, *lines, newLines);
     return TextFile::appendLines(path, QStringList{ListSeparator} + newLines) ? Status::Ok
                                                                              : Status::WriteFailed;
-}
-
-bool LoadIntoWordArrays(const WordEntries& entries)
-{
-    SharedState& state = shared();
-    for (int i = 0; i <= SharedState::MaxWords; ++i) {
-        state.Words[i].clear();
-        state.Definitions[i].clear();
-    }
-    const int count = std::min<int>(entries.size(), SharedState::MaxWords);
-    for (int i = 0; i < count; ++i) {
-        state.Words[i + 1] = entries.at(i).word;
-        state.Definitions[i + 1] = entries.at(i).definition;
-    }
-    state.WordCount = static_cast<int16_t>(count);
-    return entries.size() > SharedState::MaxWords;
 }
 
 QString unreadableFileMessage(const QString& path)

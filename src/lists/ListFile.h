@@ -52,7 +52,7 @@ QStringList ReadListNames(const QString& path, NamePrefix prefix);
 // The same over lines already read (the delete dialog keeps its own store).
 QStringList ReadListNames(const QStringList& lines, NamePrefix prefix);
 // Every list's name line as stored, with its word count.
-QList<ListCount> ReadListNamesWithCounts(const QString& path);
+QList<ListCount> readListNamesWithCounts(const QString& path);
 
 // The duplicate-name test of the create, rename, build and merge paths.
 bool ListNameExists(const QString& path, const QString& typedName);
@@ -78,10 +78,6 @@ Status AddNewList(const QString& path, const QString& name, const QString& langu
 // Appends a built or merged list (a normal list, no prefix), leaving out every pair whose word or
 // definition is blank.
 Status AppendList(const QString& path, const QString& name, const WordEntries& entries);
-
-// Puts the pairs into shared().Words and Definitions from index 1 and sets WordCount, at most
-// 1000 of them; true when the list held more and was cut.
-bool LoadIntoWordArrays(const WordEntries& entries);
 
 // What a window says when the list file gave it no lines: no path was set (a damaged settings
 // file), the file is missing, or it cannot be read. Without it the teacher's lists look gone.

@@ -18,12 +18,28 @@ FullScreenForm::FullScreenForm(const QString& background, QWidget* parent)
     setKeyPreview(true);
 }
 
-void FullScreenForm::coverScreen()
+FullScreenForm::ScreenSize FullScreenForm::coverScreen()
 {
     m_width = Twips::screenWidth();
     m_height = Twips::screenHeight();
     if (auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    if (m_setupBack && m_setupContinue)
+        placeSetupNavButtons(m_setupBack, m_setupContinue);
+    return {m_width, m_height};
+}
+
+void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward) const
+{
+    constexpr double width = 2415;
+    constexpr double height = 735;
+    placeBackButton(back, width, height, NavRow::BelowByButtonHeights);
+    placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
+}
+
+void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    WizardLook::placeTwips(widget, left, top, width, height);
 }
 
 double FullScreenForm::navTop(double buttonHeight, NavRow row) const
@@ -53,17 +69,14 @@ void FullScreenForm::placeForwardButton(QPushButton* button, double width, doubl
     placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
 }
 
-void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward) const
+void FullScreenForm::placeInset(QWidget* widget, double inset, double top, double height) const
 {
-    constexpr double width = 2415;
-    constexpr double height = 735;
-    placeBackButton(back, width, height, NavRow::BelowByButtonHeights);
-    placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
+    placeTwips(widget, inset, top, m_width - 2 * inset, height);
 }
 
-void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
+void FullScreenForm::placeCentred(QWidget* widget, double top, double width, double height) const
 {
-    widget->setGeometry(Twips::toPx(left, top, width, height));
+    placeTwips(widget, (m_width - width) / 2, top, width, height);
 }
 
 void FullScreenForm::Form_KeyPress(int& keyAscii)

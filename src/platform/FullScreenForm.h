@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
@@ -21,8 +22,15 @@ public:
     enum class NavRow { BelowByButtonHeights, AtEightyFivePercent };
 
 protected:
-    // Covers the screen; call first thing in Form_Load.
-    void coverScreen();
+    struct ScreenSize
+    {
+        double width;
+        double height;
+    };
+    // Covers the screen, puts the set-up pair (makeBackButton, makeContinueButton) in its place
+    // and gives the screen's size in twips; call first thing in Form_Load:
+    //     const auto [W, H] = coverScreen();
+    ScreenSize coverScreen();
     double screenW() const { return m_width; }
     double screenH() const { return m_height; }
 
@@ -31,7 +39,8 @@ protected:
     void placeBackButton(QPushButton* button, double width, double height, NavRow row) const;
     void placeForwardButton(QPushButton* button, double width, double height, NavRow row) const;
     double navTop(double buttonHeight, NavRow row) const;
-    // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row.
+    // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row (the pair
+    // made by makeBackButton and makeContinueButton is put there by coverScreen()).
     void placeSetupNavButtons(QPushButton* back, QPushButton* forward) const;
     static void styleNavButton(QPushButton* button);
 
@@ -43,9 +52,27 @@ protected:
         connect(button, &QPushButton::clicked, static_cast<Screen*>(this), onClick);
         return button;
     }
+    // The set-up screens' pair, "<<Back" and "Continue>>": both 2415 x 735 twips in the
+    // BelowByButtonHeights row, put there by coverScreen().
+    template <typename Screen>
+    QPushButton* makeBackButton(QAnyStringView name, void (Screen::*onClick)())
+    {
+        m_setupBack = makeNavButton(name, QStringLiteral("<<Back"), onClick);
+        return m_setupBack;
+    }
+    template <typename Screen>
+    QPushButton* makeContinueButton(QAnyStringView name, void (Screen::*onClick)())
+    {
+        m_setupContinue = makeNavButton(name, QStringLiteral("Continue>>"), onClick);
+        return m_setupContinue;
+    }
 
-    // Positions a child in twips.
+    // Positions a child in twips (WizardLook::placeTwips).
     static void placeTwips(QWidget* widget, double left, double top, double width, double height);
+    // The same, `inset` twips in from the left and the right edge of the screen.
+    void placeInset(QWidget* widget, double inset, double top, double height) const;
+    // The same, centred across the screen.
+    void placeCentred(QWidget* widget, double top, double width, double height) const;
 
     // Esc shows the title screen and unloads the window. Screens that override call this too.
     void Form_KeyPress(int& keyAscii) override;
@@ -54,6 +81,8 @@ protected:
 private:
     QPushButton* newNavButton(QAnyStringView name, const QString& caption);
 
+    QPointer<QPushButton> m_setupBack;
+    QPointer<QPushButton> m_setupContinue;
     QImage m_background;
     double m_width = 0;
     double m_height = 0;

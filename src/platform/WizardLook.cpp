@@ -1,5 +1,7 @@
 #include "platform/WizardLook.h"
 
+#include "platform/Twips.h"
+
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -69,6 +71,11 @@ void setBackground(QWidget* widget, const QColor& background)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
     widget->setPalette(palette);
+}
+
+void placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(Twips::toPx(left, top, width, height));
 }
 
 QLabel* makeLabel(QAnyStringView name, const QString& caption, const QFont& font, QWidget* parent)

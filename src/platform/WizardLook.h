@@ -23,7 +23,9 @@ class QWidget;
 //
 // named() passes the arguments after the parent to the control's constructor, before the parent
 // (QLabel(text, parent), QCheckBox(text, parent), QListWidget(parent), QTimer(parent), ...).
-// A control array names its elements with the index: "CLOp(3)", "Command1(0)".
+// A control array names its elements with the index: "CLOp(3)", "Command1(0)". placeTwips()
+// puts a control where the design has it, in twips (a full-screen window also has placeInset()
+// and placeCentred()). A window's .cpp may say `using namespace WizardLook;`.
 namespace WizardLook {
 
 // Font styles, combined with |.
@@ -45,6 +47,9 @@ void setFaceColours(QWidget* widget, const QColor& background, const QColor& tex
 void setFaceAndButtonColours(QWidget* widget, const QColor& background, const QColor& text);
 // Fills the widget's background with the colour and leaves every other role alone.
 void setBackground(QWidget* widget, const QColor& background);
+
+// Puts a child window at the place given in twips.
+void placeTwips(QWidget* widget, double left, double top, double width, double height);
 
 // A control of `parent` named `name`: new Control(args..., parent).
 template <class Control, class Parent, class... Args>

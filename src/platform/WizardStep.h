@@ -17,9 +17,10 @@
 //     public:
 //         explicit GiveDHuntPat(QWidget* parent = nullptr);
 //     private:
-//         void Form_Load() override;        // coverScreen(), then lays out in twips
+//         void Form_Load() override;
 //         void Command1_Click();
 //         void Command2_Click();
+//         QLabel* Label1 = nullptr;         // "..." (the caption, where the name does not say it)
 //         QPushButton* Command1 = nullptr;  // "Continue>>"
 //         QPushButton* Command2 = nullptr;  // "<<Back"
 //     };
@@ -27,8 +28,15 @@
 //     GiveDHuntPat::GiveDHuntPat(QWidget* parent)
 //         : WizardStep(WizardScreen::GiveDHuntPat, QStringLiteral("kezback1.jpg"), parent)
 //     {
-//         Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GiveDHuntPat::Command2_Click);
-//         Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GiveDHuntPat::Command1_Click);
+//         Label1 = WizardLook::makeLabel("Label1", QStringLiteral("..."), WizardLook::timesBold(18), this);
+//         Command2 = makeBackButton("Command2", &GiveDHuntPat::Command2_Click);
+//         Command1 = makeContinueButton("Command1", &GiveDHuntPat::Command1_Click);
+//     }
+//
+//     void GiveDHuntPat::Form_Load()
+//     {
+//         const auto [W, H] = coverScreen();  // also puts the "<<Back"/"Continue>>" pair in place
+//         placeTwips(Label1, 240, 360, W - 480, 720);  // every size in twips
 //     }
 //
 //     void GiveDHuntPat::Command1_Click()
@@ -47,7 +55,8 @@
 //     }
 //
 // and joins the route with one line in src/ProgramWindows.cpp (see WizardRoute.h). Controls are
-// made with WizardLook::named() or WizardLook::makeButton(), colours and fonts with WizardLook.
+// made with WizardLook::named(), makeLabel() or makeButton(), colours and fonts with WizardLook;
+// a print screen places its "Print!" button itself (makeNavButton, placeForwardButton).
 class WizardStep : public FullScreenForm
 {
     Q_OBJECT

@@ -12,27 +12,13 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-using WizardLook::named;
-using WizardLook::setColours;
-using WizardLook::timesBold;
-
-constexpr double kListsLeft = 480;
-constexpr double kListsTop = 1125;
-constexpr double kCreateWidth = 6255;
-constexpr double kCreateHeight = 495;
-constexpr double kWaitWidth = 9615;
-constexpr double kWaitHeight = 735;
-
-} // namespace
+using namespace WizardLook;
 
 ChooseList::ChooseList(QWidget* parent)
     : WizardStep(WizardScreen::ChooseList, QStringLiteral("kezback1.jpg"), parent)
 {
-    Label1 = named<QLabel>("Label1", this, QStringLiteral("Choose the word list you want to use"));
+    Label1 = makeLabel("Label1", QStringLiteral("Choose the word list you want to use"), timesBold(20.25, true), this);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(timesBold(20.25, true));
     setColours(Label1, QColor(255, 192, 192));
 
     Line1 = named<QWidget>("Line1", this);
@@ -45,18 +31,17 @@ ChooseList::ChooseList(QWidget* parent)
     connect(TheLists, &QListWidget::itemClicked, this, &ChooseList::TheLists_Click);
     connect(TheLists, &QListWidget::itemDoubleClicked, this, &ChooseList::Command1_Click);
 
-    Label3 = named<QLabel>("Label3", this, QStringLiteral("Please wait while lists are retrieved..."));
+    Label3 = makeLabel("Label3", QStringLiteral("Please wait while lists are retrieved..."), timesBold(27.75), this);
     Label3->setAlignment(Qt::AlignCenter);
-    Label3->setFont(timesBold(27.75));
     setColours(Label3, QColor(255, 255, 0));
 
-    Command3 = WizardLook::makeButton("Command3", QStringLiteral("Click Here to Create a New Vocabulary List"), 14.25,
+    Command3 = makeButton("Command3", QStringLiteral("Click Here to Create a New Vocabulary List"), 14.25,
                                       this);
     connect(Command3, &QPushButton::clicked, this, &ChooseList::Command3_Click);
 
-    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &ChooseList::Command2_Click);
+    Command2 = makeBackButton("Command2", &ChooseList::Command2_Click);
 
-    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &ChooseList::Command1_Click);
+    Command1 = makeContinueButton("Command1", &ChooseList::Command1_Click);
 
     Timer1 = makeTimer("Timer1", 1, &ChooseList::Timer1_Timer);
 }
@@ -66,16 +51,15 @@ void ChooseList::Form_Load()
     shared().LanguageCode = QStringLiteral("E");
     shared().WordsOnlyList = false;
 
-    coverScreen();
-    const double W = screenW();
-    const double H = screenH();
-    placeTwips(Label1, 0, 60, W, 495);
-    placeTwips(Line1, 200, 765, W - 400, 2 * Twips::perPixelY());
-    placeTwips(TheLists, kListsLeft, kListsTop, W - 1000, 0.4 * H);
-    placeSetupNavButtons(Command2, Command1);
-    placeTwips(Command3, (W - kCreateWidth) / 2, kListsTop + 0.4 * H, kCreateWidth, kCreateHeight);
+    const auto [W, H] = coverScreen();
+    placeInset(Label1, 0, 60, 495);
+    placeInset(Line1, 200, 765, 2 * Twips::perPixelY());
+    // The wait note stands where the list box will, the create button below the box.
+    constexpr double listsTop = 1125;
+    placeTwips(TheLists, 480, listsTop, W - 1000, 0.4 * H);
+    placeCentred(Command3, listsTop + 0.4 * H, 6255, 495);
     Command3->show();
-    placeTwips(Label3, (W - kWaitWidth) / 2, kListsTop, kWaitWidth, kWaitHeight);
+    placeCentred(Label3, listsTop, 9615, 735);
 
     // The window shows its wait note first; the names are read a moment later.
     Timer1->start();
@@ -151,11 +135,6 @@ void ChooseList::Command3_Click()
 void ChooseList::LoadChosenList()
 {
     SharedState& s = shared();
-    for (int i = 0; i <= SharedState::MaxWords; ++i) {
-        s.Words[i].clear();
-        s.Definitions[i].clear();
-    }
-
     QString nameLine = s.CurrentListName;
     bool exchanged = false;
     if (const auto foreign = ListChoice::findForeignList(ForeignLists, s.CurrentListName)) {
@@ -168,11 +147,7 @@ void ChooseList::LoadChosenList()
 
     const ChosenList chosen = ListChoice::loadChosenList(
         TextFile::readLines(s.ListFilePath).value_or(QStringList()), nameLine, exchanged);
-    for (qsizetype i = 0; i < chosen.words.size(); ++i) {
-        s.Words[i + 1] = chosen.words.at(i);
-        s.Definitions[i + 1] = chosen.definitions.at(i);
-    }
-    s.WordCount = int16_t(chosen.words.size());
+    s.fillWordArrays(chosen.words, chosen.definitions);
     if (chosen.overLimit)
         MsgBox(QStringLiteral("There are over 1000 words on this list. The current size limit per list is 1000. "
                               "Only the first 1000 will be used."));

@@ -29,14 +29,14 @@ private:
     void LoadListNames();
     void LoadChosenList();
 
-    QLabel* Label1 = nullptr; // "Choose the word list you want to use"
-    QWidget* Line1 = nullptr; // the rule under it
+    QLabel* Label1 = nullptr;        // "Choose the word list you want to use"
+    QWidget* Line1 = nullptr;        // the rule under it
     QListWidget* TheLists = nullptr;
-    QLabel* Label3 = nullptr;   // "Please wait while lists are retrieved..."
+    QLabel* Label3 = nullptr;        // "Please wait while lists are retrieved..."
     QPushButton* Command3 = nullptr; // "Click Here to Create a New Vocabulary List"
     QPushButton* Command2 = nullptr; // "<<Back"
     QPushButton* Command1 = nullptr; // "Continue>>"
-    QTimer* Timer1 = nullptr;   // fills the list box once the wait note is shown
+    QTimer* Timer1 = nullptr;        // fills the list box once the wait note is shown
 
     QList<ForeignList> ForeignLists;
 };

@@ -16,34 +16,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace WizardLook;
+
 namespace {
-
-using WizardLook::named;
-using WizardLook::setFaceAndButtonColours;
-using WizardLook::timesBold;
-
-constexpr double kLabel1Left = 735;
-constexpr double kLabel1Top = 300;
-constexpr double kLabel1Height = 780;
-constexpr double kCheckWidth = 6540;
-constexpr double kCheckHeight = 375;
-constexpr double kLabel3Width = 2000;
-constexpr double kLabel3Height = 435;
-constexpr double kCombo1Width = 1935;
-constexpr double kCombo1Height = 345;
-constexpr double kLabel2Left = 1020;
-constexpr double kLabel2Width = 3300;
-constexpr double kLabel2Height = 375;
-constexpr double kDirBoxLeft = 1020;
-constexpr double kDirBoxHeight = 1035;
-constexpr double kCommandWidth = 4200;
-constexpr double kCommandHeight = 495;
 
 const char* const DesignCaptions[] = {"Name", "Date", "Class", "Period"};
 
-QPushButton* makeButton(QAnyStringView name, const QString& caption, QWidget* parent)
+// A caption that stays hidden until the button that reveals it is clicked.
+QLabel* makeHiddenCaption(QAnyStringView name, const QString& caption, double pointSize, const QColor& background,
+                          QWidget* parent)
 {
-    return WizardLook::makeButton(name, caption, 14.25, parent);
+    QLabel* label = makeLabel(name, caption, timesBold(pointSize, true), parent);
+    setFaceAndButtonColours(label, background, Qt::black);
+    label->hide();
+    return label;
 }
 
 } // namespace
@@ -55,11 +41,11 @@ GetBlanks::GetBlanks(QWidget* parent)
     // The buttons take the window's colour; the list and edit boxes keep theirs.
     setFaceAndButtonColours(this, QColor(255, 255, 192), Qt::black);
 
-    Label1 = named<QLabel>("Label1", this,
-                           QStringLiteral("Select the blanks and the wording of the directions that you would like "
-                                          "printed at the top of the worksheet:"));
+    Label1 = makeLabel("Label1",
+                       QStringLiteral("Select the blanks and the wording of the directions that you would like "
+                                      "printed at the top of the worksheet:"),
+                       timesBold(15.75, true), this);
     Label1->setWordWrap(true);
-    Label1->setFont(timesBold(15.75, true));
 
     for (int i = 0; i < int(Check.size()); ++i) {
         Check[i] = named<QCheckBox>(QStringLiteral("Check%1").arg(i + 1), this, QLatin1String(DesignCaptions[i]));
@@ -67,28 +53,24 @@ GetBlanks::GetBlanks(QWidget* parent)
         setFaceAndButtonColours(Check[i], QColor(255, 255, 128), Qt::black);
     }
 
-    Command3 = makeButton("Command3", QStringLiteral("Change Language"), this);
+    Command3 = makeButton("Command3", QStringLiteral("Change Language"), 14.25, this);
     connect(Command3, &QPushButton::clicked, this, &GetBlanks::Command3_Click);
-    Label3 = WizardLook::makeLabel("Label3", QStringLiteral("Language:"), timesBold(18, true), this);
-    setFaceAndButtonColours(Label3, QColor(255, 224, 192), Qt::black);
-    Label3->hide();
+    Label3 = makeHiddenCaption("Label3", QStringLiteral("Language:"), 18, QColor(255, 224, 192), this);
     Combo1 = named<QComboBox>("Combo1", this);
     Combo1->setFont(timesBold(9.75));
     Combo1->hide();
     connect(Combo1, &QComboBox::activated, this, &GetBlanks::Combo1_Click);
 
-    Command4 = makeButton("Command4", QStringLiteral("Edit Worksheet Directions"), this);
+    Command4 = makeButton("Command4", QStringLiteral("Edit Worksheet Directions"), 14.25, this);
     connect(Command4, &QPushButton::clicked, this, &GetBlanks::Command4_Click);
-    Label2 = WizardLook::makeLabel("Label2", QStringLiteral("Worksheet Directions:"), timesBold(14.25, true), this);
-    setFaceAndButtonColours(Label2, QColor(0, 255, 255), Qt::black);
-    Label2->hide();
+    Label2 = makeHiddenCaption("Label2", QStringLiteral("Worksheet Directions:"), 14.25, QColor(0, 255, 255), this);
     DirBox = named<QPlainTextEdit>("DirBox", this);
     DirBox->setFont(timesBold(12));
     DirBox->installEventFilter(this);
     DirBox->hide();
 
-    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GetBlanks::Command2_Click);
-    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GetBlanks::Command1_Click);
+    Command2 = makeBackButton("Command2", &GetBlanks::Command2_Click);
+    Command1 = makeContinueButton("Command1", &GetBlanks::Command1_Click);
 }
 
 void GetBlanks::Form_Load()
@@ -104,32 +86,34 @@ void GetBlanks::Form_Load()
 
 void GetBlanks::layOut()
 {
-    coverScreen();
-    const double W = screenW();
-    placeSetupNavButtons(Command2, Command1);
-    placeTwips(Label1, kLabel1Left, kLabel1Top, W - 2 * kLabel1Left, kLabel1Height);
+    // The rows stand one below the other: each one's top follows from the heights above it.
+    const double W = coverScreen().width;
+    constexpr double label1Top = 300;
+    constexpr double label1Height = 780;
+    placeInset(Label1, 735, label1Top, label1Height);
 
-    const double checkLeft = (W - kCheckWidth) / 2;
-    double checkTop = kLabel1Top + kLabel1Height + 2 * kCheckHeight;
+    constexpr double checkHeight = 375;
+    double checkTop = label1Top + label1Height + 2 * checkHeight;
     for (QCheckBox* box : Check) {
-        placeTwips(box, checkLeft, checkTop, kCheckWidth, kCheckHeight);
-        checkTop += 2 * kCheckHeight;
+        placeCentred(box, checkTop, 6540, checkHeight);
+        checkTop += 2 * checkHeight;
     }
-    const double check4Top = checkTop - 2 * kCheckHeight;
+    const double check4Top = checkTop - 2 * checkHeight;
 
-    const double label3Top = check4Top + 3 * kCheckHeight;
-    const double label3Left = (W - kLabel3Width) / 2;
-    placeTwips(Label3, label3Left, label3Top, kLabel3Width, kLabel3Height);
-    placeTwips(Combo1, label3Left + 2100, label3Top + 60, kCombo1Width, kCombo1Height);
+    const double label3Top = check4Top + 3 * checkHeight;
+    constexpr double label3Width = 2000;
+    constexpr double label3Height = 435;
+    placeCentred(Label3, label3Top, label3Width, label3Height);
+    placeTwips(Combo1, (W - label3Width) / 2 + 2100, label3Top + 60, 1935, 345);
 
-    const double label2Top = check4Top + 3 * kCheckHeight + 2 * kLabel3Height;
-    placeTwips(Label2, kLabel2Left, label2Top, kLabel2Width, kLabel2Height);
-    placeTwips(DirBox, kDirBoxLeft, label2Top + kLabel2Height, W - 2 * kDirBoxLeft, kDirBoxHeight);
+    const double label2Top = check4Top + 3 * checkHeight + 2 * label3Height;
+    constexpr double label2Height = 375;
+    placeTwips(Label2, 1020, label2Top, 3300, label2Height);
+    placeInset(DirBox, 1020, label2Top + label2Height, 1035);
 
     // The two buttons stand where the controls they reveal appear.
-    const double commandLeft = (W - kCommandWidth) / 2;
-    placeTwips(Command3, commandLeft, label3Top, kCommandWidth, kCommandHeight);
-    placeTwips(Command4, commandLeft, label2Top, kCommandWidth, kCommandHeight);
+    placeCentred(Command3, label3Top, 4200, 495);
+    placeCentred(Command4, label2Top, 4200, 495);
 }
 
 void GetBlanks::loadLanguages()

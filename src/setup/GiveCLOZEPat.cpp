@@ -12,33 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace WizardLook;
+
 namespace {
 
-using WizardLook::named;
-using WizardLook::setFaceColours;
-using WizardLook::timesBold;
-
-constexpr double kLabel7Left = 240;
-constexpr double kLabel7Top = 360;
-constexpr double kLabel7Height = 720;
-constexpr double kExampleWidth = 5400;
-constexpr double kExampleHeight = 735;
-constexpr double kFrameWidth = 8400;
-constexpr double kFrameHeight = 615;
-constexpr double kOptionTop = 240;
-constexpr double kOptionSize = 255;
-constexpr double kOptionStep = 2040;
-constexpr double kCaptionWidth = 1740;
-
 const QString SampleWord = QStringLiteral("example");
-
-// A caption that ticks its option when clicked.
-QLabel* makeCaption(QAnyStringView name, const QString& caption, double pointSize, QWidget* parent)
-{
-    QLabel* label = WizardLook::makeLabel(name, caption, timesBold(pointSize, true), parent);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
 
 } // namespace
 
@@ -49,13 +27,12 @@ GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
     // The window's buttons and boxes keep the standard look.
     setFaceColours(this, QColor(255, 255, 192), Qt::black);
 
-    Label7 = named<QLabel>("Label7", this, QStringLiteral("Choose the CLOZE pattern you would like to use"));
+    Label7 = makeLabel("Label7", QStringLiteral("Choose the CLOZE pattern you would like to use"), timesBold(26.25, true),
+                       this);
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
-    Label7->setFont(timesBold(26.25, true));
 
-    ExL = WizardLook::makeLabel("ExL", QString(), WizardLook::font(QStringLiteral("Courier New"), 27.75, WizardLook::Bold),
-                                this);
+    ExL = makeLabel("ExL", QString(), WizardLook::font(QStringLiteral("Courier New"), 27.75, Bold), this);
     ExL->setAlignment(Qt::AlignCenter);
     setFaceColours(ExL, QColor(255, 255, 128), Qt::red);
 
@@ -83,33 +60,30 @@ GiveCLOZEPat::GiveCLOZEPat(QWidget* parent)
     Label2 = makeCaption("Label2", QStringLiteral("Only First and Last Letter"), 9.75, Frame3);
     Label2->installEventFilter(this);
 
-    Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &GiveCLOZEPat::Command2_Click);
-    Command1 = makeNavButton("Command1", QStringLiteral("Continue>>"), &GiveCLOZEPat::Command1_Click);
+    Command2 = makeBackButton("Command2", &GiveCLOZEPat::Command2_Click);
+    Command1 = makeContinueButton("Command1", &GiveCLOZEPat::Command1_Click);
 }
 
 void GiveCLOZEPat::Form_Load()
 {
-    coverScreen();
-    const double W = screenW();
-    const double H = screenH();
+    const auto [W, H] = coverScreen();
 
-    placeSetupNavButtons(Command2, Command1);
-    placeTwips(Label7, kLabel7Left, kLabel7Top, W - 2 * kLabel7Left, kLabel7Height);
-    placeTwips(ExL, (W - kExampleWidth) / 2, 0.3 * H, kExampleWidth, kExampleHeight);
+    placeInset(Label7, 240, 360, 720);
+    placeCentred(ExL, 0.3 * H, 5400, 735);
 
-    const double frameLeft = (W - kFrameWidth) / 2;
-    const double frame1Top = 0.5 * H;
-    const double frame2Top = frame1Top + 1.2 * kFrameHeight;
-    const double frame3Top = frame2Top + 1.2 * kFrameHeight;
-    placeTwips(Frame1, frameLeft, frame1Top, kFrameWidth, kFrameHeight);
-    placeTwips(Frame2, frameLeft, frame2Top, kFrameWidth, kFrameHeight);
-    placeTwips(Frame3, frameLeft, frame3Top, kFrameWidth, kFrameHeight);
-    layOutOptions(0, 3);
-    layOutOptions(3, 4);
-    placeTwips(Check1, 120, kOptionTop, kOptionSize, kOptionSize);
-    placeTwips(Label1, 120 + kOptionSize + 60, kOptionTop, 2 * kCaptionWidth, kOptionSize + 30);
-    placeTwips(Check2, 120 + 2 * kOptionStep, kOptionTop, kOptionSize, kOptionSize);
-    placeTwips(Label2, 120 + 2 * kOptionStep + kOptionSize + 60, kOptionTop, 2 * kCaptionWidth, kOptionSize + 30);
+    constexpr double frameHeight = 615;
+    double frameTop = 0.5 * H;
+    for (QGroupBox* frame : {Frame1, Frame2, Frame3}) {
+        placeCentred(frame, frameTop, 8400, frameHeight);
+        frameTop += 1.2 * frameHeight;
+    }
+    constexpr double captionWidth = 1740;
+    for (int i = 0; i < 3; ++i)
+        placeOption(CLOp[i], CLLab[i], i, captionWidth);
+    for (int i = 0; i < 4; ++i)
+        placeOption(CLOp[3 + i], CLLab[3 + i], i, captionWidth);
+    placeOption(Check1, Label1, 0, 2 * captionWidth);
+    placeOption(Check2, Label2, 2, 2 * captionWidth);
 
     // Nothing chosen earlier is remembered.
     CLOp[0]->setChecked(true);
@@ -117,13 +91,13 @@ void GiveCLOZEPat::Form_Load()
     UpdateClozePattern();
 }
 
-void GiveCLOZEPat::layOutOptions(int first, int count)
+void GiveCLOZEPat::placeOption(QWidget* box, QLabel* caption, int slot, double captionWidth)
 {
-    for (int i = 0; i < count; ++i) {
-        const double left = 120 + i * kOptionStep;
-        placeTwips(CLOp[first + i], left, kOptionTop, kOptionSize, kOptionSize);
-        placeTwips(CLLab[first + i], left + kOptionSize + 60, kOptionTop, kCaptionWidth, kOptionSize + 30);
-    }
+    // A box every 2040 twips from the frame's left, 255 twips square, its caption beside it.
+    constexpr double size = 255;
+    const double left = 120 + slot * 2040;
+    placeTwips(box, left, 240, size, size);
+    placeTwips(caption, left + size + 60, 240, captionWidth, size + 30);
 }
 
 bool GiveCLOZEPat::eventFilter(QObject* watched, QEvent* event)
@@ -198,7 +172,7 @@ void GiveCLOZEPat::UpdateClozePattern()
     state.ClozeEveryLetters = CLOp[0]->isChecked() ? 1 : CLOp[1]->isChecked() ? 2 : 3;
     state.ClozeBlanksAtATime = CLOp[3]->isChecked() ? 1 : CLOp[4]->isChecked() ? 2 : CLOp[5]->isChecked() ? 3 : 4;
 
-    ExL->setText(ClozeExample(SampleWord, {state.LetterPattern, state.ClozeEveryLetters, state.ClozeBlanksAtATime}));
+    ExL->setText(clozeExample(SampleWord, {state.LetterPattern, state.ClozeEveryLetters, state.ClozeBlanksAtATime}));
 }
 
 void GiveCLOZEPat::Command1_Click()
@@ -216,4 +190,11 @@ void GiveCLOZEPat::Command1_Click()
 void GiveCLOZEPat::Command2_Click()
 {
     goBack();
+}
+
+QLabel* GiveCLOZEPat::makeCaption(QAnyStringView name, const QString& caption, double pointSize, QWidget* parent)
+{
+    QLabel* label = makeLabel(name, caption, timesBold(pointSize, true), parent);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
 }

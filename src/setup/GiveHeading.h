@@ -22,8 +22,8 @@ protected:
     void Form_Load() override;
 
 private:
-    QLabel* Label7 = nullptr;       // "Type in the heading as you want it to appear at the top of the page:"
-    QLineEdit* Text1 = nullptr;     // the heading
+    QLabel* Label7 = nullptr;        // "Type in the heading as you want it to appear at the top of the page:"
+    QLineEdit* Text1 = nullptr;      // the heading
     QPushButton* Command1 = nullptr; // "Continue>>"
     QPushButton* Command2 = nullptr; // "<<Back"
 };

@@ -2,7 +2,7 @@
 
 #include "state/Activity.h"
 
-QString HeadingSuffix(int activityCode)
+QString headingSuffix(int activityCode)
 {
     switch (activityCode) {
     case Activity::Cloze:
@@ -26,7 +26,7 @@ QString HeadingSuffix(int activityCode)
     }
 }
 
-QString ProposedHeading(const QString& listName, int activityCode)
+QString proposedHeading(const QString& listName, int activityCode)
 {
-    return listName + HeadingSuffix(activityCode);
+    return listName + headingSuffix(activityCode);
 }

@@ -15,10 +15,9 @@ namespace {
 using WizardLook::setColours;
 using WizardLook::timesBold;
 
-QRadioButton* makeOption(const QString& name, QWidget* parent)
+QRadioButton* makeOption(QAnyStringView name, QWidget* parent)
 {
-    auto* option = new QRadioButton(QStringLiteral("Option1"), parent);
-    option->setObjectName(name);
+    auto* option = WizardLook::named<QRadioButton>(name, parent, QStringLiteral("Option1"));
     option->setFont(timesBold(18));
     setColours(option, QColor(255, 255, 0));
     return option;
@@ -34,20 +33,17 @@ LangChoose::LangChoose(QWidget* parent)
     setColours(this, QColor(255, 255, 192));
     setFixedSize(480, 260);
 
-    Label1 = new QLabel(QStringLiteral("How do you want to play this word list?"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = WizardLook::makeLabel("Label1", QStringLiteral("How do you want to play this word list?"), timesBold(15.75),
+                                   this);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(timesBold(15.75));
     Label1->setGeometry(10, 10, 460, 40);
 
-    Option1 = makeOption(QStringLiteral("Option1"), this);
+    Option1 = makeOption("Option1", this);
     Option1->setGeometry(20, 60, 440, 50);
-    Option2 = makeOption(QStringLiteral("Option2"), this);
+    Option2 = makeOption("Option2", this);
     Option2->setGeometry(20, 120, 440, 50);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(timesBold(20.25));
+    Command1 = WizardLook::makeButton("Command1", QStringLiteral("OK"), 20.25, this);
     Command1->setGeometry(180, 190, 120, 50);
     connect(Command1, &QPushButton::clicked, this, &LangChoose::Command1_Click);
 }

@@ -20,8 +20,8 @@ private:
 
     void Command1_Click();
 
-    QLabel* Label1 = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;        // "How do you want to play this word list?"
+    QRadioButton* Option1 = nullptr; // as stored
+    QRadioButton* Option2 = nullptr; // words and definitions exchanged
+    QPushButton* Command1 = nullptr; // "OK"
 };

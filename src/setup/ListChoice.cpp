@@ -1,10 +1,11 @@
 #include "setup/ListChoice.h"
 
+#include "lists/ListFile.h"
 #include "lists/ListFormat.h"
 #include "state/Activity.h"
+#include "state/SharedState.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -21,7 +22,7 @@ bool isBlank(const QString& line)
 
 QString withLeadingBlank(double number)
 {
-    return QLatin1Char(' ') + ListChoice::countText(number);
+    return QLatin1Char(' ') + ListFile::wordCountText(number);
 }
 
 // The 0-based line numbers of the name lines: line 1 and the first non-blank line after each
@@ -82,7 +83,7 @@ ListNames loadListNames(const QStringList& fileLines)
     };
     auto giveCount = [&result](const QString& name, double count, bool wordsOnly) {
         const qsizetype at = result.entries.indexOf(name);
-        result.entries[at] = name + QStringLiteral(" (") + countText(count)
+        result.entries[at] = name + QStringLiteral(" (") + ListFile::wordCountText(count)
                              + (wordsOnly ? QStringLiteral(" words- no definitions)") : QStringLiteral(" words)"));
         result.totalWords += count;
     };
@@ -112,14 +113,6 @@ QStringList sortedEntries(QStringList entries)
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     return entries;
-}
-
-QString countText(double count)
-{
-    const double whole = std::floor(count);
-    if (whole == count)
-        return QString::number(qint64(whole));
-    return QString::number(count, 'f', 1);
 }
 
 QString caption(const ListNames& names)
@@ -184,7 +177,7 @@ ChosenList loadChosenList(const QStringList& fileLines, const QString& nameLine,
         at += 2;
         if (isBlank(word) || isBlank(definition))
             continue;
-        if (result.words.size() == MaxPairs) {
+        if (result.words.size() == SharedState::MaxWords) {
             result.overLimit = true;
             break;
         }

@@ -16,7 +16,7 @@ struct ForeignList
 // What the list choice shows: one entry per list, in file order, with its word count.
 struct ListNames
 {
-    QStringList entries;            // "name (n words)" or "name (n words- no definitions)"
+    QStringList entries;             // "name (n words)" or "name (n words- no definitions)"
     QList<ForeignList> foreignLists; // in file order
     double totalWords = 0;
 };
@@ -39,16 +39,12 @@ struct WordsOnlyWarning
 // The list choice's own reading of the vocabulary list file.
 namespace ListChoice {
 
-constexpr int MaxPairs = 1000;
-
 // The lists of the file's lines with their word counts (half a word for each kept line).
 ListNames loadListNames(const QStringList& fileLines);
 
 // The entries in the order the list box shows them: alphabetical without regard to case.
 QStringList sortedEntries(QStringList entries);
 
-// A word count as the entries show it: "3", "2.5".
-QString countText(double count);
 // "Choose a list: " + total + " words available in " + lists + " word lists.", each number with a
 // leading blank.
 QString caption(const ListNames& names);
@@ -67,7 +63,7 @@ QString foreignNameLine(const ForeignList& list);
 
 // The pairs of the list whose name line, blanks around it and around the name after a language
 // prefix removed, equals nameLine likewise.
-// Pairs with an empty or blank line are dropped; at most MaxPairs pairs are kept. Exchanged:
+// Pairs with an empty or blank line are dropped; at most SharedState::MaxWords pairs are kept. Exchanged:
 // the stored definitions become the words.
 ChosenList loadChosenList(const QStringList& fileLines, const QString& nameLine, bool exchanged);
 

@@ -11,22 +11,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+using namespace WizardLook;
+
 namespace {
-
-using WizardLook::named;
-using WizardLook::setColours;
-using WizardLook::timesBold;
-
-constexpr double kWordsWidth = 3015;
-constexpr double kButtonWidth = 4035;
-constexpr double kButtonHeight = 615;
-constexpr double kLabel1Height = 375;
-constexpr double kLabel2Height = 735;
-
-QPushButton* makeButton(QAnyStringView name, const QString& caption, QWidget* parent)
-{
-    return WizardLook::makeButton(name, caption, 18, parent);
-}
 
 QString withLeadingBlank(int number)
 {
@@ -40,13 +27,13 @@ PickWords::PickWords(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Choose the words to use with this activity"));
 
-    DirLabel = named<QLabel>("DirLabel", this,
-                             QStringLiteral("Use the use the spacebar or click the checkbox beside a word with the "
-                                            "mouse to mark/unmark a word for use."));
+    DirLabel = makeLabel("DirLabel",
+                         QStringLiteral("Use the use the spacebar or click the checkbox beside a word with the mouse "
+                                        "to mark/unmark a word for use."),
+                         timesBold(18), this);
     DirLabel->setAlignment(Qt::AlignCenter);
     DirLabel->setWordWrap(true);
     DirLabel->setFrameShape(QFrame::Box);
-    DirLabel->setFont(timesBold(18));
     setColours(DirLabel, QColor(255, 255, 0), Qt::black);
 
     TheWords = named<QListWidget>("TheWords", this);
@@ -56,47 +43,51 @@ PickWords::PickWords(QWidget* parent)
     TheDefs = named<QListWidget>("TheDefs", this);
     TheDefs->hide();
 
-    Label1 = named<QLabel>("Label1", this);
-    Label1->setFont(timesBold(12));
+    Label1 = makeLabel("Label1", QString(), timesBold(12), this);
     setColours(Label1, QColor(255, 192, 128), Qt::black);
 
-    Label2 = named<QLabel>("Label2", this);
+    Label2 = makeLabel("Label2", QString(), timesBold(11.25), this);
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
-    Label2->setFont(timesBold(11.25));
     setColours(Label2, QColor(128, 64, 64), QColor(255, 192, 128));
 
-    ChooseRandom = makeButton("ChooseRandom", QStringLiteral("Choose All Words"), this);
+    ChooseRandom = makeButton("ChooseRandom", QStringLiteral("Choose All Words"), 18, this);
     connect(ChooseRandom, &QPushButton::clicked, this, &PickWords::ChooseRandom_Click);
-    Command4 = makeButton("Command4", QStringLiteral("Choose Random Words"), this);
+    Command4 = makeButton("Command4", QStringLiteral("Choose Random Words"), 18, this);
     connect(Command4, &QPushButton::clicked, this, &PickWords::Command4_Click);
-    Command1 = makeButton("Command1", QStringLiteral("CLEAR All Selections"), this);
+    Command1 = makeButton("Command1", QStringLiteral("CLEAR All Selections"), 18, this);
     connect(Command1, &QPushButton::clicked, this, &PickWords::Command1_Click);
 
-    Command3 = makeNavButton("Command3", QStringLiteral("<<Back"), &PickWords::Command3_Click);
-    Command2 = makeNavButton("Command2", QStringLiteral("Continue>>"), &PickWords::Command2_Click);
+    Command3 = makeBackButton("Command3", &PickWords::Command3_Click);
+    Command2 = makeContinueButton("Command2", &PickWords::Command2_Click);
 
     Timer1 = makeTimer("Timer1", 1, &PickWords::Timer1_Timer);
 }
 
 void PickWords::Form_Load()
 {
-    coverScreen();
-    const double W = screenW();
-    const double H = screenH();
-    placeSetupNavButtons(Command3, Command2);
-    placeTwips(DirLabel, 210, 165, W - 2 * 210, 900);
-    const double wordsLeft = (W - (kButtonWidth + 1.5 * kWordsWidth)) / 2;
+    const auto [W, H] = coverScreen();
+    placeInset(DirLabel, 210, 165, 900);
+
+    // The word list, and right of it a column of the counts and the marking buttons; in twips.
+    constexpr double wordsWidth = 3015;
+    constexpr double columnWidth = 4035;
+    const double wordsLeft = (W - (columnWidth + 1.5 * wordsWidth)) / 2;
     const double wordsTop = 0.2 * H;
-    placeTwips(TheWords, wordsLeft, wordsTop, kWordsWidth, 0.6 * H);
-    const double labelLeft = wordsLeft + 1.5 * kWordsWidth;
-    placeTwips(Label1, labelLeft, wordsTop, kButtonWidth, kLabel1Height);
-    const double label2Top = wordsTop + 3 * kLabel1Height;
-    placeTwips(Label2, labelLeft, label2Top, kButtonWidth, kLabel2Height);
-    const double allTop = label2Top + 2 * kLabel2Height;
-    placeTwips(ChooseRandom, labelLeft, allTop, kButtonWidth, kButtonHeight);
-    placeTwips(Command4, labelLeft, allTop + 1.5 * kButtonHeight, kButtonWidth, kButtonHeight);
-    placeTwips(Command1, labelLeft, allTop + 3 * kButtonHeight, kButtonWidth, kButtonHeight);
+    placeTwips(TheWords, wordsLeft, wordsTop, wordsWidth, 0.6 * H);
+    const auto placeInColumn = [&](QWidget* widget, double top, double height) {
+        placeTwips(widget, wordsLeft + 1.5 * wordsWidth, top, columnWidth, height);
+    };
+    constexpr double label1Height = 375;
+    placeInColumn(Label1, wordsTop, label1Height);
+    const double label2Top = wordsTop + 3 * label1Height;
+    constexpr double label2Height = 735;
+    placeInColumn(Label2, label2Top, label2Height);
+    const double buttonsTop = label2Top + 2 * label2Height;
+    constexpr double buttonHeight = 615;
+    placeInColumn(ChooseRandom, buttonsTop, buttonHeight);
+    placeInColumn(Command4, buttonsTop + 1.5 * buttonHeight, buttonHeight);
+    placeInColumn(Command1, buttonsTop + 3 * buttonHeight, buttonHeight);
 
     MarkedCount = 0;
     TheWords->clear();
@@ -139,15 +130,7 @@ void PickWords::LoadUsableWords()
     }
     TheDefs->addItems(usable.definitions);
 
-    for (int i = 0; i <= SharedState::MaxWords; ++i) {
-        s.Words[i].clear();
-        s.Definitions[i].clear();
-    }
-    for (qsizetype i = 0; i < usable.words.size(); ++i) {
-        s.Words[i + 1] = usable.words.at(i);
-        s.Definitions[i + 1] = usable.definitions.at(i);
-    }
-    s.WordCount = int16_t(usable.words.size());
+    s.fillWordArrays(usable.words, usable.definitions);
 }
 
 void PickWords::RecountMarks()
@@ -173,14 +156,14 @@ void PickWords::ClearSelections()
     RecountMarks();
 }
 
-void PickWords::MarkWord(int i)
+void PickWords::markWord(int i)
 {
     const QSignalBlocker blocker(TheWords);
     TheWords->item(i - 1)->setCheckState(Qt::Checked);
     shared().WordFlags[i] = true;
 }
 
-void PickWords::ShowMarkedTotal(const QString& count)
+void PickWords::showMarkedTotal(const QString& count)
 {
     Label1->setText(QStringLiteral("Total Words Marked: ") + count);
 }
@@ -191,9 +174,9 @@ void PickWords::SelectAllWords()
     if (s.ActivityCode != Activity::FlashCards || s.WordCount <= WordMarking::FlashCardAllLimit) {
         for (int i = 1; i <= s.WordCount; ++i)
             if (!s.WordFlags[i])
-                MarkWord(i);
+                markWord(i);
         MarkedCount = s.WordCount;
-        ShowMarkedTotal(withLeadingBlank(MarkedCount));
+        showMarkedTotal(withLeadingBlank(MarkedCount));
         return;
     }
     const MsgAnswer answer = MsgBox(QStringLiteral("There is a limit of 75 words for a word search puzzle. Would you "
@@ -203,9 +186,9 @@ void PickWords::SelectAllWords()
         return;
     ClearSelections();
     for (int i = 1; i <= WordMarking::FlashCardAllLimit; ++i)
-        MarkWord(i);
+        markWord(i);
     MarkedCount = WordMarking::FlashCardAllLimit;
-    ShowMarkedTotal(QString::number(MarkedCount));
+    showMarkedTotal(QString::number(MarkedCount));
 }
 
 void PickWords::ChooseRandom_Click()
@@ -231,9 +214,9 @@ void PickWords::Command4_Click()
     ClearSelections();
     const QList<int> drawn = WordMarking::drawRandomWords(*count, wordCount);
     for (int r : drawn)
-        MarkWord(r);
+        markWord(r);
     MarkedCount = int(drawn.size());
-    ShowMarkedTotal(withLeadingBlank(MarkedCount));
+    showMarkedTotal(withLeadingBlank(MarkedCount));
 }
 
 void PickWords::Command1_Click()

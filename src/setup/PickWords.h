@@ -34,20 +34,20 @@ private:
     void RecountMarks();
 
     // Ticks the box of word i (1-based) and sets its flag, without recounting.
-    void MarkWord(int i);
-    void ShowMarkedTotal(const QString& count);
+    void markWord(int i);
+    void showMarkedTotal(const QString& count);
 
-    QLabel* DirLabel = nullptr;      // how to mark a word
+    QLabel* DirLabel = nullptr;          // how to mark a word
     QListWidget* TheWords = nullptr;
-    QListWidget* TheDefs = nullptr;  // hidden: the definitions beside TheWords
-    QLabel* Label1 = nullptr;        // "Total words marked: "
-    QLabel* Label2 = nullptr;        // "This list contains ... usable for this activity"
+    QListWidget* TheDefs = nullptr;      // hidden: the definitions beside TheWords
+    QLabel* Label1 = nullptr;            // "Total words marked: "
+    QLabel* Label2 = nullptr;            // "This list contains ... usable for this activity"
     QPushButton* ChooseRandom = nullptr; // "Choose All Words"
-    QPushButton* Command4 = nullptr; // "Choose Random Words"
-    QPushButton* Command1 = nullptr; // "CLEAR All Selections"
-    QPushButton* Command3 = nullptr; // "<<Back"
-    QPushButton* Command2 = nullptr; // "Continue>>"
-    QTimer* Timer1 = nullptr;        // the poll: the no-words and removed-words messages
+    QPushButton* Command4 = nullptr;     // "Choose Random Words"
+    QPushButton* Command1 = nullptr;     // "CLEAR All Selections"
+    QPushButton* Command3 = nullptr;     // "<<Back"
+    QPushButton* Command2 = nullptr;     // "Continue>>"
+    QTimer* Timer1 = nullptr;            // the poll: the no-words and removed-words messages
 
     int MarkedCount = 0;
     int LengthLimit = 0;

@@ -10,18 +10,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
-namespace {
+using namespace WizardLook;
 
-using WizardLook::timesBold;
-
-constexpr double kDirLeft = 540;
-constexpr double kDirTop = 90;
+// The top of the activity's picture, in twips.
 constexpr double kPicTop = 3930;
-constexpr double kPicDesignWidth = 7575;
-constexpr double kButtonWidth = 2895;
-constexpr double kButtonHeight = 855;
-
-} // namespace
 
 WhatIsIt::WhatIsIt(QWidget* parent)
     : WizardStep(WizardScreen::WhatIsIt, QStringLiteral("kezback1.jpg"), parent)
@@ -30,13 +22,12 @@ WhatIsIt::WhatIsIt(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About This Activity"));
 
-    DIR = WizardLook::named<QLabel>("DIR", this);
+    DIR = makeLabel("DIR", QString(), timesBold(15.75), this);
     DIR->setWordWrap(true);
     DIR->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     DIR->setAttribute(Qt::WA_TranslucentBackground);
-    DIR->setFont(timesBold(15.75));
 
-    DirPic = WizardLook::named<QLabel>("DirPic", this);
+    DirPic = named<QLabel>("DirPic", this);
     DirPic->hide();
 
     Command2 = makeNavButton("Command2", QStringLiteral("Continue>>"), &WhatIsIt::Command2_Click);
@@ -48,18 +39,18 @@ WhatIsIt::WhatIsIt(QWidget* parent)
 
 void WhatIsIt::Form_Load()
 {
-    coverScreen();
-    const double W = screenW();
-    const double H = screenH();
+    const auto [W, H] = coverScreen();
 
     // The buttons stand three button heights above the bottom edge.
-    const double buttonTop = H - 3 * kButtonHeight;
-    placeTwips(Command2, W - 900 - kButtonWidth, buttonTop, kButtonWidth, kButtonHeight);
-    placeTwips(Command3, 900, buttonTop, kButtonWidth, kButtonHeight);
+    constexpr double buttonWidth = 2895;
+    constexpr double buttonHeight = 855;
+    const double buttonTop = H - 3 * buttonHeight;
+    placeTwips(Command2, W - 900 - buttonWidth, buttonTop, buttonWidth, buttonHeight);
+    placeTwips(Command3, 900, buttonTop, buttonWidth, buttonHeight);
 
-    placeTwips(DirPic, 0, kPicTop, kPicDesignWidth, 0);
-    CentrePicture();
-    FitDescription();
+    placeTwips(DirPic, 0, kPicTop, 7575, 0);
+    centrePicture();
+    fitDescription();
 
     const ActivityDescription description = describeActivity(shared().ActivityCode);
     DIR->setFont(timesBold(description.pointSize));
@@ -71,23 +62,24 @@ void WhatIsIt::Form_Load()
         DirPic->resize(picture.size());
         // The handwriting preview is centred again at its own width.
         if (shared().ActivityCode == Activity::Handwriting) {
-            CentrePicture();
-            FitDescription();
+            centrePicture();
+            fitDescription();
         }
         DirPic->show();
     }
 }
 
-void WhatIsIt::CentrePicture()
+void WhatIsIt::centrePicture()
 {
     const double width = DirPic->width() * Twips::perPixelX();
     DirPic->move(Twips::toPxX((screenW() - width) / 2), Twips::toPxY(kPicTop));
 }
 
-void WhatIsIt::FitDescription()
+void WhatIsIt::fitDescription()
 {
     const double buttonTop = Command2->y() * Twips::perPixelY();
-    placeTwips(DIR, kDirLeft, kDirTop, screenW() - 2 * kDirLeft, buttonTop - kDirTop);
+    constexpr double top = 90;
+    placeInset(DIR, 540, top, buttonTop - top);
 }
 
 void WhatIsIt::Command2_Click()

@@ -20,11 +20,11 @@ private:
     void Command3_Click();
 
     // DirPic centred on the screen at its current width; DIR from its top down to the buttons.
-    void CentrePicture();
-    void FitDescription();
+    void centrePicture();
+    void fitDescription();
 
-    QLabel* DIR = nullptr;    // the activity's description
-    QLabel* DirPic = nullptr; // its picture
+    QLabel* DIR = nullptr;           // the activity's description
+    QLabel* DirPic = nullptr;        // its picture
     QPushButton* Command2 = nullptr; // "Continue>>"
     QPushButton* Command3 = nullptr; // "<<Back"
 };

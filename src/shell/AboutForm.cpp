@@ -32,11 +32,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double
     return label;
 }
 
-void placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(Twips::toPx(left, top, width, height));
-}
-
 } // namespace
 
 AboutForm::AboutForm(QWidget* parent)
@@ -45,10 +40,7 @@ AboutForm::AboutForm(QWidget* parent)
     setWindowTitle(QStringLiteral("About Tessivo"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    WizardLook::setBackground(this, QColor(0xFF, 0xFF, 0xC0));
     setFixedSize(Twips::toPxX(FormWidth), Twips::toPxY(FormHeight));
 
     const QString name = QStringLiteral("Tessivo");
@@ -57,19 +49,19 @@ AboutForm::AboutForm(QWidget* parent)
     Label1 = makeLabel(this, "Label1", name, 26.25, true, Qt::red);
     for (QLabel* heading : {Label8, Label1})
         heading->setAlignment(Qt::AlignCenter);
-    placeTwips(Label8, -15, 345, FormWidth, 800);
-    placeTwips(Label1, 0, 360, FormWidth, 800);
+    WizardLook::placeTwips(Label8, -15, 345, FormWidth, 800);
+    WizardLook::placeTwips(Label1, 0, 360, FormWidth, 800);
 
     Label3 = makeLabel(this, "Label3", QStringLiteral("Tessivo is a product of Tavrin Software."), 8.25, false, Qt::black);
     Label4 = makeLabel(this, "Label4", QStringLiteral("All rights reserved."), 8.25, false, Qt::black);
     for (QLabel* notice : {Label3, Label4})
         notice->setAlignment(Qt::AlignCenter);
-    placeTwips(Label3, 0, 1320, FormWidth, 300);
-    placeTwips(Label4, 0, 1620, FormWidth, 300);
+    WizardLook::placeTwips(Label3, 0, 1320, FormWidth, 300);
+    WizardLook::placeTwips(Label4, 0, 1620, FormWidth, 300);
 
     Label6 = makeLabel(this, "Label6", QStringLiteral("For other great educational products, visit:"), 12, true, Qt::red);
     Label6->setAlignment(Qt::AlignCenter);
-    placeTwips(Label6, 0, 2700, FormWidth, 400);
+    WizardLook::placeTwips(Label6, 0, 2700, FormWidth, 400);
 
     Label2 = makeLabel(this, "Label2", MakerWebAddressShown, 14.25, true, Qt::blue);
     QFont linkFont = Label2->font();
@@ -81,16 +73,15 @@ AboutForm::AboutForm(QWidget* parent)
     Label2->installEventFilter(this);
 
     Label5 = makeLabel(this, "Label5", QStringLiteral("Version 2.08"), 9, true, Qt::black);
-    placeTwips(Label5, 240, 5280, 2400, 300);
+    WizardLook::placeTwips(Label5, 240, 5280, 2400, 300);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = WizardLook::named<QPushButton>("Command1", this, QStringLiteral("OK"));
     QFont okFont = Command1->font();
     okFont.setPointSize(12);
     okFont.setBold(true);
     Command1->setFont(okFont);
     Command1->setDefault(true);
-    placeTwips(Command1, 5280, 5160, 1335, 495);
+    WizardLook::placeTwips(Command1, 5280, 5160, 1335, 495);
     connect(Command1, &QPushButton::clicked, this, &AboutForm::Command1_Click);
 }
 

@@ -24,14 +24,14 @@ private:
     void Command1_Click();
     void Label2_Click();
 
-    QLabel* Label8 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Command1 = nullptr;
+    QLabel* Label8 = nullptr;        // "Tessivo" in black: the heading's shadow
+    QLabel* Label1 = nullptr;        // "Tessivo" in red
+    QLabel* Label3 = nullptr;        // "Tessivo is a product of Tavrin Software."
+    QLabel* Label4 = nullptr;        // "All rights reserved."
+    QLabel* Label6 = nullptr;        // "For other great educational products, visit:"
+    QLabel* Label2 = nullptr;        // the maker's web address
+    QLabel* Label5 = nullptr;        // "Version 2.08"
+    QPushButton* Command1 = nullptr; // "OK"
     // Our own message box takes the focus without closing the about box.
     bool m_showingMessage = false;
 };

@@ -18,7 +18,7 @@ bool awaitsSupply(const QString& folder, const char* name)
 
 } // namespace
 
-void SupplyShippedDefaults(const QString& folder)
+void supplyShippedDefaults(const QString& folder)
 {
     for (const char* name : {"kezdata", "thelists", "kez-langblanks"}) {
         const QString base = folder + QLatin1Char('/') + QLatin1String(name);

@@ -7,7 +7,7 @@ namespace ProgramFiles {
 
 // kezdata, thelists and kez-langblanks: a shipped ".new" takes the ".dat" name when no ".dat"
 // exists. An existing ".dat" is never touched.
-void SupplyShippedDefaults(const QString& folder);
+void supplyShippedDefaults(const QString& folder);
 
 // The shipped settings file is there but has not taken the ".dat" name: the folder cannot be
 // written (an installation that belongs to another user).

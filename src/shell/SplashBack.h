@@ -20,6 +20,6 @@ private:
     void Form_Load() override;
     void Timer1_Timer();
 
-    QTimer* Timer1 = nullptr; // shows the splash on every tick
+    QTimer* Timer1 = nullptr;    // shows the splash on every tick
     QPointer<ZlSplash> m_splash;
 };

@@ -21,6 +21,8 @@
 
 #include <array>
 
+using namespace WizardLook;
+
 namespace {
 
 struct ActivityButton
@@ -66,11 +68,6 @@ constexpr double ButtonWidth = 4700;
 constexpr double ButtonHeight = 500;
 constexpr double Label3Left = 240;
 
-void placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(Twips::toPx(left, top, width, height));
-}
-
 } // namespace
 
 Title::Title(QWidget* parent)
@@ -79,24 +76,19 @@ Title::Title(QWidget* parent)
     setWindowTitle(QStringLiteral("Tessivo!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackground(this, QColor(0xFF, 0xFF, 0xC0));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = named<QLabel>("Image1", this);
     Image1->setScaledContents(true);
 
     for (int i = 0; i < Activity::Count; ++i) {
-        QPushButton* button = WizardLook::makeButton(QStringLiteral("Command1(%1)").arg(i),
+        QPushButton* button = makeButton(QStringLiteral("Command1(%1)").arg(i),
                                                      QString::fromLatin1(ActivityButtons[i].caption), 18, this);
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1.append(button);
     }
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = named<QToolBar>("Toolbar1", this);
     Toolbar1->setMovable(false);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setIconSize(QSize(32, 32));
@@ -112,14 +104,13 @@ Title::Title(QWidget* parent)
     }
     connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* action) { Toolbar1_ButtonClick(action->text()); });
 
-    Label3 = new QLabel(QStringLiteral("Tessivo \u00A9 Tavrin Software. All rights reserved."), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = named<QLabel>("Label3", this, QStringLiteral("Tessivo \u00A9 Tavrin Software. All rights reserved."));
 }
 
 void Title::Form_Load()
 {
     ArrangeScreen();
-    ProgramFiles::SupplyShippedDefaults(ProgramFolder::path());
+    ProgramFiles::supplyShippedDefaults(ProgramFolder::path());
     shared().FLCaller.clear();
     if (!ReadSettingsFile())
         return;
@@ -209,18 +200,18 @@ void Title::Command1_Click(int index)
 void Title::Toolbar1_ButtonClick(const QString& caption)
 {
     if (caption == QLatin1String("Open Worksheet")) {
-        OpenWorksheet();
+        openWorksheet();
     } else if (caption == QLatin1String("Program Info")) {
         auto* about = new AboutForm;
         about->ShowModal(this);
     } else if (caption == QLatin1String("Help")) {
-        OpenHelp();
+        openHelp();
     } else if (caption == QLatin1String("Quit")) {
         Program::End();
     }
 }
 
-void Title::OpenWorksheet()
+void Title::openWorksheet()
 {
     FileDialogRequest request;
     request.filter = QStringLiteral("Activities (*.rtf)|*.rtf");
@@ -234,7 +225,7 @@ void Title::OpenWorksheet()
     Unload();
 }
 
-void Title::OpenHelp()
+void Title::openHelp()
 {
     if (Shell::Execute(ProgramFolder::file(QStringLiteral("kez-help/kezindex.htm"))) == Shell::Failed)
         MsgBox(QStringLiteral("Unable to find the default web browser to launch the help system..."));

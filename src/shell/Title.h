@@ -31,11 +31,11 @@ private:
     void ClearWordArrays();
     void DeleteTempWorksheets();
 
-    void OpenWorksheet();
-    void OpenHelp();
+    void openWorksheet();
+    void openHelp();
 
-    QLabel* Image1 = nullptr;         // the title picture
-    QList<QPushButton*> Command1;     // Command1(0) to Command1(11): the activities, by ActivityCode
+    QLabel* Image1 = nullptr;     // the title picture
+    QList<QPushButton*> Command1; // Command1(0) to Command1(11): the activities, by ActivityCode
     QToolBar* Toolbar1 = nullptr;
-    QLabel* Label3 = nullptr;         // the copyright line
+    QLabel* Label3 = nullptr;     // the copyright line
 };

@@ -1,5 +1,7 @@
 #include "state/SharedState.h"
 
+#include <algorithm>
+
 namespace {
 SharedState& instance()
 {
@@ -11,6 +13,23 @@ SharedState& instance()
 void SharedState::clearWordArrays()
 {
     WordFlags.fill(false);
+    clearWordsAndDefinitions();
+}
+
+bool SharedState::fillWordArrays(const QStringList& words, const QStringList& definitions)
+{
+    clearWordsAndDefinitions();
+    const int count = int(std::min<qsizetype>(words.size(), MaxWords));
+    for (int i = 0; i < count; ++i) {
+        Words[i + 1] = words.at(i);
+        Definitions[i + 1] = definitions.value(i);
+    }
+    WordCount = int16_t(count);
+    return words.size() > MaxWords;
+}
+
+void SharedState::clearWordsAndDefinitions()
+{
     for (auto& d : Definitions)
         d.clear();
     for (auto& w : Words)

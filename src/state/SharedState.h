@@ -3,6 +3,7 @@
 #include "state/Activity.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -88,7 +89,14 @@ struct SharedState final
     QString WorksheetFilePath;
     bool ClipArtFromWorksheet = false;
 
+    // Every flag false, every word and definition empty; WordCount is left alone.
     void clearWordArrays();
+    // Words and Definitions hold the pairs from index 1 and are empty after them, WordCount their
+    // number: at most MaxWords pairs, the rest left out (then true). WordFlags are left alone.
+    bool fillWordArrays(const QStringList& words, const QStringList& definitions);
+
+private:
+    void clearWordsAndDefinitions();
 };
 
 // The one instance, shared by every window.

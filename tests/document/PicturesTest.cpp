@@ -210,7 +210,7 @@ TEST_F(PicturesTest, PasteMessageInsertsTheClipboardPictureReplacingTheSelection
     form->QuizBox()->setSelStart(1);
     form->QuizBox()->setSelLength(2);
     Clipboard::setPicture(filled(40, 30, Qt::magenta));
-    form->PastePicture();
+    form->pastePicture();
     EXPECT_EQ(form->QuizBox()->Text().size(), 5);
     const auto pictures = picturesIn(*form->QuizBox()->document());
     ASSERT_EQ(pictures.size(), 1);
@@ -279,7 +279,7 @@ TEST_F(PicturesTest, WindowWithAPersistentPictureGivesThatPicture)
 
     // Pasted into the worksheet at the caret.
     QuizForm* form = worksheet();
-    form->PastePicture();
+    form->pastePicture();
     const auto pictures = picturesIn(*form->QuizBox()->document());
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(pictures.first(), std::make_pair(3, QSize(300, 200)));

@@ -40,7 +40,7 @@ TEST_F(BlackOutLineTest, LinesOfTwentyCapitalsEndingWithTheWord)
     for (const Case& c : cases) {
         const QString word = QString::fromLatin1(c.word).toUpper();
         for (int run = 0; run < 50; ++run) {
-            const QString line = BlackOutLine(QLatin1String(c.word));
+            const QString line = blackOutLine(QLatin1String(c.word));
             ASSERT_EQ(line.size(), BlackOutLineLength) << c.word;
             EXPECT_EQ(line.back(), word.back()) << line.toStdString();
             EXPECT_TRUE(holdsInOrder(line, word)) << line.toStdString();
@@ -59,18 +59,18 @@ TEST_F(BlackOutLineTest, LinesOfTwentyCapitalsEndingWithTheWord)
 
 TEST_F(BlackOutLineTest, WordOfTwentyCharactersStandsAlone)
 {
-    EXPECT_EQ(BlackOutLine(QStringLiteral("abcdefghijklmnopqrst")), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    EXPECT_EQ(blackOutLine(QStringLiteral("abcdefghijklmnopqrst")), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
 }
 
 TEST_F(BlackOutLineTest, LongerWordIsWrittenAloneInCapitals)
 {
-    EXPECT_EQ(BlackOutLine(QStringLiteral("internationalisation rules")), QStringLiteral("INTERNATIONALISATION RULES"));
+    EXPECT_EQ(blackOutLine(QStringLiteral("internationalisation rules")), QStringLiteral("INTERNATIONALISATION RULES"));
 }
 
 TEST_F(BlackOutLineTest, TwoWordEntryKeepsItsBlank)
 {
     for (int run = 0; run < 50; ++run) {
-        const QString line = BlackOutLine(QStringLiteral("ice age"));
+        const QString line = blackOutLine(QStringLiteral("ice age"));
         EXPECT_EQ(line.count(QLatin1Char(' ')), 1) << line.toStdString();
         EXPECT_TRUE(holdsInOrder(line, QStringLiteral("ICE AGE")));
     }
@@ -79,7 +79,7 @@ TEST_F(BlackOutLineTest, TwoWordEntryKeepsItsBlank)
 TEST_F(BlackOutLineTest, CapitalsKeepTheWordsLength)
 {
     // Upper-casing "ß" as a whole string would make it two letters and the line 21 characters.
-    const QString line = BlackOutLine(QString::fromUtf8("straße"));
+    const QString line = blackOutLine(QString::fromUtf8("straße"));
     EXPECT_EQ(line.size(), BlackOutLineLength);
     EXPECT_TRUE(line.endsWith(QLatin1Char('E')));
 }
@@ -89,7 +89,7 @@ TEST_F(BlackOutLineTest, EveryAddedLetterIsACapitalFromAToZ)
     bool seenA = false;
     bool seenZ = false;
     for (int run = 0; run < 400; ++run) {
-        const QString line = BlackOutLine(QStringLiteral("q"));
+        const QString line = blackOutLine(QStringLiteral("q"));
         for (QChar ch : line.left(BlackOutLineLength - 1)) {
             ASSERT_TRUE(ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) << line.toStdString();
             seenA = seenA || ch == QLatin1Char('A');

@@ -29,15 +29,15 @@ TEST(ClozeExample, TwelveRepeatingPatternsOnTheSampleWord)
         {3, 1, "exam_le"}, {3, 2, "exam__e"}, {3, 3, "exam___"}, {3, 4, "exam___"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClozeExample(QStringLiteral("example"), repeating(c.every, c.blanks)), QLatin1String(c.example))
+        EXPECT_EQ(clozeExample(QStringLiteral("example"), repeating(c.every, c.blanks)), QLatin1String(c.example))
             << "every " << c.every << ", blanks " << c.blanks;
 }
 
 TEST(ClozeExample, FixedPatternsOnTheSampleWord)
 {
-    EXPECT_EQ(ClozeExample(QStringLiteral("example"), {int(ClozeLetterPattern::FirstLetter), 1, 1}),
+    EXPECT_EQ(clozeExample(QStringLiteral("example"), {int(ClozeLetterPattern::FirstLetter), 1, 1}),
               QStringLiteral("e______"));
-    EXPECT_EQ(ClozeExample(QStringLiteral("example"), {int(ClozeLetterPattern::FirstAndLastLetter), 1, 1}),
+    EXPECT_EQ(clozeExample(QStringLiteral("example"), {int(ClozeLetterPattern::FirstAndLastLetter), 1, 1}),
               QStringLiteral("e_____e"));
 }
 
@@ -62,7 +62,7 @@ TEST(ClozeShownPositions, RunsOfShownAndHiddenCharacters)
         {0, repeating(1, 1), ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(mask(ClozeShownPositions(c.length, c.options)), QLatin1String(c.mask))
+        EXPECT_EQ(mask(clozeShownPositions(c.length, c.options)), QLatin1String(c.mask))
             << "length " << c.length << ", pattern " << c.options.letterPattern;
 }
 
@@ -86,5 +86,5 @@ TEST(ClozeWorksheetPattern, TokensOfShownAndHiddenCharacters)
         {"big cat", repeating(2, 2), " b  i  g  ___  ___  a  t "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClozeWorksheetPattern(QLatin1String(c.word), c.options), QLatin1String(c.pattern)) << c.word;
+        EXPECT_EQ(clozeWorksheetPattern(QLatin1String(c.word), c.options), QLatin1String(c.pattern)) << c.word;
 }

@@ -231,7 +231,7 @@ TEST_F(EndToEndTest, ClozeWorksheetFromTheTitleScreen)
     const auto items = itemsByWord(texts.mid(HeadingParagraphs), key.mid(3), list, false);
     EXPECT_EQ(int(items.size()), list.size());
     for (const auto& [word, pattern] : items)
-        EXPECT_EQ(pattern, ClozeWorksheetPattern(word, {0, 2, 2})) << word.toStdString();
+        EXPECT_EQ(pattern, clozeWorksheetPattern(word, {0, 2, 2})) << word.toStdString();
     EXPECT_EQ(quiz->QuizBox()->SelStart(), 0);
 }
 

@@ -56,7 +56,7 @@ TEST(OneInsert, GivesTheSameDocumentAsWritingInPlace)
 
     RichTextBox bulk;
     prepare(bulk);
-    WriteInOneInsert(bulk, writeItems);
+    writeInOneInsert(bulk, writeItems);
 
     EXPECT_EQ(describe(*bulk.document()).toStdString(), describe(*direct.document()).toStdString());
     EXPECT_EQ(bulk.SelStart(), bulk.length());

@@ -89,7 +89,7 @@ TEST_F(WordMazeFormTest, TheArrowShowsOnTheWindowOverTheDrawing)
     maze->Load(); // drawn, the copy not yet made
     const QImage onScreen = maze->grab().toImage();
     EXPECT_FALSE(blank(onScreen, arrowArea()));
-    EXPECT_TRUE(blank(ClipBoardModule::FormPicture(maze), arrowArea()));
+    EXPECT_TRUE(blank(ClipBoardModule::formPicture(maze), arrowArea()));
     maze->Unload();
 }
 

@@ -39,7 +39,7 @@ TEST_P(WorksheetHeadingLayout, ParagraphsAndFormats)
     if (c.clipArt)
         paste = [&] { box.insertPicture(picture); };
 
-    WriteWorksheetHeading(box, c.texts, paste);
+    writeWorksheetHeading(box, c.texts, paste);
 
     EXPECT_EQ(paragraphTexts(*box.document()), c.paragraphs);
     const QList<Paragraph> paragraphs = paragraphsOf(*box.document());
@@ -134,7 +134,7 @@ TEST(WorksheetAnswerKey, HeadingAndKeyInBold)
     box.document()->setDefaultFont(answerFont);
     box.setText(QStringLiteral("old key"));
 
-    WriteAnswerKey(box, QStringLiteral("Unit 3"), QStringLiteral("1)    cat\n2)    dog\n"));
+    writeAnswerKey(box, QStringLiteral("Unit 3"), QStringLiteral("1)    cat\n2)    dog\n"));
 
     EXPECT_EQ(paragraphTexts(*box.document()),
               (QStringList{"Unit 3", "Answer Key", "", "1)    cat", "2)    dog", ""}));
@@ -155,6 +155,6 @@ TEST(WorksheetAnswerKey, HeadingAndKeyInBold)
 TEST(WorksheetAnswerKey, EmptyKeyKeepsTheHeading)
 {
     RichTextBox box;
-    WriteAnswerKey(box, QStringLiteral("Colours"), QString());
+    writeAnswerKey(box, QStringLiteral("Colours"), QString());
     EXPECT_EQ(box.Text(), QStringLiteral("Colours\nAnswer Key\n\n"));
 }

@@ -63,7 +63,7 @@ TEST_F(ListFileTest, AFileWithoutLinesHoldsNoNames)
     EXPECT_TRUE(ListFile::ReadListNames(listPath(), NamePrefix::Keep).isEmpty());
     QFile::remove(listPath());
     EXPECT_TRUE(ListFile::ReadListNames(listPath(), NamePrefix::Remove).isEmpty());
-    EXPECT_TRUE(ListFile::ReadListNamesWithCounts(listPath()).isEmpty());
+    EXPECT_TRUE(ListFile::readListNamesWithCounts(listPath()).isEmpty());
     EXPECT_FALSE(QFile::exists(listPath()));
 }
 
@@ -71,7 +71,7 @@ TEST_F(ListFileTest, WordCountsAreHalfTheLinesOfEachList)
 {
     put({"[F]Chat", "cat", "chat", "dog", "chien", "owl", Sep, "Empty", Sep, "Pets", "", "", "a",
          "b"});
-    const QList<ListFile::ListCount> counts = ListFile::ReadListNamesWithCounts(listPath());
+    const QList<ListFile::ListCount> counts = ListFile::readListNamesWithCounts(listPath());
     ASSERT_EQ(counts.size(), 3);
     EXPECT_EQ(counts[0].name, "[F]Chat");
     EXPECT_EQ(counts[0].wordCount, 2.5);
@@ -198,28 +198,6 @@ TEST_F(ListFileTest, ReadListFindsTheListTheWayItsCallerHoldsTheName)
         EXPECT_EQ(list.nameLine, QString::fromUtf8(c.nameLine));
         EXPECT_EQ(list.entries, c.entries);
         EXPECT_EQ(stored(), crlf(c.file));
-    }
-}
-
-TEST_F(ListFileTest, LoadIntoWordArraysTakesAtMostAThousandWords)
-{
-    const struct {
-        int pairs;
-        bool cut;
-        int count;
-    } cases[] = {{1000, false, 1000}, {1001, true, 1000}, {3, false, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pairs);
-        const int after = c.count < SharedState::MaxWords ? c.count + 1 : 0;
-        shared().Words[after] = "left over";
-        WordEntries entries;
-        for (int i = 1; i <= c.pairs; ++i)
-            entries += {QStringLiteral("w%1").arg(i), QStringLiteral("d%1").arg(i)};
-        EXPECT_EQ(ListFile::LoadIntoWordArrays(entries), c.cut);
-        EXPECT_EQ(shared().WordCount, c.count);
-        EXPECT_EQ(shared().Words[1], "w1");
-        EXPECT_EQ(shared().Definitions[c.count], QStringLiteral("d%1").arg(c.count));
-        EXPECT_TRUE(shared().Words[after].isEmpty());
     }
 }
 

@@ -57,8 +57,8 @@ public:
     SetupProbe()
         : FullScreenForm(QStringLiteral("none.jpg"))
     {
-        Command3 = makeNavButton(QStringLiteral("Command3"), QStringLiteral("<<Back"), &SetupProbe::Command3_Click);
-        Command2 = makeNavButton(QStringLiteral("Command2"), QStringLiteral("Continue>>"), &SetupProbe::Command2_Click);
+        Command3 = makeBackButton("Command3", &SetupProbe::Command3_Click);
+        Command2 = makeContinueButton("Command2", &SetupProbe::Command2_Click);
     }
 
     QPushButton* Command3 = nullptr;
@@ -70,7 +70,6 @@ protected:
     void Form_Load() override
     {
         coverScreen();
-        placeSetupNavButtons(Command3, Command2);
     }
 
 private:

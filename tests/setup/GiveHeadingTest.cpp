@@ -23,7 +23,7 @@ TEST(HeadingProposal, SuffixOfEachWorksheetActivity)
         {Activity::Maze, "Unit 3 Word Maze!"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ProposedHeading(QStringLiteral("Unit 3"), c.activity), QLatin1String(c.heading)) << c.activity;
+        EXPECT_EQ(proposedHeading(QStringLiteral("Unit 3"), c.activity), QLatin1String(c.heading)) << c.activity;
 }
 
 class GiveHeadingTest : public ProgramFolderTest
