@@ -88,6 +88,11 @@ PrinterBackend& Printer::backend() const
     return *m_backend;
 }
 
+QString Printer::startupFontName()
+{
+    return QStringLiteral("Arial");
+}
+
 void Printer::use(const PrinterChoice& choice)
 {
     m_nextPrinterName = choice.printerName;
