@@ -4,9 +4,12 @@
 
 namespace BingoCardCount {
 
-bool reachesBox(int ascii)
+bool typable(const QString& text)
 {
-    return (ascii >= '0' && ascii <= '9') || ascii == '.' || ascii == 13 || ascii == 8;
+    for (const QChar c : text)
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char('.'))
+            return false;
+    return true;
 }
 
 std::optional<int16_t> parse(const QString& text)

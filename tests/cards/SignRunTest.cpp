@@ -63,8 +63,9 @@ TEST_P(SignWordSizes, TakeTheLargestSizeUnderNineTenthsOfTheWidth)
     ASSERT_GE(size, 1);
     ASSERT_LE(size, 120);
     EXPECT_LT(widthAt(word, font, size), widest);
-    if (size < 120)
+    if (size < 120) {
         EXPECT_GE(widthAt(word, font, size + 1), widest);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, SignWordSizes,

@@ -31,12 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Typed, BingoCardCountText,
                                            CountCase{"2..", 0}, CountCase{"12a", 0}, CountCase{" 12", 0},
                                            CountCase{"-5", 0}));
 
-TEST(BingoCardCountKeys, OnlyDigitsPointEnterAndBackspaceReachTheBox)
+TEST(BingoCardCountTyping, TakesOnlyDigitsAndPoints)
 {
-    for (int ascii = 0; ascii < 256; ++ascii) {
-        const bool expected = (ascii >= '0' && ascii <= '9') || ascii == '.' || ascii == 13 || ascii == 8;
-        EXPECT_EQ(BingoCardCount::reachesBox(ascii), expected) << ascii;
-    }
+    for (const char* text : {"", "20", "2.5", "..", "999"})
+        EXPECT_TRUE(BingoCardCount::typable(QString::fromUtf8(text))) << text;
+    for (const char* text : {"a", "2a", "-5", " ", "1,5", "1e3", "+1", "²", "٣"})
+        EXPECT_FALSE(BingoCardCount::typable(QString::fromUtf8(text))) << text;
 }
 
 } // namespace
