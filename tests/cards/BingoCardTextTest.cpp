@@ -63,6 +63,11 @@ struct PlacedText
     int firstColumn;
 };
 
+void PrintTo(const PlacedText& placed, std::ostream* os)
+{
+    *os << '"' << placed.text << "\" in column " << placed.column << ", row " << placed.row;
+}
+
 class BingoCardTextPlacement : public ::testing::TestWithParam<PlacedText>
 {
 };

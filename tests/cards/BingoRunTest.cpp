@@ -98,6 +98,11 @@ struct FailingJob
     int cardsPrinted;
 };
 
+void PrintTo(const FailingJob& failing, std::ostream* os)
+{
+    *os << "job " << failing.firstFailingJob << " fails";
+}
+
 class BingoRunPrinterFailure : public BingoRun, public ::testing::WithParamInterface<FailingJob>
 {
 };

@@ -36,6 +36,11 @@ struct SheetKind
     const char* firstLine;
 };
 
+void PrintTo(const SheetKind& kind, std::ostream* os)
+{
+    *os << kind.words << (kind.withDefinitions ? " words with definitions" : " words only");
+}
+
 class CallSheetKinds : public CallSheet, public ::testing::WithParamInterface<SheetKind>
 {
 };

@@ -50,6 +50,11 @@ struct SizedWord
     const char* font;
 };
 
+void PrintTo(const SizedWord& sized, std::ostream* os)
+{
+    *os << '"' << sized.word << "\" in " << sized.font;
+}
+
 class SignWordSizes : public Signs, public ::testing::WithParamInterface<SizedWord>
 {
 };
@@ -166,8 +171,7 @@ TEST_F(Signs, EachWordIsALandscapeJobOfOnePage)
         EXPECT_EQ(job.orientation, PrintOrientation::Landscape);
         EXPECT_EQ(job.pageCount, 1);
         ASSERT_EQ(job.ops.size(), 1);
-        EXPECT_EQ(job.ops[0].text.split('\n', Qt::SkipEmptyParts),
-                  QStringList({QStringLiteral("w%1").arg(i + 1), QStringLiteral("means w%1").arg(i + 1)}));
+        EXPECT_EQ(job.ops[0].text, QStringLiteral("\nw%1\n\nmeans w%1").arg(i + 1));
         // Inside half-inch margins of the 11 x 8.5 inch page, whose printable area starts a quarter inch in.
         EXPECT_EQ(job.ops[0].from, QPointF(150, 150));
         EXPECT_EQ(job.ops[0].to, QPointF(6150, 4650));

@@ -365,6 +365,14 @@ TEST_F(RichTextBoxPrintTest, PrintsOnlyTheSelectionWhenAskedTo)
     EXPECT_EQ(box.Text(), "first line\nsecond line");
 }
 
+TEST_F(RichTextBoxPrintTest, EmptyLinesAtTheTopOfAPageAreRecorded)
+{
+    RichTextBox box;
+    box.setText("\n\nthird");
+    ASSERT_TRUE(box.print(Printer::current(), false));
+    EXPECT_EQ(recording->jobs().first().ops[0].text, "\n\nthird");
+}
+
 TEST_F(RichTextBoxPrintTest, AnEmptyFirstLineKeepsItsSize)
 {
     RichTextBox box;

@@ -10,6 +10,11 @@ struct CountCase
     int count; // 0: refused
 };
 
+void PrintTo(const CountCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
+
 class BingoCardCountText : public ::testing::TestWithParam<CountCase>
 {
 };
