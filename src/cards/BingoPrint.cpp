@@ -24,7 +24,7 @@ namespace {
 using WizardLook::named;
 using WizardLook::timesBold;
 
-constexpr double kLabel2Left = 600;
+constexpr double kLabel2Left = 1500;
 constexpr double kLabel2Top = 600;
 constexpr double kFrameWidth = 8400;
 constexpr double kFrameHeight = 1140;
@@ -66,8 +66,11 @@ BingoPrint::BingoPrint(QWidget* parent)
     Option1 = named<QRadioButton>("Option1", Frame1, QStringLiteral("Direct Print (HIGHLY RECOMENDED)"));
     Option2 = named<QRadioButton>("Option2", Frame1,
                                   QStringLiteral("Send to Word Processor (Only if Direct Print has problems)"));
-    for (QRadioButton* option : {Option1, Option2})
-        option->setFont(timesBold(12));
+    for (QRadioButton* option : {Option1, Option2}) {
+        QFont font = timesBold(12);
+        font.setUnderline(false); // not the frame's caption's
+        option->setFont(font);
+    }
 
     ProgressBar1 = named<QProgressBar>("ProgressBar1", this);
     ProgressBar1->hide();

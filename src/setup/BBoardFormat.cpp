@@ -20,13 +20,13 @@ using WizardLook::timesBold;
 
 constexpr double kPreviewWidth = 9600;
 constexpr double kPreviewHeight = 2700;
-constexpr double kWordTop = 300;
+constexpr double kWordTop = 420;
 constexpr double kWordHeight = 1100;
-constexpr double kDefinitionTop = 1500;
+constexpr double kDefinitionTop = 1560;
 constexpr double kDefinitionHeight = 900;
 constexpr double kFrameWidth = 6600;
-constexpr double kFrameHeight = 1500;
-constexpr double kListTop = 840;
+constexpr double kFrameHeight = 1800;
+constexpr double kListTop = 1200;
 constexpr double kListHeight = 375;
 const QString DefaultFont = QStringLiteral("Times New Roman");
 
@@ -87,8 +87,8 @@ void BBoardFormat::Form_Load()
     const double frameLeft = (W - kFrameWidth) / 2;
     for (int i = 0; i < 2; ++i) {
         placeTwips(Frame2[i], frameLeft, frame0Top + i * 1.1 * kFrameHeight, kFrameWidth, kFrameHeight);
-        placeTwips(Check1[i], 240, 360, 255, 255);
-        placeTwips(Label3[i], 600, 330, 3000, 315);
+        placeTwips(Check1[i], 240, 450, 255, 255);
+        placeTwips(Label3[i], 600, 420, 3000, 315);
         placeTwips(m_colorCaption[i], 240, kListTop - 330, 1200, 315);
         placeTwips(cmbFontColor[i], 240, kListTop, 2000, kListHeight);
         placeTwips(m_fontCaption[i], 2640, kListTop - 330, 1200, 315);

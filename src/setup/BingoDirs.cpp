@@ -15,7 +15,7 @@ namespace {
 using WizardLook::named;
 using WizardLook::timesBold;
 
-constexpr double kLabel2Left = 600;
+constexpr double kLabel2Left = 1500;
 constexpr double kLabel2Top = 600;
 constexpr double kLabel1Width = 9600;
 constexpr double kLabel1Height = 840;
@@ -48,6 +48,7 @@ BingoDirs::BingoDirs(QWidget* parent)
                        "well as a Teacher's Call Sheet. The call sheet will have definitions on it. The student cards "
                        "will have the words on them. You will be prompted to print at the end of this wizard."),
         timesBold(24), this);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setWordWrap(true);
 
     Label1 = WizardLook::makeLabel("Label1",

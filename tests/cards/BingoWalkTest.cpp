@@ -4,20 +4,17 @@
 #include "platform/Program.h"
 #include "setup/BBoardFormat.h"
 #include "setup/BingoDirs.h"
-#include "setup/ChooseList.h"
-#include "setup/PickWords.h"
-#include "setup/WhatIsIt.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WizardWalk.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace {
@@ -41,35 +38,6 @@ protected:
         RecordingPrinterBackend::install();
     }
 
-    // Title → WhatIsIt → ChooseList → PickWords with every word of the list marked → Continue.
-    // The note on a words-only list is answered OK.
-    void walkToOptions(Activity::Code activity, const QString& listName, bool wordsOnly = false)
-    {
-        Program::ShowTitle();
-        Title* title = waitForWindow<Title>();
-        ASSERT_NE(title, nullptr);
-        click(title, QStringLiteral("Command1(%1)").arg(activity));
-        WhatIsIt* whatIsIt = waitForWindow<WhatIsIt>();
-        ASSERT_NE(whatIsIt, nullptr);
-        click(whatIsIt, "Command2");
-
-        ChooseList* chooseList = waitForWindow<ChooseList>();
-        ASSERT_NE(chooseList, nullptr);
-        auto* lists = Gui::control<QListWidget>(chooseList, "TheLists");
-        ASSERT_TRUE(waitFor([&] { return lists->count() > 0; }));
-        const auto found = lists->findItems(listName + QLatin1String(" ("), Qt::MatchStartsWith);
-        ASSERT_EQ(found.size(), 1) << listName.toStdString();
-        lists->setCurrentItem(found.first());
-        if (wordsOnly)
-            ScriptedDialogs::answerMessage(MsgAnswer::OK);
-        click(chooseList, "Command1");
-
-        PickWords* pickWords = waitForWindow<PickWords>();
-        ASSERT_NE(pickWords, nullptr);
-        click(pickWords, "ChooseRandom"); // "Choose All Words"
-        click(pickWords, "Command2");
-    }
-
     // "Print!" on the print screen, answered Yes, then the message at the end answered OK.
     void print()
     {
@@ -86,7 +54,7 @@ protected:
 
 TEST_F(BingoWalkTest, BingoCardsPrintedFromTheTitleScreen)
 {
-    walkToOptions(Activity::BingoCards, QStringLiteral("Weather and Climate"));
+    WizardWalk::toActivityOptions(Activity::BingoCards, QStringLiteral("Weather and Climate"));
     BingoDirs* count = waitForWindow<BingoDirs>();
     ASSERT_NE(count, nullptr);
     Gui::control<QLineEdit>(count, "Text1")->setText(QStringLiteral("2"));
@@ -105,7 +73,8 @@ TEST_F(BingoWalkTest, BingoCardsPrintedFromTheTitleScreen)
 
 TEST_F(BingoWalkTest, BingoCardsOfAWordsOnlyListToTheWordProcessor)
 {
-    walkToOptions(Activity::BingoCards, QStringLiteral("Spelling Words - Tricky Words"), true);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK); // the note on a words-only list
+    WizardWalk::toActivityOptions(Activity::BingoCards, QStringLiteral("Spelling Words - Tricky Words"));
     BingoDirs* count = waitForWindow<BingoDirs>();
     ASSERT_NE(count, nullptr);
     Gui::control<QLineEdit>(count, "Text1")->setText(QStringLiteral("3"));
@@ -128,7 +97,7 @@ TEST_F(BingoWalkTest, BingoCardsOfAWordsOnlyListToTheWordProcessor)
 
 TEST_F(BingoWalkTest, SignsPrintedFromTheTitleScreen)
 {
-    walkToOptions(Activity::BulletinBoardSigns, QStringLiteral("Ocean Animals"));
+    WizardWalk::toActivityOptions(Activity::BulletinBoardSigns, QStringLiteral("Ocean Animals"));
     const int words = shared().WordCount;
     ASSERT_GT(words, 5);
     const QString first = shared().Words[1];
