@@ -15,6 +15,7 @@
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -275,7 +276,10 @@ TEST_F(BingoPrintTest, BackLeadsToAFreshSetUpScreen)
 
     openSigns(4);
     Gui::click(screen, "Command2");
-    ASSERT_NE(Gui::waitForWindow<BBoardFormat>(), nullptr);
+    auto* format = Gui::waitForWindow<BBoardFormat>();
+    ASSERT_NE(format, nullptr);
+    for (const char* box : {"Check1(0)", "Check1(1)"})
+        EXPECT_TRUE(Gui::control<QCheckBox>(format, box)->isChecked()) << box;
 }
 
 } // namespace
