@@ -232,7 +232,7 @@ TEST_F(EndToEndTest, SpellingQuizFromTheTitleScreen)
     const QList<WordEntry> list = shippedList(listName);
     ASSERT_GT(list.size(), 10);
 
-    walkToOptions(Activity::SpellingQuiz, listName);
+    WizardWalk::toActivityOptions(Activity::SpellingQuiz, listName);
     const QString heading = listName + QLatin1String(" Spelling Quiz");
     QuizForm* quiz = walkFromHeading(heading);
     ASSERT_NE(quiz, nullptr);
