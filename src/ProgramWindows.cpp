@@ -1,10 +1,13 @@
 #include "ProgramWindows.h"
 
+#include "cards/BingoPrint.h"
 #include "cards/CardsPrint.h"
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
 #include "platform/Program.h"
 #include "platform/WizardRoute.h"
+#include "setup/BBoardFormat.h"
+#include "setup/BingoDirs.h"
 #include "setup/ChooseList.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
@@ -34,4 +37,7 @@ void registerProgramWindows()
     WizardRoute::add<GetBlanks>(S::GetBlanks);
     WizardRoute::add<PleaseWait>(S::PleaseWait);
     WizardRoute::add<CardsPrint>(S::CardsPrint);
+    WizardRoute::add<BingoDirs>(S::BingoDirs);
+    WizardRoute::add<BBoardFormat>(S::BBoardFormat);
+    WizardRoute::add<BingoPrint>(S::BingoPrint);
 }

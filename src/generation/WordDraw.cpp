@@ -4,11 +4,16 @@
 
 namespace WordDraw {
 
-void Start(SharedState& state, int count)
+void Flag(SharedState& state, int count)
 {
     state.WordFlags.fill(false);
     for (int k = 1; k <= count && k <= SharedState::MaxWords; ++k)
         state.WordFlags[k] = true;
+}
+
+void Start(SharedState& state, int count)
+{
+    Flag(state, count);
     Random::Randomize();
 }
 

@@ -7,7 +7,9 @@
 // still flagged and clears that flag.
 namespace WordDraw {
 
-// Clears every flag, flags words 1 to count and seeds the random generator from the clock.
+// Clears every flag and flags words 1 to count.
+void Flag(SharedState& state, int count);
+// Flag(), then seeds the random generator from the clock.
 void Start(SharedState& state, int count);
 // The next word index (1 to count); call at most count times after Start.
 int Next(SharedState& state, int count);

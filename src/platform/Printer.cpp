@@ -30,6 +30,7 @@ QPageLayout::Orientation pageOrientation(PrintOrientation orientation)
 QStringList pageTexts(QTextDocument& document, int pageCount)
 {
     QStringList pages(pageCount);
+    QList<bool> started(pageCount, false); // an empty first line still counts
     const double pageHeight = document.pageSize().height();
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -40,8 +41,9 @@ QStringList pageTexts(QTextDocument& document, int pageCount)
             const int page = std::clamp(int((blockRect.top() + line.y()) / pageHeight), 0, pageCount - 1);
             QString text = block.text().mid(line.textStart(), line.textLength());
             text.remove(QChar::ObjectReplacementCharacter);
-            if (!pages[page].isEmpty())
+            if (started[page])
                 pages[page] += QLatin1Char('\n');
+            started[page] = true;
             pages[page] += text;
         }
     }
@@ -86,6 +88,11 @@ void Printer::install(std::unique_ptr<PrinterBackend> backend)
 PrinterBackend& Printer::backend() const
 {
     return *m_backend;
+}
+
+QString Printer::startupFontName()
+{
+    return QStringLiteral("Arial");
 }
 
 void Printer::use(const PrinterChoice& choice)

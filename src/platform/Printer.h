@@ -93,6 +93,9 @@ public:
 
     PrinterBackend& backend() const;
 
+    // The face a printer starts with, before any font name is set.
+    static QString startupFontName();
+
     // The printer and copies chosen in the printer dialog, for the next job only.
     void use(const PrinterChoice& choice);
 
@@ -155,7 +158,7 @@ private:
     PrintOrientation m_orientation = PrintOrientation::Portrait;
     int m_drawWidth = 1;
     PrintDrawStyle m_drawStyle = PrintDrawStyle::Solid;
-    QString m_fontName = QStringLiteral("Arial");
+    QString m_fontName = startupFontName();
     double m_fontSize = 10;
     bool m_fontBold = false;
     bool m_fontUnderline = false;

@@ -352,6 +352,8 @@ bool RichTextBox::fromRtf(const QByteArray& rtf)
 bool RichTextBox::print(Printer& printer, bool selectionOnly) const
 {
     std::unique_ptr<QTextDocument> copy(m_document->clone());
+    // The copy loses the first paragraph's own format, which sets its height while it is empty.
+    QTextCursor(copy.get()).setBlockCharFormat(m_document->begin().charFormat());
     if (selectionOnly && m_cursor.hasSelection()) {
         QTextCursor outside(copy.get());
         outside.setPosition(m_cursor.selectionEnd());

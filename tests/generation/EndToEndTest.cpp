@@ -6,26 +6,24 @@
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
-#include "setup/ChooseList.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveHeading.h"
 #include "setup/GiveMazeClues.h"
 #include "setup/LanguageCodes.h"
 #include "setup/PickWords.h"
-#include "setup/WhatIsIt.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
 #include "support/DocumentParagraphs.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WizardWalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 #include <QTextDocument>
 
@@ -87,37 +85,6 @@ protected:
     QStringList blanksLines() const
     {
         return TextFile::readLines(file(QStringLiteral("kez-langblanks.dat"))).value_or(QStringList());
-    }
-
-    // Title → WhatIsIt → ChooseList → PickWords with every word of the list marked; the
-    // definitions question of the BlackOut worksheet is answered Yes.
-    void walkToOptions(Activity::Code activity, const QString& listName)
-    {
-        Program::ShowTitle();
-        Title* title = waitForWindow<Title>();
-        ASSERT_NE(title, nullptr);
-        click(title, QStringLiteral("Command1(%1)").arg(activity));
-        EXPECT_EQ(shared().ActivityCode, activity);
-
-        WhatIsIt* whatIsIt = waitForWindow<WhatIsIt>();
-        ASSERT_NE(whatIsIt, nullptr);
-        click(whatIsIt, "Command2");
-
-        ChooseList* chooseList = waitForWindow<ChooseList>();
-        ASSERT_NE(chooseList, nullptr);
-        auto* lists = Gui::control<QListWidget>(chooseList, "TheLists");
-        ASSERT_TRUE(waitFor([&] { return lists->count() > 0; }));
-        const auto found = lists->findItems(listName + QLatin1String(" ("), Qt::MatchStartsWith);
-        ASSERT_EQ(found.size(), 1) << listName.toStdString();
-        lists->setCurrentItem(found.first());
-        click(chooseList, "Command1");
-
-        PickWords* pickWords = waitForWindow<PickWords>();
-        ASSERT_NE(pickWords, nullptr);
-        click(pickWords, "ChooseRandom"); // "Choose All Words"
-        if (activity == Activity::BlackOut)
-            ScriptedDialogs::answerMessage(MsgAnswer::Yes);
-        click(pickWords, "Command2");
     }
 
     // GiveHeading → GetBlanks (with the Class blank ticked) → PleaseWait → QuizForm. The language,
@@ -208,7 +175,7 @@ TEST_F(EndToEndTest, ClozeWorksheetFromTheTitleScreen)
     const QList<WordEntry> list = shippedList(listName);
     ASSERT_GT(list.size(), 10);
 
-    walkToOptions(Activity::Cloze, listName);
+    WizardWalk::toActivityOptions(Activity::Cloze, listName);
     GiveCLOZEPat* options = waitForWindow<GiveCLOZEPat>();
     ASSERT_NE(options, nullptr);
     Gui::control<QRadioButton>(options, "CLOp(1)")->click(); // Every 3 Letters
@@ -241,7 +208,8 @@ TEST_F(EndToEndTest, BlackOutWorksheetFromTheTitleScreen)
     const QList<WordEntry> list = shippedList(listName);
     ASSERT_GT(list.size(), 5);
 
-    walkToOptions(Activity::BlackOut, listName);
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes); // give the definitions
+    WizardWalk::toActivityOptions(Activity::BlackOut, listName);
     const QString heading = listName + QLatin1String(" Blackout Worksheet");
     QuizForm* quiz = walkFromHeading(heading);
     ASSERT_NE(quiz, nullptr);
@@ -267,7 +235,7 @@ TEST_F(EndToEndTest, SpellingQuizFromTheTitleScreen)
     const QList<WordEntry> list = shippedList(listName);
     ASSERT_GT(list.size(), 10);
 
-    walkToOptions(Activity::SpellingQuiz, listName);
+    WizardWalk::toActivityOptions(Activity::SpellingQuiz, listName);
     const QString heading = listName + QLatin1String(" Spelling Quiz");
     QuizForm* quiz = walkFromHeading(heading);
     ASSERT_NE(quiz, nullptr);
@@ -352,7 +320,7 @@ TEST_F(EndToEndTest, MazeWorksheetFromTheTitleScreen)
     ASSERT_GE(list.size(), 5);
     ASSERT_LE(list.size(), 30);
 
-    walkToOptions(Activity::Maze, listName);
+    WizardWalk::toActivityOptions(Activity::Maze, listName);
     const QString heading = listName + QLatin1String(" Word Maze!");
     ASSERT_NE(waitForWindow<GiveMazeClues>(), nullptr);
     click(Form::find<GiveMazeClues>(), "Command1");
@@ -435,7 +403,7 @@ TEST_F(EndToEndTest, AMazeThatCannotBeMadeLeadsBackToTheTitle)
         lines << QString(126, QLatin1Char('a' + k)) << QStringLiteral("a long word");
     writeLines(QStringLiteral("thelists.dat"), lines);
 
-    walkToOptions(Activity::Maze, QStringLiteral("Long words"));
+    WizardWalk::toActivityOptions(Activity::Maze, QStringLiteral("Long words"));
     GiveMazeClues* options = waitForWindow<GiveMazeClues>();
     ASSERT_NE(options, nullptr);
     click(options, "Check2"); // "No Diagonals (makes maze much easier)"

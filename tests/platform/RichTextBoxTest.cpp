@@ -365,6 +365,30 @@ TEST_F(RichTextBoxPrintTest, PrintsOnlyTheSelectionWhenAskedTo)
     EXPECT_EQ(box.Text(), "first line\nsecond line");
 }
 
+TEST_F(RichTextBoxPrintTest, EmptyLinesAtTheTopOfAPageAreRecorded)
+{
+    RichTextBox box;
+    box.setText("\n\nthird");
+    ASSERT_TRUE(box.print(Printer::current(), false));
+    EXPECT_EQ(recording->jobs().first().ops[0].text, "\n\nthird");
+}
+
+TEST_F(RichTextBoxPrintTest, AnEmptyFirstLineKeepsItsSize)
+{
+    RichTextBox box;
+    box.setSelFontSize(600); // taller than the 7.5 inches inside the margins of a landscape page
+    box.setSelText("\n");
+    box.setSelFontSize(12);
+    box.setSelText("below");
+    Printer::current().setOrientation(PrintOrientation::Landscape);
+    ASSERT_TRUE(box.print(Printer::current(), false));
+    Printer::current().setOrientation(PrintOrientation::Portrait);
+    const PrintJob& job = recording->jobs().first();
+    EXPECT_EQ(job.pageCount, 2);
+    EXPECT_EQ(job.ops.last().text, "below");
+    EXPECT_EQ(job.ops.last().page, 2);
+}
+
 TEST_F(RichTextBoxPrintTest, PageBreaksAndLongTextMakePages)
 {
     RichTextBox box;

@@ -1,0 +1,73 @@
+#include "cards/BingoRun.h"
+
+#include "cards/BingoCard.h"
+#include "cards/BingoCardDrawing.h"
+#include "cards/BingoCardText.h"
+#include "document/WorksheetFiles.h"
+#include "platform/Printer.h"
+#include "platform/RichTextBox.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
+#include "state/SharedState.h"
+
+namespace {
+
+void appendPageBreakMarker(RichTextBox& box)
+{
+    box.moveToEnd();
+    box.setSelText(QLatin1Char('\n') + PageBreakMarker + QLatin1Char('\n'));
+}
+
+} // namespace
+
+BingoRunResult PrintBingoRun(const RichTextBox& callSheet, Printer& printer, SharedState& state,
+                             const CardDone& cardDone)
+{
+    BingoRunResult result;
+    result.outcome = BingoRunResult::Outcome::PrinterFailed;
+    printer.setOrientation(PrintOrientation::Portrait);
+    if (!callSheet.print(printer, false))
+        return result;
+    result.callSheetPrinted = true;
+    for (int k = 1; k <= state.BingoCardCount; ++k) {
+        if (!PrintBingoCard(printer, FillBingoCard(state)))
+            return result;
+        result.cardsPrinted = k;
+        cardDone(k);
+    }
+    result.outcome = BingoRunResult::Outcome::Printed;
+    return result;
+}
+
+BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state, const CardDone& cardDone)
+{
+    appendPageBreakMarker(box);
+    for (int k = 1; k <= state.BingoCardCount; ++k) {
+        AppendBingoCardText(box, FillBingoCard(state));
+        if (k < state.BingoCardCount)
+            appendPageBreakMarker(box);
+        cardDone(k);
+    }
+
+    BingoRunResult result;
+    result.file = WorksheetFiles::nextWordProcessorFile();
+    if (!box.saveFile(result.file) || !ReplacePageBreakMarkers(result.file)) {
+        result.outcome = BingoRunResult::Outcome::NotWritten;
+        return result;
+    }
+    result.outcome = Shell::Execute(result.file, true) == Shell::Failed ? BingoRunResult::Outcome::NoWordProcessor
+                                                                         : BingoRunResult::Outcome::Opened;
+    return result;
+}
+
+bool ReplacePageBreakMarkers(const QString& path)
+{
+    LineStore store;
+    if (!store.load(path))
+        return false;
+    const QString marker = QStringLiteral("\\par ") + PageBreakMarker;
+    for (QString& line : store.lines())
+        if (line.trimmed() == marker)
+            line = QStringLiteral("\\page");
+    return store.save();
+}

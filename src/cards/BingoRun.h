@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Printer;
+class RichTextBox;
+struct SharedState;
+
+// The two ways a bingo run ends up with the call sheet and BingoCardCount cards: straight on the
+// printer, or as one RTF file for the word processor with a page per card. The print screen
+// shows the progress and the outcome.
+
+// What a run did.
+struct BingoRunResult
+{
+    enum class Outcome {
+        Printed,          // the call sheet and every card went to the printer
+        PrinterFailed,    // a job could not be printed; the run stopped there
+        Opened,           // the file was handed to the word processor
+        NoWordProcessor,  // the file was written but nothing could open it
+        NotWritten,       // the file could not be written or rewritten
+    };
+    Outcome outcome = Outcome::Printed;
+    bool callSheetPrinted = false;
+    int cardsPrinted = 0;
+    QString file;
+};
+
+// Told the number of each card once it is done.
+using CardDone = std::function<void(int card)>;
+
+// The call sheet in the box as one portrait job, then a landscape job per card.
+BingoRunResult PrintBingoRun(const RichTextBox& callSheet, Printer& printer, SharedState& state,
+                             const CardDone& cardDone);
+
+// Appends the cards as text to the call sheet in the box, a page-break marker before each, saves
+// the box as the next temporary RTF file of the program folder, turns the markers into page
+// breaks and opens the file with the desktop's program for it.
+BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state, const CardDone& cardDone);
+
+// The paragraph between two pages of the hand-off file until it is rewritten.
+inline const QString PageBreakMarker = QStringLiteral("PPPPP");
+
+// Rewrites the saved file line by line: every line that reads "\par PPPPP" (blanks around it
+// aside) becomes "\page". False when the file cannot be read or written back.
+bool ReplacePageBreakMarkers(const QString& path);

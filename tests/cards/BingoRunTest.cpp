@@ -1,0 +1,186 @@
+#include "cards/BingoRun.h"
+
+#include "BingoTestWords.h"
+#include "cards/BingoCard.h"
+#include "cards/BingoCardText.h"
+#include "cards/CallSheet.h"
+#include "platform/Printer.h"
+#include "platform/PrinterBackends.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RichTextBox.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
+#include "state/SharedState.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/RecordingShell.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BingoRun : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        recording = &RecordingPrinterBackend::install();
+        useBingoWords(numberedWords(24));
+    }
+    void TearDown() override
+    {
+        RecordingPrinterBackend::install();
+        ProgramFolderTest::TearDown();
+    }
+
+    BingoRunResult runDirect(int cards)
+    {
+        shared().BingoCardCount = int16_t(cards);
+        BuildCallSheet(box, shared());
+        return PrintBingoRun(box, Printer::current(), shared(), [this](int k) { done << k; });
+    }
+
+    BingoRunResult runHandOff(int cards)
+    {
+        shared().BingoCardCount = int16_t(cards);
+        BuildCallSheet(box, shared());
+        return HandBingoRunToWordProcessor(box, shared(), [this](int k) { done << k; });
+    }
+
+    static QStringList textsOf(const PrintJob& job)
+    {
+        QStringList texts;
+        for (const PrintOp& op : job.ops)
+            texts << op.text;
+        return texts;
+    }
+
+    static QString fileText(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    RecordingPrinterBackend* recording = nullptr;
+    RichTextBox box;
+    QList<int> done;
+};
+
+TEST_F(BingoRun, DirectPrintIsAPortraitCallSheetAndALandscapeJobPerCard)
+{
+    Printer::current().setOrientation(PrintOrientation::Landscape); // as an earlier card run leaves it
+    const BingoRunResult result = runDirect(3);
+    EXPECT_EQ(result.outcome, BingoRunResult::Outcome::Printed);
+    EXPECT_EQ(result.cardsPrinted, 3);
+    EXPECT_EQ(done, QList<int>({1, 2, 3}));
+
+    const QList<PrintJob>& jobs = recording->jobs();
+    ASSERT_EQ(jobs.size(), 4);
+    EXPECT_EQ(jobs[0].orientation, PrintOrientation::Portrait);
+    ASSERT_FALSE(jobs[0].ops.isEmpty());
+    EXPECT_EQ(jobs[0].ops[0].kind, PrintOp::Kind::RichText);
+    EXPECT_TRUE(jobs[0].ops[0].text.startsWith(QStringLiteral("Vocabulary Bingo\nTeacher Call Sheet")));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(jobs[k].orientation, PrintOrientation::Landscape);
+        EXPECT_EQ(jobs[k].pageCount, 1);
+    }
+    EXPECT_NE(textsOf(jobs[1]), textsOf(jobs[2])) << "each card is filled afresh";
+}
+
+struct FailingJob
+{
+    int firstFailingJob;
+    bool callSheetPrinted;
+    int cardsPrinted;
+};
+
+void PrintTo(const FailingJob& failing, std::ostream* os)
+{
+    *os << "job " << failing.firstFailingJob << " fails";
+}
+
+class BingoRunPrinterFailure : public BingoRun, public ::testing::WithParamInterface<FailingJob>
+{
+};
+
+TEST_P(BingoRunPrinterFailure, StopsAtTheJobThatFailed)
+{
+    recording->failAfter(GetParam().firstFailingJob - 1);
+    const BingoRunResult result = runDirect(5);
+    EXPECT_EQ(result.outcome, BingoRunResult::Outcome::PrinterFailed);
+    EXPECT_EQ(result.callSheetPrinted, GetParam().callSheetPrinted);
+    EXPECT_EQ(result.cardsPrinted, GetParam().cardsPrinted);
+    EXPECT_EQ(done.size(), GetParam().cardsPrinted);
+    EXPECT_EQ(recording->jobs().size(), GetParam().firstFailingJob - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BingoRunPrinterFailure,
+                         ::testing::Values(FailingJob{1, false, 0}, FailingJob{2, true, 0}, FailingJob{4, true, 2}));
+
+class BingoHandOff : public BingoRun, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(BingoHandOff, WritesTheCallSheetAndAPagePerCardAndOpensIt)
+{
+    const int cards = GetParam();
+    const BingoRunResult result = runHandOff(cards);
+    EXPECT_EQ(result.outcome, BingoRunResult::Outcome::Opened);
+    EXPECT_EQ(done.size(), cards);
+    EXPECT_EQ(QFileInfo(result.file).absolutePath(), QFileInfo(ProgramFolder::path()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(result.file).fileName().contains(QRegularExpression("^temp([1-9][0-9]{0,2}|1000)\\.rtf$")));
+    ASSERT_EQ(RecordingShell::calls().size(), 1);
+    EXPECT_EQ(RecordingShell::calls()[0].target, result.file);
+    EXPECT_TRUE(RecordingShell::calls()[0].maximised);
+
+    const QString letters = BingoCardText::lines(BingoCard())[0];
+    const QString rtf = fileText(result.file);
+    EXPECT_FALSE(rtf.contains(PageBreakMarker));
+    EXPECT_EQ(rtf.count(QStringLiteral("\r\n\\page\r\n")), cards);
+    // The call sheet comes first; after the last page break only the last card follows.
+    const qsizetype lastBreak = rtf.lastIndexOf(QStringLiteral("\\page"));
+    EXPECT_LT(rtf.indexOf(QStringLiteral("Teacher Call Sheet")), rtf.indexOf(QStringLiteral("\\page")));
+    EXPECT_EQ(rtf.mid(lastBreak).count(letters), 1);
+
+    RichTextBox opened;
+    ASSERT_TRUE(opened.loadFile(result.file));
+    const QStringList paragraphs = opened.Text().split('\n');
+    EXPECT_EQ(paragraphs.count(letters), cards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, BingoHandOff, ::testing::Values(1, 3));
+
+TEST_F(BingoRun, HandOffWithoutAWordProcessorKeepsTheFile)
+{
+    RecordingShell::setResult(Shell::Failed);
+    const BingoRunResult result = runHandOff(2);
+    EXPECT_EQ(result.outcome, BingoRunResult::Outcome::NoWordProcessor);
+    EXPECT_TRUE(QFileInfo::exists(result.file));
+}
+
+TEST_F(BingoRun, AFileThatCannotBeWrittenIsNeitherRewrittenNorOpened)
+{
+    // A program folder below a plain file cannot hold files, whoever runs the test.
+    ProgramFolder::set(file(QStringLiteral("kezdata.new")) + QStringLiteral("/below"));
+    const BingoRunResult result = runHandOff(1);
+    ProgramFolder::set(folder());
+    EXPECT_EQ(result.outcome, BingoRunResult::Outcome::NotWritten);
+    EXPECT_TRUE(RecordingShell::calls().isEmpty());
+}
+
+TEST_F(BingoRun, OnlyWholeMarkerLinesBecomePageBreaks)
+{
+    const QString path = file(QStringLiteral("temp5.rtf"));
+    ASSERT_TRUE(TextFile::writeLines(path, {"{\\rtf1", "\\par PPPPP", "  \\par PPPPP  ", "\\par PPPPPP",
+                                            "\\par \\b PPPPP", "\\par x PPPPP", "}"}));
+    ASSERT_TRUE(ReplacePageBreakMarkers(path));
+    EXPECT_EQ(*TextFile::readLines(path), QStringList({"{\\rtf1", "\\page", "\\page", "\\par PPPPPP",
+                                                       "\\par \\b PPPPP", "\\par x PPPPP", "}"}));
+    EXPECT_FALSE(ReplacePageBreakMarkers(file(QStringLiteral("missing.rtf"))));
+}
+
+} // namespace
