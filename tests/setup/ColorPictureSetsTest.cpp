@@ -1,0 +1,76 @@
+#include "setup/ColorPictureSets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void writeDrawing(const QString& path)
+{
+    QImage drawing(10, 10, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    ASSERT_TRUE(drawing.save(path, "JPG"));
+}
+
+} // namespace
+
+TEST(ColorPictureSets, ListsEveryRegionFileByItsNameAlphabetically)
+{
+    QTemporaryDir dir;
+    for (const char* file : {"rocket.cs", "Butterfly.cs", "apple.cs", "fish.jpg", "fishC.jpg", "notes.txt", "two words.cs"})
+        writeFile(dir.filePath(QLatin1String(file)), "1\r\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.cs")));
+    EXPECT_EQ(ColorPictureSets::names(dir.path()), QStringList({"apple", "Butterfly", "rocket", "two words"}));
+
+    EXPECT_TRUE(ColorPictureSets::names(dir.filePath(QStringLiteral("missing"))).isEmpty());
+    QTemporaryDir empty;
+    EXPECT_TRUE(ColorPictureSets::names(empty.path()).isEmpty());
+}
+
+TEST(ColorPictureSets, TheFilesOfASet)
+{
+    EXPECT_EQ(ColorPictureSets::drawingFile("/p/cs", "fish"), "/p/cs/fish.jpg");
+    EXPECT_EQ(ColorPictureSets::colouredFile("/p/cs", "fish"), "/p/cs/fishC.jpg");
+    EXPECT_EQ(ColorPictureSets::regionFile("/p/cs", " fish "), "/p/cs/ fish .cs");
+    EXPECT_EQ(ColorPictureSets::picturePath("/p/cs", " fish "), "/p/cs/fish.jpg");
+}
+
+TEST(ColorPictureSets, ASetIsUsableWhenItsDrawingAndRegionFileCanBeRead)
+{
+    QTemporaryDir dir;
+    writeDrawing(dir.filePath(QStringLiteral("good.jpg")));
+    writeFile(dir.filePath(QStringLiteral("good.cs")), "600\r\n900\r\n3\r\n14\r\n");
+    writeFile(dir.filePath(QStringLiteral("nodrawing.cs")), "600\r\n900\r\n3\r\n14\r\n");
+    writeFile(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
+    writeFile(dir.filePath(QStringLiteral("broken.cs")), "600\r\n900\r\n3\r\n14\r\n");
+    writeDrawing(dir.filePath(QStringLiteral("noregions.jpg")));
+
+    const struct
+    {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"good", QString()},
+        {"nodrawing", "The picture \"nodrawing\" cannot be used: the file nodrawing.jpg cannot be read. Please choose "
+                      "another picture."},
+        {"broken", "The picture \"broken\" cannot be used: the file broken.jpg cannot be read. Please choose another "
+                   "picture."},
+        {"noregions", "The picture \"noregions\" cannot be used: the file noregions.cs cannot be read. Please choose "
+                      "another picture."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ColorPictureSets::unusableSetMessage(dir.path(), QLatin1String(c.name)), c.message);
+    }
+}
