@@ -1,6 +1,6 @@
 #include "generation/ColorInClues.h"
 
-#include "DocumentParagraphs.h"
+#include "support/DocumentParagraphs.h"
 #include "platform/Random.h"
 #include "platform/RichTextBox.h"
 #include "state/ColorClue.h"
