@@ -11,6 +11,7 @@
 #include "setup/ChooseList.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
+#include "setup/GiveColorClue.h"
 #include "setup/GiveHeading.h"
 #include "setup/GiveMazeClues.h"
 #include "setup/PickWords.h"
@@ -34,6 +35,7 @@ void registerProgramWindows()
     WizardRoute::add<GiveCLOZEPat>(S::GiveCLOZEPat);
     WizardRoute::add<GiveHeading>(S::GiveHeading);
     WizardRoute::add<GiveMazeClues>(S::GiveMazeClues);
+    WizardRoute::add<GiveColorClue>(S::GiveColorClue);
     WizardRoute::add<GetBlanks>(S::GetBlanks);
     WizardRoute::add<PleaseWait>(S::PleaseWait);
     WizardRoute::add<CardsPrint>(S::CardsPrint);
