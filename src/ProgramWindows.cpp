@@ -12,6 +12,7 @@
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveColorClue.h"
+#include "setup/GiveColorOption.h"
 #include "setup/GiveHeading.h"
 #include "setup/GiveMazeClues.h"
 #include "setup/PickWords.h"
@@ -36,6 +37,7 @@ void registerProgramWindows()
     WizardRoute::add<GiveHeading>(S::GiveHeading);
     WizardRoute::add<GiveMazeClues>(S::GiveMazeClues);
     WizardRoute::add<GiveColorClue>(S::GiveColorClue);
+    WizardRoute::add<GiveColorOption>(S::GiveColorOption);
     WizardRoute::add<GetBlanks>(S::GetBlanks);
     WizardRoute::add<PleaseWait>(S::PleaseWait);
     WizardRoute::add<CardsPrint>(S::CardsPrint);

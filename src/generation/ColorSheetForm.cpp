@@ -28,10 +28,7 @@ ColorSheetForm::ColorSheetForm(QWidget* parent)
     setPalette(white);
     setKeyPreview(true);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kCopyDelayMs);
-    connect(Timer1, &QTimer::timeout, this, &ColorSheetForm::Timer1_Timer);
+    Timer1 = makeTimer("Timer1", kCopyDelayMs, &ColorSheetForm::Timer1_Timer);
 }
 
 void ColorSheetForm::Form_Load()
@@ -77,7 +74,6 @@ void ColorSheetForm::PrintRegionWords()
 
 void ColorSheetForm::Timer1_Timer()
 {
-    Timer1->stop();
     ClipBoardModule::CopyFormPictureToClipboard(this);
     Unload();
 }

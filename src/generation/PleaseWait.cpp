@@ -3,6 +3,8 @@
 #include "document/QuizForm.h"
 #include "generation/BlackOutWorksheet.h"
 #include "generation/ClozeWorksheet.h"
+#include "generation/ColorInClues.h"
+#include "generation/ColorSheetForm.h"
 #include "generation/MazeClueBank.h"
 #include "generation/Misspelling.h"
 #include "generation/OneInsert.h"
@@ -139,6 +141,16 @@ bool PleaseWait::writeActivity()
         pastePictureLine();
         WriteMazeClueBank();
         break;
+    case Activity::ColorIn:
+        m_quiz->setAnswersEnabled(false);
+        (new ColorSheetForm)->ShowModal(this);
+        // Esc on the picture window ends the program, which does not stop this handler: nothing
+        // more is written or shown.
+        if (Program::hasEnded())
+            return false;
+        pastePictureLine();
+        WriteColorInClues();
+        break;
     default:
         break;
     }
@@ -193,4 +205,11 @@ void PleaseWait::WriteMazeClueBank()
     // A few dozen inserts at most: written straight into the box, as the clue bank's first
     // alignment applies to the line after the maze.
     ::WriteMazeClueBank(quizBox(), shared(), AnswerKeyText);
+}
+
+// Written straight into the worksheet box: the clues start by left-aligning the paragraph under
+// the picture, which one insertion of their own could not change, and they are few.
+void PleaseWait::WriteColorInClues()
+{
+    ::WriteColorInClues(quizBox(), shared());
 }

@@ -32,6 +32,7 @@ public:
     void WriteBlackOutWorksheet();
     void WriteSpellingQuiz();
     void WriteMazeClueBank();
+    void WriteColorInClues();
 
     // Turns CurrentWord into a misspelling, from the rule MisspellStartRule names on.
     void MisspellWord();

@@ -8,6 +8,8 @@
 #include "platform/TextFile.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
+#include "setup/GiveColorClue.h"
+#include "setup/GiveColorOption.h"
 #include "setup/GiveHeading.h"
 #include "setup/GiveMazeClues.h"
 #include "setup/LanguageCodes.h"
@@ -23,8 +25,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QTextDocument>
 
 #include <map>
@@ -429,4 +434,101 @@ TEST_F(EndToEndTest, AMazeThatCannotBeMadeLeadsBackToTheTitle)
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(Clipboard::text(), QStringLiteral("the teacher's text"));
+}
+
+TEST_F(EndToEndTest, ColorInWorksheetFromTheTitleScreenWithEveryBackOfItsRoad)
+{
+    const QString listName = QStringLiteral("Weather and Climate");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 12);
+    const QString heading = listName + QLatin1String(" Color Worksheet");
+
+    WizardWalk::toActivityOptions(Activity::ColorIn, listName);
+    auto choosePicture = [] {
+        GiveColorOption* option = waitForWindow<GiveColorOption>();
+        ASSERT_NE(option, nullptr);
+        auto* pictures = Gui::control<QListWidget>(option, "List1");
+        const auto fish = pictures->findItems(QStringLiteral("fish"), Qt::MatchExactly);
+        ASSERT_EQ(fish.size(), 1);
+        pictures->setCurrentItem(fish.first());
+        click(option, "Command1");
+        ASSERT_NE(waitForWindow<GiveColorClue>(), nullptr);
+    };
+    choosePicture();
+    click(Form::find<GiveColorClue>(), "Command1");
+    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
+    click(Form::find<GiveHeading>(), "Command1");
+    ASSERT_NE(waitForWindow<GetBlanks>(), nullptr);
+
+    // Back along the road to the word marking, each screen in turn.
+    click(Form::find<GetBlanks>(), "Command2");
+    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
+    click(Form::find<GiveHeading>(), "Command2");
+    ASSERT_NE(waitForWindow<GiveColorClue>(), nullptr);
+    click(Form::find<GiveColorClue>(), "Command2");
+    ASSERT_NE(waitForWindow<GiveColorOption>(), nullptr);
+    click(Form::find<GiveColorOption>(), "Command2");
+    PickWords* pickWords = waitForWindow<PickWords>();
+    ASSERT_NE(pickWords, nullptr);
+    click(pickWords, "ChooseRandom"); // "Choose All Words"
+    click(pickWords, "Command2");
+
+    choosePicture();
+    click(Form::find<GiveColorClue>(), "Command1");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(quiz->isVisible());
+    EXPECT_EQ(shared().ColorPicturePath, file(QStringLiteral("cs/fish.jpg")));
+
+    // The heading, then the picture at its own size, centred.
+    const QList<Paragraph> paragraphs = paragraphsOf(*quiz->QuizBox()->document());
+    QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    ASSERT_GT(paragraphs.size(), HeadingParagraphs + 2);
+    // The picture stands in the paragraph the lead-in starts in.
+    EXPECT_EQ(texts[HeadingParagraphs - 1], QString(QChar::ObjectReplacementCharacter));
+    texts[HeadingParagraphs - 1].clear();
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("06"), QStringLiteral("B")));
+    const Paragraph& picture = paragraphs[HeadingParagraphs - 1];
+    EXPECT_EQ(picture.alignment, RichTextBox::Alignment::Center);
+    ASSERT_EQ(picture.runs.size(), 1);
+    EXPECT_TRUE(picture.runs[0].picture);
+    EXPECT_EQ(picture.runs[0].pictureSize, QSize(665, 449));
+
+    // Twelve regions, thirty words: twelve clues with the definitions, in two columns.
+    const SharedState& state = shared();
+    EXPECT_EQ(state.RegionCount, 12);
+    QSet<QString> onSheet;
+    for (int r = 1; r <= state.RegionCount; ++r)
+        onSheet.insert(state.RegionWords[r]);
+    EXPECT_EQ(onSheet.size(), 12);
+    const QList<Paragraph> rows = paragraphs.mid(HeadingParagraphs);
+    QString clues;
+    for (const Paragraph& row : rows) {
+        clues += row.text + QLatin1Char('\n');
+        for (const TextRun& run : row.runs) {
+            EXPECT_EQ(run.font, "Courier New");
+            EXPECT_EQ(run.size, 10);
+        }
+    }
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_TRUE(clues.contains(QString::number(n) + QLatin1String(")  ("))) << n;
+    EXPECT_FALSE(clues.contains(QLatin1String("13)")));
+    for (const WordEntry& entry : list) {
+        const QString firstWords = entry.definition.section(QLatin1Char(' '), 0, 1);
+        if (onSheet.contains(entry.word)) {
+            EXPECT_TRUE(clues.contains(QLatin1String("- ") + firstWords)) << entry.word.toStdString();
+        }
+    }
+
+    // No answer key: the view switch is off, the key is empty, and no key file is saved.
+    EXPECT_FALSE(quiz->answersEnabled());
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\n"));
+    EXPECT_FALSE(Clipboard::hasPicture());
+    const QString saved = file(QStringLiteral("worksheets/colour.rtf"));
+    ScriptedDialogs::answerFile(saved);
+    click(quiz, "SA");
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_TRUE(readBytes(QStringLiteral("worksheets/colour.rtf")).contains("\\pngblip"));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("worksheets/colour(Answer Key).rtf"))));
 }

@@ -101,3 +101,12 @@ QByteArray ProgramFolderTest::readBytes(const QString& name) const
     QFile f(file(name));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+QString ProgramFolderTest::ownFolder(const QString& name) const
+{
+    const QString path = file(name);
+    EXPECT_TRUE(QFileInfo(path).isSymLink()) << name.toStdString() << " is not a shipped folder";
+    EXPECT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(QDir().mkdir(path));
+    return path;
+}

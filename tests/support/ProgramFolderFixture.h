@@ -23,6 +23,9 @@ protected:
     void writeLines(const QString& name, const QStringList& lines) const;
     // The file's bytes, or an empty array.
     QByteArray readBytes(const QString& name) const;
+    // Puts an empty folder of the test's own in the place of a shipped folder (those are linked
+    // and shared, never to be written); returns its path.
+    QString ownFolder(const QString& name) const;
 
 private:
     QTemporaryDir m_dir;
