@@ -2,9 +2,15 @@
 #include "generation/PleaseWait.h"
 #include "platform/ProgramFolder.h"
 #include "platform/RichTextBox.h"
+#include "platform/TextFile.h"
+#include "state/ColorClue.h"
 #include "state/SharedState.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -39,9 +45,8 @@ void prepareThousandWords(Activity::Code activityCode, QString (*wordFor)(int))
 
 // The frame's tick: heading, items, answer key and the worksheet window shown (the one-second
 // wait before it is not part of the figure).
-void generate(benchmark::State& state, Activity::Code activityCode, QString (*wordFor)(int) = numberedWord)
+void timeTicks(benchmark::State& state)
 {
-    prepareThousandWords(activityCode, wordFor);
     for (auto _ : state) {
         state.PauseTiming();
         auto* wait = new PleaseWait;
@@ -55,6 +60,33 @@ void generate(benchmark::State& state, Activity::Code activityCode, QString (*wo
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+}
+
+void generate(benchmark::State& state, Activity::Code activityCode, QString (*wordFor)(int) = numberedWord)
+{
+    prepareThousandWords(activityCode, wordFor);
+    timeTicks(state);
+}
+
+// A program folder like the shipped one whose cs folder holds one set, "fifty": a blank drawing
+// with fifty regions in ten columns and five rows, of the eight colours in turn.
+QString fiftyRegionProgramFolder()
+{
+    static QTemporaryDir folder;
+    const QDir shipped(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+    for (const QString& entry : shipped.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry != QLatin1String("cs"))
+            QFile::link(shipped.filePath(entry), folder.filePath(entry));
+    QDir(folder.path()).mkdir(QStringLiteral("cs"));
+    QImage drawing(665, 449, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    drawing.save(folder.filePath(QStringLiteral("cs/fifty.jpg")), "JPG");
+    QStringList records;
+    for (int r = 0; r < 50; ++r)
+        records << QString::number(r % 10 * 990 + 60) << QString::number(r / 10 * 1340 + 60) << QString::number(r % 8 + 1)
+                << QStringLiteral("10");
+    TextFile::writeLines(folder.filePath(QStringLiteral("cs/fifty.cs")), records);
+    return folder.path();
 }
 
 void BM_ClozeWorksheetThousandWords(benchmark::State& state)
@@ -85,5 +117,20 @@ void BM_SpellingQuizThousandWords(benchmark::State& state)
     generate(state, Activity::SpellingQuiz, spellingWord);
 }
 BENCHMARK(BM_SpellingQuizThousandWords)->Unit(benchmark::kMillisecond);
+
+// A thousand words on fifty regions: fifty definition clues in two columns; the picture window's own
+// 10-ms wait is part of the figure.
+void BM_ColorInWorksheetFiftyRegions(benchmark::State& state)
+{
+    static const QString folder = fiftyRegionProgramFolder();
+    prepareThousandWords(Activity::ColorIn, numberedWord);
+    ProgramFolder::set(folder);
+    SharedState& s = shared();
+    s.ColorPictureName = QStringLiteral("fifty");
+    s.ColorPicturePath = folder + QStringLiteral("/cs/fifty.jpg");
+    s.ColorClueType = ColorClue::Definition;
+    timeTicks(state);
+}
+BENCHMARK(BM_ColorInWorksheetFiftyRegions)->Unit(benchmark::kMillisecond);
 
 } // namespace
