@@ -40,7 +40,10 @@ GiveColorOption::GiveColorOption(QWidget* parent)
     Frame1->setAutoFillBackground(true);
 
     List1 = named<QListWidget>("List1", Frame1);
-    List1->setFont(timesBold(18));
+    // Not underlined like the frame's caption.
+    QFont listFont = timesBold(18);
+    listFont.setUnderline(false);
+    List1->setFont(listFont);
     connect(List1, &QListWidget::currentRowChanged, this, &GiveColorOption::List1_Click);
 
     const char* const captions[] = {"Before:", "After:"};
@@ -63,20 +66,21 @@ void GiveColorOption::Form_Load()
     placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::AtEightyFivePercent);
     placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::AtEightyFivePercent);
 
-    // The frame fills the screen's width between the buttons' margins and reaches down to just
-    // above them; the two pictures share what the list leaves, at their own proportions.
+    // The frame is as wide as the buttons' margins allow and no higher than the pictures need,
+    // never reaching the buttons; the two pictures share what the list leaves, at their own
+    // proportions.
     const double frameWidth = W - 2 * 900;
-    const double frameHeight = 0.85 * H - 0.1 * H - kMargin;
-    placeTwips(Frame1, (W - frameWidth) / 2, 0.1 * H, frameWidth, frameHeight);
-    const double inner = frameHeight - kFrameTitleHeight - kMargin;
-    placeTwips(List1, kMargin, kFrameTitleHeight, kListWidth, inner);
     const double pictureLeft = 2 * kMargin + kListWidth;
+    const double roomBelowTitle = 0.85 * H - 0.1 * H - 2 * kMargin - kFrameTitleHeight;
     double pictureWidth = (frameWidth - pictureLeft - 2 * kMargin) / 2;
     double pictureHeight = pictureWidth / kPictureAspect;
-    if (pictureHeight > inner - kCaptionHeight) {
-        pictureHeight = inner - kCaptionHeight;
+    if (pictureHeight > roomBelowTitle - kCaptionHeight) {
+        pictureHeight = roomBelowTitle - kCaptionHeight;
         pictureWidth = pictureHeight * kPictureAspect;
     }
+    const double inner = kCaptionHeight + pictureHeight;
+    placeTwips(Frame1, (W - frameWidth) / 2, 0.1 * H, frameWidth, kFrameTitleHeight + inner + kMargin);
+    placeTwips(List1, kMargin, kFrameTitleHeight, kListWidth, inner);
     for (int i = 0; i < 2; ++i) {
         const double left = pictureLeft + i * (pictureWidth + kMargin);
         placeTwips(Label1[i], left, kFrameTitleHeight, pictureWidth, kCaptionHeight);
