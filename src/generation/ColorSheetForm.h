@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer* Timer1 = nullptr;
+    QTimer* Timer1 = nullptr; // copies the picture and unloads, 10 ms after the load
     // The X, Y and size of each region, in file order.
     QList<RegionRecord> m_regions;
     QImage m_picture;

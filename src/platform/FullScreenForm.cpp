@@ -29,12 +29,12 @@ FullScreenForm::ScreenSize FullScreenForm::coverScreen()
     return {m_width, m_height};
 }
 
-void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward) const
+void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward, NavRow row) const
 {
     constexpr double width = 2415;
     constexpr double height = 735;
-    placeBackButton(back, width, height, NavRow::BelowByButtonHeights);
-    placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
+    placeBackButton(back, width, height, row);
+    placeForwardButton(forward, width, height, row);
 }
 
 void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)

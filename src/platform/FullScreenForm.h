@@ -39,9 +39,11 @@ protected:
     void placeBackButton(QPushButton* button, double width, double height, NavRow row) const;
     void placeForwardButton(QPushButton* button, double width, double height, NavRow row) const;
     double navTop(double buttonHeight, NavRow row) const;
-    // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row (the pair
-    // made by makeBackButton and makeContinueButton is put there by coverScreen()).
-    void placeSetupNavButtons(QPushButton* back, QPushButton* forward) const;
+    // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row unless the
+    // screen puts them elsewhere (the pair made by makeBackButton and makeContinueButton is put
+    // there by coverScreen()).
+    void placeSetupNavButtons(QPushButton* back, QPushButton* forward,
+                              NavRow row = NavRow::BelowByButtonHeights) const;
     static void styleNavButton(QPushButton* button);
 
     // A button of this window named `name` showing `caption`; a click calls `onClick`.

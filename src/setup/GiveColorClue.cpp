@@ -20,8 +20,6 @@ constexpr double kFrameHeight = 3135;
 constexpr double kMargin = 240;
 constexpr double kLabelHeight = 495;
 constexpr double kOptionHeight = 615;
-constexpr double kNavWidth = 2415;
-constexpr double kNavHeight = 735;
 
 // Option1's index for each clue type.
 int indexOf(int16_t clueType)
@@ -52,16 +50,13 @@ GiveColorClue::GiveColorClue(QWidget* parent)
 
 void GiveColorClue::Form_Load()
 {
-    coverScreen();
-    const double W = screenW();
-    const double H = screenH();
+    const auto [W, H] = coverScreen();
     placeTwips(Frame1, (W - kFrameWidth) / 2, 0.2 * H, kFrameWidth, kFrameHeight);
     placeTwips(Label1, kMargin, kMargin, kFrameWidth - 2 * kMargin, kLabelHeight);
     for (int i = 0; i < int(Option1.size()); ++i)
         placeTwips(Option1[i], 2 * kMargin, 2 * kMargin + kLabelHeight + i * kOptionHeight, kFrameWidth - 3 * kMargin,
                    kOptionHeight);
-    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::AtEightyFivePercent);
-    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::AtEightyFivePercent);
+    placeSetupNavButtons(Command2, Command1, NavRow::AtEightyFivePercent);
 
     const SharedState& state = shared();
     QRadioButton* definition = Option1[indexOf(ColorClue::Definition)];

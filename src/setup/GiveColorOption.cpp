@@ -21,8 +21,6 @@ constexpr double kMargin = 240;
 constexpr double kFrameTitleHeight = 600;
 constexpr double kListWidth = 3600;
 constexpr double kCaptionHeight = 420;
-constexpr double kNavWidth = 2415;
-constexpr double kNavHeight = 735;
 // The pictures are 9975 x 6735 twips.
 constexpr double kPictureAspect = 9975.0 / 6735.0;
 
@@ -60,11 +58,8 @@ GiveColorOption::GiveColorOption(QWidget* parent)
 
 void GiveColorOption::Form_Load()
 {
-    coverScreen();
-    const double W = screenW();
-    const double H = screenH();
-    placeBackButton(Command2, kNavWidth, kNavHeight, NavRow::AtEightyFivePercent);
-    placeForwardButton(Command1, kNavWidth, kNavHeight, NavRow::AtEightyFivePercent);
+    const auto [W, H] = coverScreen();
+    placeSetupNavButtons(Command2, Command1, NavRow::AtEightyFivePercent);
 
     // The frame is as wide as the buttons' margins allow and no higher than the pictures need,
     // never reaching the buttons; the two pictures share what the list leaves, at their own
