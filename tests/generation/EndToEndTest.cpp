@@ -92,6 +92,35 @@ protected:
         return TextFile::readLines(file(QStringLiteral("kez-langblanks.dat"))).value_or(QStringList());
     }
 
+    // A stretch of road forward or back: the named button of each screen in turn, once it is open.
+    // A walk back to the word marking ends there with every word marked again and its
+    // "Continue>>" clicked.
+    struct Click
+    {
+        const QMetaObject& screen;
+        const char* button;
+    };
+    static void clickThrough(std::initializer_list<Click> clicks)
+    {
+        for (const Click& c : clicks) {
+            Form* screen = nullptr;
+            ASSERT_TRUE(waitFor([&] {
+                for (Form* form : Form::openForms())
+                    if (form->metaObject()->inherits(&c.screen) && !form->isUnloaded())
+                        screen = form;
+                return screen != nullptr;
+            })) << c.screen.className() << " never opened";
+            click(screen, c.button);
+        }
+    }
+    static void markEveryWordAgain()
+    {
+        PickWords* pickWords = waitForWindow<PickWords>();
+        ASSERT_NE(pickWords, nullptr);
+        click(pickWords, "ChooseRandom"); // "Choose All Words"
+        click(pickWords, "Command2");
+    }
+
     // GiveHeading → GetBlanks (with the Class blank ticked) → PleaseWait → QuizForm. The language,
     // when given, is chosen on the blanks screen; without waitForTimer the please-wait tick is fired at once.
     QuizForm* walkFromHeading(const QString& proposedHeading, const QString& language = QString(),
@@ -327,20 +356,12 @@ TEST_F(EndToEndTest, MazeWorksheetFromTheTitleScreen)
 
     WizardWalk::toActivityOptions(Activity::Maze, listName);
     const QString heading = listName + QLatin1String(" Word Maze!");
-    ASSERT_NE(waitForWindow<GiveMazeClues>(), nullptr);
-    click(Form::find<GiveMazeClues>(), "Command1");
-    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
-    click(Form::find<GiveHeading>(), "Command1");
-    ASSERT_NE(waitForWindow<GetBlanks>(), nullptr);
-    click(Form::find<GetBlanks>(), "Command2");
-    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
-    click(Form::find<GiveHeading>(), "Command2");
-    ASSERT_NE(waitForWindow<GiveMazeClues>(), nullptr);
-    click(Form::find<GiveMazeClues>(), "Command2");
-    PickWords* pickWords = waitForWindow<PickWords>();
-    ASSERT_NE(pickWords, nullptr);
-    click(pickWords, "ChooseRandom"); // "Choose All Words"
-    click(pickWords, "Command2");
+    clickThrough({{GiveMazeClues::staticMetaObject, "Command1"},
+                  {GiveHeading::staticMetaObject, "Command1"},
+                  {GetBlanks::staticMetaObject, "Command2"},
+                  {GiveHeading::staticMetaObject, "Command2"},
+                  {GiveMazeClues::staticMetaObject, "Command2"}});
+    markEveryWordAgain();
 
     GiveMazeClues* options = waitForWindow<GiveMazeClues>();
     ASSERT_NE(options, nullptr);
@@ -455,23 +476,14 @@ TEST_F(EndToEndTest, ColorInWorksheetFromTheTitleScreenWithEveryBackOfItsRoad)
         ASSERT_NE(waitForWindow<GiveColorClue>(), nullptr);
     };
     choosePicture();
-    click(Form::find<GiveColorClue>(), "Command1");
-    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
-    click(Form::find<GiveHeading>(), "Command1");
-    ASSERT_NE(waitForWindow<GetBlanks>(), nullptr);
-
     // Back along the road to the word marking, each screen in turn.
-    click(Form::find<GetBlanks>(), "Command2");
-    ASSERT_NE(waitForWindow<GiveHeading>(), nullptr);
-    click(Form::find<GiveHeading>(), "Command2");
-    ASSERT_NE(waitForWindow<GiveColorClue>(), nullptr);
-    click(Form::find<GiveColorClue>(), "Command2");
-    ASSERT_NE(waitForWindow<GiveColorOption>(), nullptr);
-    click(Form::find<GiveColorOption>(), "Command2");
-    PickWords* pickWords = waitForWindow<PickWords>();
-    ASSERT_NE(pickWords, nullptr);
-    click(pickWords, "ChooseRandom"); // "Choose All Words"
-    click(pickWords, "Command2");
+    clickThrough({{GiveColorClue::staticMetaObject, "Command1"},
+                  {GiveHeading::staticMetaObject, "Command1"},
+                  {GetBlanks::staticMetaObject, "Command2"},
+                  {GiveHeading::staticMetaObject, "Command2"},
+                  {GiveColorClue::staticMetaObject, "Command2"},
+                  {GiveColorOption::staticMetaObject, "Command2"}});
+    markEveryWordAgain();
 
     choosePicture();
     click(Form::find<GiveColorClue>(), "Command1");
