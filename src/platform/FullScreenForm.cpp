@@ -61,11 +61,6 @@ void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forwar
     placeForwardButton(forward, width, height, NavRow::BelowByButtonHeights);
 }
 
-void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(Twips::toPx(left, top, width, height));
-}
-
 void FullScreenForm::Form_KeyPress(int& keyAscii)
 {
     if (keyAscii == 27) {

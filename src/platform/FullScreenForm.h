@@ -44,9 +44,6 @@ protected:
         return button;
     }
 
-    // Positions a child in twips.
-    static void placeTwips(QWidget* widget, double left, double top, double width, double height);
-
     // Esc shows the title screen and unloads the window. Screens that override call this too.
     void Form_KeyPress(int& keyAscii) override;
     void paintEvent(QPaintEvent* event) override;

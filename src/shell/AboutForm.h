@@ -15,12 +15,8 @@ class AboutForm final : public Form
 public:
     explicit AboutForm(QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Form_Load() override;
-    void Form_Deactivate() override;
     void Command1_Click();
     void Label2_Click();
 
@@ -31,7 +27,5 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label5 = nullptr;
-    QPushButton* Command1 = nullptr;
-    // Our own message box takes the focus without closing the about box.
-    bool m_showingMessage = false;
+    QPushButton* Command1 = nullptr; // "OK"
 };

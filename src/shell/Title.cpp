@@ -1,19 +1,19 @@
 #include "shell/Title.h"
 
+#include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Shell.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "platform/WizardRoute.h"
 #include "shell/AboutForm.h"
+#include "shell/HelpPage.h"
 #include "shell/ProgramFiles.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 
-#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -46,13 +46,6 @@ constexpr std::array<ActivityButton, Activity::Count> ActivityButtons{{
     {"Vocabulary Maze", 0, 6},
 }};
 
-struct ToolbarButton
-{
-    const char* caption;
-    const char* tooltip;
-    const char* icon;
-};
-
 constexpr std::array<ToolbarButton, 5> ToolbarButtons{{
     {"Open Worksheet", "Open a saved worksheet", "toolbar/open-worksheet.png"},
     {"Vocabulary Lists && Options", "Vocabulary List Tools and Program Options", "toolbar/vocabulary-lists.png"},
@@ -66,10 +59,6 @@ constexpr double ButtonWidth = 4700;
 constexpr double ButtonHeight = 500;
 constexpr double Label3Left = 240;
 
-void placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(Twips::toPx(left, top, width, height));
-}
 
 } // namespace
 
@@ -77,8 +66,7 @@ Title::Title(QWidget* parent)
     : Form(parent)
 {
     setWindowTitle(QStringLiteral("Tessivo!"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowState(Qt::WindowMaximized);
+    setMaximisedFrame();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
     setPalette(pal);
@@ -95,22 +83,7 @@ Title::Title(QWidget* parent)
         Command1.append(button);
     }
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setIconSize(QSize(32, 32));
-    for (const ToolbarButton& b : ToolbarButtons) {
-        const QString caption = QString::fromLatin1(b.caption);
-        const QImage picture = Pictures::loadImage(QString::fromLatin1(b.icon));
-        QAction* action = Toolbar1->addAction(caption);
-        // The caption as stored keeps its doubled ampersand; the button shows it as one.
-        action->setIconText(caption);
-        action->setToolTip(QString::fromLatin1(b.tooltip));
-        if (!picture.isNull())
-            action->setIcon(QPixmap::fromImage(picture));
-    }
-    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* action) { Toolbar1_ButtonClick(action->text()); });
+    Toolbar1 = makeCaptionToolbar(this, ToolbarButtons, [this](const QString& caption) { Toolbar1_ButtonClick(caption); });
 
     Label3 = new QLabel(QStringLiteral("Tessivo \u00A9 Tavrin Software. All rights reserved."), this);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -126,11 +99,6 @@ void Title::Form_Load()
     EnsureWorksheetsFolder();
     ClearWordArrays();
     DeleteTempWorksheets();
-}
-
-void Title::Form_Resize()
-{
-    Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
 }
 
 void Title::ArrangeScreen()
@@ -214,7 +182,7 @@ void Title::Toolbar1_ButtonClick(const QString& caption)
         auto* about = new AboutForm;
         about->ShowModal(this);
     } else if (caption == QLatin1String("Help")) {
-        OpenHelp();
+        openHelpPage(false);
     } else if (caption == QLatin1String("Quit")) {
         Program::End();
     }
@@ -232,10 +200,4 @@ void Title::OpenWorksheet()
     shared().ActivityCode = Activity::OpenedWorksheet;
     Program::Show(Program::Window::QuizForm);
     Unload();
-}
-
-void Title::OpenHelp()
-{
-    if (Shell::Execute(ProgramFolder::file(QStringLiteral("kez-help/kezindex.htm"))) == Shell::Failed)
-        MsgBox(QStringLiteral("Unable to find the default web browser to launch the help system..."));
 }

@@ -9,7 +9,7 @@
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveHeading.h"
-#include "setup/LanguageCodes.h"
+#include "lists/LanguageCodes.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/Title.h"
