@@ -11,6 +11,7 @@
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/AboutForm.h"
+#include "shell/Manager.h"
 #include "shell/Title.h"
 
 // The only file that knows every module's windows: a new window is one line here (and its
@@ -21,6 +22,7 @@ void registerProgramWindows()
     Program::add<Title>(Window::Title);
     Program::add<AboutForm>(Window::AboutForm);
     Program::add<QuizForm>(Window::QuizForm);
+    Program::add<Manager>(Window::Manager);
 
     using S = WizardScreen;
     WizardRoute::add<WhatIsIt>(S::WhatIsIt);

@@ -10,6 +10,7 @@
 #include "platform/WizardRoute.h"
 #include "shell/AboutForm.h"
 #include "shell/HelpPage.h"
+#include "shell/Manager.h"
 #include "shell/ProgramFiles.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
@@ -178,6 +179,10 @@ void Title::Toolbar1_ButtonClick(const QString& caption)
 {
     if (caption == QLatin1String("Open Worksheet")) {
         OpenWorksheet();
+    } else if (caption == QLatin1String("Vocabulary Lists && Options")) {
+        auto* manager = new Manager;
+        manager->Show();
+        Unload();
     } else if (caption == QLatin1String("Program Info")) {
         auto* about = new AboutForm;
         about->ShowModal(this);
