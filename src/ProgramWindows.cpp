@@ -2,6 +2,7 @@
 
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
+#include "lists/CreateList.h"
 #include "platform/Program.h"
 #include "platform/WizardRoute.h"
 #include "setup/ChooseList.h"
@@ -23,6 +24,7 @@ void registerProgramWindows()
     Program::add<AboutForm>(Window::AboutForm);
     Program::add<QuizForm>(Window::QuizForm);
     Program::add<Manager>(Window::Manager);
+    Program::add<CreateList>(Window::CreateList);
 
     using S = WizardScreen;
     WizardRoute::add<WhatIsIt>(S::WhatIsIt);

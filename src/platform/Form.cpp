@@ -160,6 +160,13 @@ void Form::setMaximisedFrame()
     setWindowState(Qt::WindowMaximized);
 }
 
+void Form::setFixedDialogFrame(double widthTwips, double heightTwips)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::toPxX(widthTwips), Twips::toPxY(heightTwips));
+}
+
 void Form::placeTwips(QWidget* widget, double left, double top, double width, double height)
 {
     widget->setGeometry(Twips::toPx(left, top, width, height));

@@ -74,6 +74,9 @@ protected:
     // Maximised, with a fixed border, a title and a close box but no minimise or maximise box.
     void setMaximisedFrame();
 
+    // A dialog of a fixed size in twips, with a title and a close box but no minimise or maximise box.
+    void setFixedDialogFrame(double widthTwips, double heightTwips);
+
     // Positions a child in twips.
     static void placeTwips(QWidget* widget, double left, double top, double width, double height);
     // Puts the window's centre on the screen's centre.

@@ -36,13 +36,11 @@ AboutForm::AboutForm(QWidget* parent)
     : Form(parent)
 {
     setWindowTitle(QStringLiteral("About Tessivo"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setFixedDialogFrame(FormWidth, FormHeight);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xC0));
     setPalette(pal);
     setAutoFillBackground(true);
-    setFixedSize(Twips::toPxX(FormWidth), Twips::toPxY(FormHeight));
 
     const QString name = QStringLiteral("Tessivo");
     // A black copy just above and to the left gives the red heading its shadow.

@@ -23,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <variant>
 
 namespace {
 
@@ -41,38 +40,12 @@ QByteArray settings(const QByteArray& listLine, const QByteArray& clipArt, const
 
 const QByteArray SettingsBefore = settings("*****", "AC OFF", "default", false);
 
-// The answer to the next box a command shows.
-using Answer = std::variant<MsgAnswer, std::optional<QString>>;
-struct Reply
-{
-    Kind kind;
-    Answer answer;
-};
-Reply button(MsgAnswer answer) { return {Kind::Message, answer}; }
-Reply chosenFile(std::optional<QString> path) { return {Kind::OpenFile, std::move(path)}; }
-Reply typed(std::optional<QString> text) { return {Kind::Input, std::move(text)}; }
-
-void queue(const QList<Reply>& replies)
-{
-    for (const Reply& r : replies) {
-        if (r.kind == Kind::Message)
-            ScriptedDialogs::answerMessage(std::get<MsgAnswer>(r.answer));
-        else if (r.kind == Kind::OpenFile)
-            ScriptedDialogs::answerFile(std::get<std::optional<QString>>(r.answer));
-        else
-            ScriptedDialogs::answerInput(std::get<std::optional<QString>>(r.answer));
-    }
-}
-
-// The messages shown, each as "title: text".
-QStringList titledMessages()
-{
-    QStringList shown;
-    for (const auto& s : ScriptedDialogs::shown())
-        if (s.kind == Kind::Message)
-            shown += s.title + QStringLiteral(": ") + s.text;
-    return shown;
-}
+using Reply = ScriptedDialogs::Reply;
+Reply button(MsgAnswer answer) { return ScriptedDialogs::button(answer); }
+Reply chosenFile(std::optional<QString> path) { return ScriptedDialogs::file(std::move(path)); }
+Reply typed(std::optional<QString> text) { return ScriptedDialogs::typed(std::move(text)); }
+void queue(const QList<Reply>& replies) { ScriptedDialogs::answer(replies); }
+QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
 
 class ManagerTest : public ProgramFolderTest
 {
@@ -451,10 +424,11 @@ protected:
         if (QFileInfo(file(name)).isDir())
             QDir(file(name)).removeRecursively();
         QFile::remove(file(name));
-        if (state.kind == FileState::Bytes)
+        if (state.kind == FileState::Bytes) {
             putBytes(name, state.bytes);
-        else if (state.kind == FileState::Folder)
+        } else if (state.kind == FileState::Folder) {
             ASSERT_TRUE(QDir(folder()).mkpath(name));
+        }
     }
 
     void runCase(const CopyCase& c, const char* command, const QString& firstQuestion)
