@@ -171,23 +171,23 @@ void MakeNewList::AddTypedWord()
 
 void MakeNewList::TheWord_KeyEnter()
 {
-    if (TheWord->text().isEmpty()) {
-        MsgBox(QStringLiteral("You need to type a word!"));
-        TheWord->setFocus();
-    } else if (!TheMeaning->text().isEmpty()) {
-        AddTypedWord();
-    } else {
-        TheMeaning->setFocus();
-    }
+    addOnEnter(TheWord);
 }
 
 void MakeNewList::TheMeaning_KeyEnter()
+{
+    addOnEnter(TheMeaning);
+}
+
+void MakeNewList::addOnEnter(QLineEdit* box)
 {
     if (TheWord->text().isEmpty()) {
         MsgBox(QStringLiteral("You need to type a word!"));
         TheWord->setFocus();
     } else if (!TheMeaning->text().isEmpty()) {
         AddTypedWord();
+    } else if (box == TheWord) {
+        TheMeaning->setFocus();
     } else {
         MsgBox(QStringLiteral("You need to type a definition!"));
         TheMeaning->setFocus();

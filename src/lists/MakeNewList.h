@@ -25,6 +25,8 @@ private:
     void Toolbar1_ButtonClick(const QString& caption);
     void TheWord_KeyEnter();
     void TheMeaning_KeyEnter();
+    // Enter in either box: a word first, then its definition; a complete pair is added.
+    void addOnEnter(QLineEdit* box);
 
     void AddTypedWord();
     void UpdateCountLabels();

@@ -3,6 +3,14 @@
 #include "platform/Form.h"
 
 #include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace ListBackup {
+struct Copy;
+}
 
 class QFrame;
 class QLabel;
@@ -38,6 +46,22 @@ private:
 
     // Command5's caption and AutoClipArtOn.
     void showAutoClipArt(bool on);
+
+    // Backup and Restore: the list file's lines copied to the backup or back, after a question.
+    struct LinesCopy
+    {
+        QString title;
+        QString question;
+        QString from;
+        QString to;
+        // The error to show instead of copying the source as read, or nullopt.
+        std::function<std::optional<QString>(const ListBackup::Copy&)> refusal;
+        QString losesLists; // the second question, when the copy would leave no list anywhere
+        QString unwritten;
+        QString doneTitle;
+        QString done;
+    };
+    void copyLines(const LinesCopy& copying);
 
     QLabel* Image3 = nullptr;                // the background picture
     QLabel* Label2 = nullptr;                // the heading's black shadow

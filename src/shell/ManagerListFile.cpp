@@ -69,66 +69,70 @@ void Manager::Command10_Click()
 
 void Manager::Command8_Click()
 {
-    if (MsgBox(QStringLiteral("Make a backup copy of your Vocabulary Lists?"), MsgButtons::YesNo,
-               QStringLiteral("Backup"))
-        != MsgAnswer::Yes) {
-        Beep();
-        return;
-    }
     const QString& listFile = shared().ListFilePath;
     const QString backup = ListBackup::backupPath();
-    const ListBackup::Copy copy = ListBackup::prepare(listFile, backup);
-    using Status = ListBackup::Copy::Status;
-    if (copy.status != Status::Ready) {
-        MsgBox(QStringLiteral("The vocabulary list file %1 cannot be %2, so no backup was made.")
-                   .arg(shown(listFile), copy.status == Status::SourceMissing ? QStringLiteral("found")
-                                                                               : QStringLiteral("read")),
-               MsgButtons::OK, QStringLiteral("Error"));
-        return;
-    }
-    if (copy.losesLists
-        && MsgBox(QStringLiteral("Your vocabulary list file holds no lists, but your backup copy does. Do you want to "
-                                 "replace the backup copy with one that holds no lists?"),
-                  MsgButtons::YesNo, QStringLiteral("Backup"))
-            != MsgAnswer::Yes)
-        return;
-    if (!TextFile::writeLines(backup, copy.lines)) {
-        MsgBox(QStringLiteral("The backup copy %1 could not be written, so no backup was made. An earlier backup copy "
-                              "is left as it was.")
-                   .arg(shown(backup)),
-               MsgButtons::OK, QStringLiteral("Error"));
-        return;
-    }
-    MsgBox(QStringLiteral("Backup successful."), MsgButtons::OK, QStringLiteral("Backup Complete"));
+    copyLines({
+        QStringLiteral("Backup"),
+        QStringLiteral("Make a backup copy of your Vocabulary Lists?"),
+        listFile,
+        backup,
+        [&listFile](const ListBackup::Copy& copy) -> std::optional<QString> {
+            if (copy.status == ListBackup::Copy::Status::Ready)
+                return std::nullopt;
+            return QStringLiteral("The vocabulary list file %1 cannot be %2, so no backup was made.")
+                .arg(shown(listFile), copy.status == ListBackup::Copy::Status::SourceMissing ? QStringLiteral("found")
+                                                                                            : QStringLiteral("read"));
+        },
+        QStringLiteral("Your vocabulary list file holds no lists, but your backup copy does. Do you want to replace "
+                       "the backup copy with one that holds no lists?"),
+        QStringLiteral("The backup copy %1 could not be written, so no backup was made. An earlier backup copy is "
+                       "left as it was.")
+            .arg(shown(backup)),
+        QStringLiteral("Backup Complete"),
+        QStringLiteral("Backup successful."),
+    });
 }
 
 void Manager::Command9_Click()
 {
-    if (MsgBox(QStringLiteral("Restore backup copy of your Vocabulary Lists?"), MsgButtons::YesNo,
-               QStringLiteral("Restore"))
-        != MsgAnswer::Yes) {
+    const QString& listFile = shared().ListFilePath;
+    copyLines({
+        QStringLiteral("Restore"),
+        QStringLiteral("Restore backup copy of your Vocabulary Lists?"),
+        ListBackup::backupPath(),
+        listFile,
+        // An empty backup restores nothing: it is no backup at all.
+        [](const ListBackup::Copy& copy) -> std::optional<QString> {
+            if (copy.status == ListBackup::Copy::Status::Ready && !copy.lines.isEmpty())
+                return std::nullopt;
+            return QStringLiteral("No Backup file can be found");
+        },
+        QStringLiteral("Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace "
+                       "your lists with a copy that holds none?"),
+        QStringLiteral("The backup copy could not be written to the vocabulary list file %1. Your lists are left as "
+                       "they were.")
+            .arg(shown(listFile)),
+        QStringLiteral("Restore Complete"),
+        QStringLiteral("Restore successful."),
+    });
+}
+
+void Manager::copyLines(const LinesCopy& copying)
+{
+    if (MsgBox(copying.question, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes) {
         Beep();
         return;
     }
-    const QString& listFile = shared().ListFilePath;
-    const ListBackup::Copy copy = ListBackup::prepare(ListBackup::backupPath(), listFile);
-    // An empty backup restores nothing: it is no backup at all.
-    if (copy.status != ListBackup::Copy::Status::Ready || copy.lines.isEmpty()) {
-        MsgBox(QStringLiteral("No Backup file can be found"), MsgButtons::OK, QStringLiteral("Error"));
+    const ListBackup::Copy copy = ListBackup::prepare(copying.from, copying.to);
+    if (const auto refused = copying.refusal(copy)) {
+        MsgBox(*refused, MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
-    if (copy.losesLists
-        && MsgBox(QStringLiteral("Your backup copy holds no lists, but your vocabulary list file does. Do you want to "
-                                 "replace your lists with a copy that holds none?"),
-                  MsgButtons::YesNo, QStringLiteral("Restore"))
-            != MsgAnswer::Yes)
+    if (copy.losesLists && MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes)
         return;
-    if (!TextFile::writeLines(listFile, copy.lines)) {
-        MsgBox(QStringLiteral("The backup copy could not be written to the vocabulary list file %1. Your lists are "
-                              "left as they were.")
-                   .arg(shown(listFile)),
-               MsgButtons::OK, QStringLiteral("Error"));
+    if (!TextFile::writeLines(copying.to, copy.lines)) {
+        MsgBox(copying.unwritten, MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
-    MsgBox(QStringLiteral("Restore successful."), MsgButtons::OK, QStringLiteral("Restore Complete"));
+    MsgBox(copying.done, MsgButtons::OK, copying.doneTitle);
 }
