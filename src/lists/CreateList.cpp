@@ -61,7 +61,7 @@ CreateList::CreateList(QWidget* parent)
 
     Combo1 = WizardLook::named<QComboBox>("Combo1", this);
     Combo1->setFont(timesBold(12));
-    placeTwips(Combo1, 2 * Margin, 2460, FormWidth - 4 * Margin, 420);
+    placeTwips(Combo1, Margin, 2460, FormWidth - 2 * Margin, 420);
     Combo1->hide();
 
     Command1 = WizardLook::makeButton("Command1", QStringLiteral("Cancel"), 20.25, this);

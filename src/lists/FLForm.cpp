@@ -71,8 +71,11 @@ FLForm::FLForm(QWidget* parent)
     WizardLook::setBackground(Frame1, QColor(0xFF, 0xFF, 0xC0));
     placeTwips(Frame1, 120, 120, FrameWidth, FrameHeight);
 
+    // The frame's caption is underlined, its cells are not.
+    QFont cellFont = timesBold(12);
+    cellFont.setUnderline(false);
     for (int k = 0; k < Rows * Columns; ++k) {
-        QLabel* cell = WizardLook::makeLabel(QStringLiteral("Label1(%1)").arg(k), QString(), timesBold(12), Frame1);
+        QLabel* cell = WizardLook::makeLabel(QStringLiteral("Label1(%1)").arg(k), QString(), cellFont, Frame1);
         cell->setAlignment(Qt::AlignCenter);
         WizardLook::setColours(cell, Qt::white);
         placeTwips(cell, CellsLeft + (k % Columns) * CellPitchX, CellsTop + (k / Columns) * CellPitchY, CellWidth,

@@ -89,7 +89,7 @@ MakeNewList::MakeNewList(QWidget* parent)
                        "button at the top of the screen. When you are finished, click the \"Save and Quit\" button at "
                        "the top of the screen."),
         timesBold(12), Frame1);
-    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
     placeTwips(Label2, 120, 720, 5160, 4200);
     WordList1 = WizardLook::named<QListWidget>("WordList1", Frame1);

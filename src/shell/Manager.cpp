@@ -48,8 +48,8 @@ const std::array<Tab, 3> Tabs{{
 
 // In twips. The heading's top and the buttons' places inside their frames are the screen's own.
 constexpr double HeadingWidth = 8355;
-constexpr double HeadingHeight = 870;
-constexpr double HeadingTop = 1320;
+constexpr double HeadingHeight = 1740;
+constexpr double HeadingTop = 1200;
 constexpr double FrameWidth = 8745;
 constexpr double FrameHeight = 4785;
 constexpr double ButtonWidth = 5295;
@@ -63,6 +63,8 @@ QLabel* makeHeading(QAnyStringView name, const QColor& colour, QWidget* parent)
 {
     QLabel* label = WizardLook::makeLabel(name, QStringLiteral("Tessivo Teacher Management"), timesBold(36), parent);
     label->setAlignment(Qt::AlignCenter);
+    // Two lines when the name does not fit the box on one.
+    label->setWordWrap(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
