@@ -32,8 +32,8 @@ private:
 
     QLabel* Label1 = nullptr;        // "Type in the name of your new list:"
     QLineEdit* NewName = nullptr;
-    QCheckBox* Check1 = nullptr;     // words only
-    QCheckBox* Check2 = nullptr;     // a foreign language list
+    QCheckBox* Check1 = nullptr;     // "Check here to make a words-only list (no definitions)"
+    QCheckBox* Check2 = nullptr;     // "Check here to make a foreign language list"
     QComboBox* Combo1 = nullptr;     // the supported languages
     QPushButton* Command1 = nullptr; // "Cancel"
     QPushButton* Command2 = nullptr; // "OK"

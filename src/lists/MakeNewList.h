@@ -49,7 +49,7 @@ private:
     QLineEdit* TheWord = nullptr;
     QLabel* Label1 = nullptr;          // "The Meaning of This Word is:"
     QLineEdit* TheMeaning = nullptr;
-    QFrame* Frame1 = nullptr;
+    QFrame* Frame1 = nullptr;          // holds the count, the directions and the words
     QLabel* TotalWordsLabel = nullptr; // "Total words in this list:  0"
     QLabel* Label2 = nullptr;          // the directions
     QListWidget* WordList1 = nullptr;
