@@ -4,6 +4,7 @@
 #include "cards/CardsPrint.h"
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
+#include "lists/CreateList.h"
 #include "platform/Program.h"
 #include "platform/WizardRoute.h"
 #include "setup/BBoardFormat.h"
@@ -18,6 +19,7 @@
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/AboutForm.h"
+#include "shell/Manager.h"
 #include "shell/Title.h"
 
 // The only file that knows every module's windows: a new window is one line here (and its
@@ -28,6 +30,8 @@ void registerProgramWindows()
     Program::add<Title>(Window::Title);
     Program::add<AboutForm>(Window::AboutForm);
     Program::add<QuizForm>(Window::QuizForm);
+    Program::add<Manager>(Window::Manager);
+    Program::add<CreateList>(Window::CreateList);
 
     using S = WizardScreen;
     WizardRoute::add<WhatIsIt>(S::WhatIsIt);

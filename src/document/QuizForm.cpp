@@ -14,6 +14,7 @@
 #include "platform/Shell.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
+#include "shell/HelpPage.h"
 #include "state/SharedState.h"
 
 #include <QApplication>
@@ -602,8 +603,7 @@ void QuizForm::printBox(RichTextBox* box, const QString& printedMessage)
 
 void QuizForm::Hlp_Click()
 {
-    if (Shell::Execute(ProgramFolder::file(QStringLiteral("kez-help/kezindex.htm")), false) == Shell::Failed)
-        MsgBox(QStringLiteral("Unable to find the default web browser to launch the help system..."));
+    openHelpPage(false);
 }
 
 void QuizForm::About_Click()

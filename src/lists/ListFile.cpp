@@ -188,6 +188,26 @@ QString unreadableFileMessage(const QString& path)
                           "until it can be read again.").arg(named);
 }
 
+QString failureMessage(Status status, const QString& path)
+{
+    const QString named = QDir::toNativeSeparators(path);
+    switch (status) {
+    case Status::Ok:
+        break;
+    case Status::ListNotFound:
+        return QStringLiteral("The list is no longer in the vocabulary list file %1, which was changed meanwhile, so "
+                              "the file was not changed.").arg(named);
+    case Status::ReadFailed:
+        return QStringLiteral("The vocabulary list file %1 cannot be read, so it was not changed.").arg(named);
+    case Status::WriteFailed:
+        return QStringLiteral("The vocabulary list file %1 cannot be written, so it was not changed.").arg(named);
+    case Status::InvalidText:
+        return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
+                              "changed.").arg(named);
+    }
+    return QString();
+}
+
 QString wordCountText(double count)
 {
     const double whole = std::floor(count);

@@ -83,6 +83,10 @@ Status AppendList(const QString& path, const QString& name, const WordEntries& e
 // file), the file is missing, or it cannot be read. Without it the teacher's lists look gone.
 QString unreadableFileMessage(const QString& path);
 
+// What a window says when a change to the list file failed (a status other than Ok); the file
+// was left as it was.
+QString failureMessage(Status status, const QString& path);
+
 // A word count as the windows show it: "12", or "12.5" for a list that ends in half a pair.
 QString wordCountText(double count);
 

@@ -1,10 +1,15 @@
 #include "platform/Form.h"
 
+#include "platform/Twips.h"
+#include "platform/WizardLook.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 QList<Form*>& registry()
@@ -142,6 +147,50 @@ void Form::setKeyPreview(bool on)
         qApp->removeEventFilter(this);
 }
 
+void Form::closeWhenAnotherWindowActivates()
+{
+    m_closeWhenAnotherActivates = true;
+}
+
+void Form::setMaximisedFrame()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A window of no size is never mapped; start from the screen's size, then maximise.
+    if (auto* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void Form::setFixedDialogFrame(double widthTwips, double heightTwips)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::toPxX(widthTwips), Twips::toPxY(heightTwips));
+}
+
+void Form::placeTwips(QWidget* widget, double left, double top, double width, double height)
+{
+    WizardLook::placeTwips(widget, left, top, width, height);
+}
+
+void Form::centreOnScreen()
+{
+    const double left = Twips::screenWidth() / 2 - width() * Twips::perPixelX() / 2;
+    const double top = Twips::screenHeight() / 2 - height() * Twips::perPixelY() / 2;
+    move(Twips::toPxX(left), Twips::toPxY(top));
+}
+
+bool Form::anotherFormIsActive() const
+{
+    QWidget* active = QApplication::activeWindow();
+    if (!qobject_cast<Form*>(active))
+        return false;
+    for (QWidget* w = active; w; w = w->parentWidget())
+        if (w == this)
+            return false;
+    return true;
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     if (m_unloaded || m_inUnload) {
@@ -178,10 +227,13 @@ void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && m_loaded && !m_unloaded) {
-        if (isActiveWindow())
+        if (isActiveWindow()) {
             Form_Activate();
-        else
+        } else if (m_closeWhenAnotherActivates && anotherFormIsActive()) {
+            Unload();
+        } else {
             Form_Deactivate();
+        }
     }
 }
 

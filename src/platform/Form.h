@@ -65,6 +65,23 @@ protected:
 
     void setKeyPreview(bool on);
 
+    // From now on the window unloads itself when another window of the program becomes active in
+    // its place. Its own message, input and file boxes are not windows of the program: it stays
+    // behind them, behind a window it opened over itself, and when a program of the desktop (the
+    // web browser) comes to the front.
+    void closeWhenAnotherWindowActivates();
+
+    // Maximised, with a fixed border, a title and a close box but no minimise or maximise box.
+    void setMaximisedFrame();
+
+    // A dialog of a fixed size in twips, with a title and a close box but no minimise or maximise box.
+    void setFixedDialogFrame(double widthTwips, double heightTwips);
+
+    // Positions a child in twips.
+    static void placeTwips(QWidget* widget, double left, double top, double width, double height);
+    // Puts the window's centre on the screen's centre.
+    void centreOnScreen();
+
     enum class Ticks { Once, Repeatedly };
     // A timer of this window named `name` (tests find it by that name) that calls onTick
     // intervalMs after start(). Ticks::Once: it is off again before the handler runs, so a
@@ -90,11 +107,14 @@ private:
     QTimer* newTimer(QAnyStringView name, int intervalMs, Ticks ticks);
     // What every way of unloading ends with: the window leaves the open forms, its timers stop.
     void markUnloaded();
+    // Whether the window now active is a window of the program that this one did not open.
+    bool anotherFormIsActive() const;
 
     QList<QPointer<QTimer>> m_timers;
     bool m_loaded = false;
     bool m_unloaded = false;
     bool m_keyPreview = false;
+    bool m_closeWhenAnotherActivates = false;
     bool m_inUnload = false;
     const QEvent* m_lastKey = nullptr;
     quint64 m_lastKeyTime = 0;

@@ -37,11 +37,6 @@ void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forwar
     placeForwardButton(forward, width, height, row);
 }
 
-void FullScreenForm::placeTwips(QWidget* widget, double left, double top, double width, double height)
-{
-    WizardLook::placeTwips(widget, left, top, width, height);
-}
-
 double FullScreenForm::navTop(double buttonHeight, NavRow row) const
 {
     return row == NavRow::BelowByButtonHeights ? m_height - 2.5 * buttonHeight : 0.85 * m_height;

@@ -69,11 +69,9 @@ protected:
         return m_setupContinue;
     }
 
-    // Positions a child in twips (WizardLook::placeTwips).
-    static void placeTwips(QWidget* widget, double left, double top, double width, double height);
-    // The same, `inset` twips in from the left and the right edge of the screen.
+    // A child `inset` twips in from the left and the right edge of the screen.
     void placeInset(QWidget* widget, double inset, double top, double height) const;
-    // The same, centred across the screen.
+    // A child centred across the screen.
     void placeCentred(QWidget* widget, double top, double width, double height) const;
 
     // Esc shows the title screen and unloads the window. Screens that override call this too.

@@ -2,6 +2,7 @@
 
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
+#include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
@@ -127,9 +128,13 @@ void ChooseList::Command2_Click()
     goBack();
 }
 
+// Leaves the wizard for the teacher-management screen and its create-list dialog; the new list
+// is chosen by starting the activity again.
 void ChooseList::Command3_Click()
 {
-    // Leads to the teacher-management screen and its create-list dialog once they exist.
+    Form* manager = Program::Show(Program::Window::Manager);
+    Unload();
+    Program::ShowModal(Program::Window::CreateList, manager);
 }
 
 void ChooseList::LoadChosenList()

@@ -5,7 +5,7 @@
 #include "platform/WizardLook.h"
 #include "setup/HeadingBlanks.h"
 #include "setup/LanguageBlanks.h"
-#include "setup/LanguageCodes.h"
+#include "lists/LanguageCodes.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 

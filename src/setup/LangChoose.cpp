@@ -1,7 +1,7 @@
 #include "setup/LangChoose.h"
 
 #include "platform/WizardLook.h"
-#include "setup/LanguageCodes.h"
+#include "lists/LanguageCodes.h"
 #include "state/SharedState.h"
 
 #include <QGuiApplication>

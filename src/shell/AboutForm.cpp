@@ -1,14 +1,12 @@
 #include "shell/AboutForm.h"
 
 #include "platform/Dialogs.h"
+#include "platform/LabelClick.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -38,10 +36,8 @@ AboutForm::AboutForm(QWidget* parent)
     : Form(parent)
 {
     setWindowTitle(QStringLiteral("About Tessivo"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+    setFixedDialogFrame(FormWidth, FormHeight);
     WizardLook::setBackground(this, QColor(0xFF, 0xFF, 0xC0));
-    setFixedSize(Twips::toPxX(FormWidth), Twips::toPxY(FormHeight));
 
     const QString name = QStringLiteral("Tessivo");
     // A black copy just above and to the left gives the red heading its shadow.
@@ -70,7 +66,7 @@ AboutForm::AboutForm(QWidget* parent)
     Label2->setCursor(Qt::PointingHandCursor);
     Label2->adjustSize();
     Label2->move((Twips::toPxX(FormWidth) - Label2->width()) / 2, Twips::toPxY(3240));
-    Label2->installEventFilter(this);
+    onLabelClick(Label2, [this] { Label2_Click(); });
 
     Label5 = makeLabel(this, "Label5", QStringLiteral("Version 2.08"), 9, true, Qt::black);
     WizardLook::placeTwips(Label5, 240, 5280, 2400, 300);
@@ -83,21 +79,13 @@ AboutForm::AboutForm(QWidget* parent)
     Command1->setDefault(true);
     WizardLook::placeTwips(Command1, 5280, 5160, 1335, 495);
     connect(Command1, &QPushButton::clicked, this, &AboutForm::Command1_Click);
+
+    closeWhenAnotherWindowActivates();
 }
 
 void AboutForm::Form_Load()
 {
-    move(Twips::toPxX(Twips::screenWidth() / 2 - FormWidth / 2), Twips::toPxY(Twips::screenHeight() / 2 - FormHeight / 2));
-}
-
-void AboutForm::Form_Deactivate()
-{
-    // Only another window of the program closes the box; the browser coming up does not.
-    if (m_showingMessage)
-        return;
-    QWidget* active = QApplication::activeWindow();
-    if (active && active != this)
-        Unload();
+    centreOnScreen();
 }
 
 void AboutForm::Command1_Click()
@@ -109,17 +97,5 @@ void AboutForm::Label2_Click()
 {
     if (Shell::Execute(MakerWebAddress, true) != Shell::Failed)
         return;
-    m_showingMessage = true;
     MsgBox(QStringLiteral("Unable to connect to web site."));
-    m_showingMessage = false;
-}
-
-bool AboutForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        Label2_Click();
-        return true;
-    }
-    return Form::eventFilter(watched, event);
 }

@@ -15,12 +15,8 @@ class AboutForm final : public Form
 public:
     explicit AboutForm(QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Form_Load() override;
-    void Form_Deactivate() override;
     void Command1_Click();
     void Label2_Click();
 
@@ -32,6 +28,4 @@ private:
     QLabel* Label2 = nullptr;        // the maker's web address
     QLabel* Label5 = nullptr;        // "Version 2.08"
     QPushButton* Command1 = nullptr; // "OK"
-    // Our own message box takes the focus without closing the about box.
-    bool m_showingMessage = false;
 };

@@ -9,6 +9,7 @@ namespace {
 
 const QString DefaultListFile = QStringLiteral("*****");
 const QString AutoClipArtOn = QStringLiteral("AC ON");
+const QString AutoClipArtOff = QStringLiteral("AC OFF");
 const QString DefaultPicture = QStringLiteral("default");
 
 QString lineAt(const QStringList& lines, int index)
@@ -65,6 +66,38 @@ bool rewrite(const QList<std::pair<int, QString>>& changes)
     for (const auto& [index, value] : changes)
         store.setLine(index, value);
     return store.save();
+}
+
+bool linkListFile(const QString& listFilePath)
+{
+    return rewrite({{ListFileLine, listFilePath}});
+}
+
+bool switchAutoClipArtOn(const QString& picturePath)
+{
+    return rewrite({{AutoClipArtLine, AutoClipArtOn}, {AutoClipArtPictureLine, picturePath}});
+}
+
+bool switchAutoClipArtOff()
+{
+    return rewrite({{AutoClipArtLine, AutoClipArtOff}});
+}
+
+bool readAutoClipArtOn()
+{
+    const auto lines = TextFile::readLines(path());
+    return lines && lineAt(*lines, AutoClipArtLine) == AutoClipArtOn;
+}
+
+std::optional<QString> unstorablePathMessage(const QString& path)
+{
+    const QString cannot = QStringLiteral("The settings file cannot hold the name of this file: it contains %1. "
+                                          "Please choose a file whose name and folders' names do not.");
+    if (path.contains(u'\r') || path.contains(u'\n'))
+        return cannot.arg(QStringLiteral("a line break"));
+    if (const auto character = TextFile::firstUnstorableCharacter(path))
+        return cannot.arg(QStringLiteral("the character \"%1\"").arg(*character));
+    return std::nullopt;
 }
 
 } // namespace SettingsFile

@@ -38,4 +38,18 @@ std::optional<Values> read(const QString& previousPicture);
 // written; it is then left as it was.
 bool rewrite(const QList<std::pair<int, QString>>& changes);
 
+// The teacher-management screen's changes, each a rewrite: the list file's path into line 3;
+// AutoClipArt on with its picture into lines 4 and 5; AutoClipArt off into line 4.
+bool linkListFile(const QString& listFilePath);
+bool switchAutoClipArtOn(const QString& picturePath);
+bool switchAutoClipArtOff();
+
+// Whether line 4 switches AutoClipArt on ("AC ON" exactly); false when the file cannot be read.
+// The picture is not looked at.
+bool readAutoClipArtOn();
+
+// What to say when a chosen file's path cannot be a line of the file exactly as it is (a line
+// break, a character outside Windows-1252); nullopt when it can.
+std::optional<QString> unstorablePathMessage(const QString& path);
+
 } // namespace SettingsFile

@@ -1,19 +1,20 @@
 #include "shell/Title.h"
 
+#include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
-#include "platform/Shell.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "platform/WizardRoute.h"
 #include "shell/AboutForm.h"
+#include "shell/HelpPage.h"
+#include "shell/Manager.h"
 #include "shell/ProgramFiles.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 
-#include <QAction>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -48,13 +49,6 @@ constexpr std::array<ActivityButton, Activity::Count> ActivityButtons{{
     {"Vocabulary Maze", 0, 6},
 }};
 
-struct ToolbarButton
-{
-    const char* caption;
-    const char* tooltip;
-    const char* icon;
-};
-
 constexpr std::array<ToolbarButton, 5> ToolbarButtons{{
     {"Open Worksheet", "Open a saved worksheet", "toolbar/open-worksheet.png"},
     {"Vocabulary Lists && Options", "Vocabulary List Tools and Program Options", "toolbar/vocabulary-lists.png"},
@@ -74,8 +68,7 @@ Title::Title(QWidget* parent)
     : Form(parent)
 {
     setWindowTitle(QStringLiteral("Tessivo!"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowState(Qt::WindowMaximized);
+    setMaximisedFrame();
     setBackground(this, QColor(0xFF, 0xFF, 0xC0));
 
     Image1 = named<QLabel>("Image1", this);
@@ -88,21 +81,7 @@ Title::Title(QWidget* parent)
         Command1.append(button);
     }
 
-    Toolbar1 = named<QToolBar>("Toolbar1", this);
-    Toolbar1->setMovable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    Toolbar1->setIconSize(QSize(32, 32));
-    for (const ToolbarButton& b : ToolbarButtons) {
-        const QString caption = QString::fromLatin1(b.caption);
-        const QImage picture = Pictures::loadImage(QString::fromLatin1(b.icon));
-        QAction* action = Toolbar1->addAction(caption);
-        // The caption as stored keeps its doubled ampersand; the button shows it as one.
-        action->setIconText(caption);
-        action->setToolTip(QString::fromLatin1(b.tooltip));
-        if (!picture.isNull())
-            action->setIcon(QPixmap::fromImage(picture));
-    }
-    connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* action) { Toolbar1_ButtonClick(action->text()); });
+    Toolbar1 = makeCaptionToolbar(this, ToolbarButtons, [this](const QString& caption) { Toolbar1_ButtonClick(caption); });
 
     Label3 = named<QLabel>("Label3", this, QStringLiteral("Tessivo \u00A9 Tavrin Software. All rights reserved."));
 }
@@ -117,11 +96,6 @@ void Title::Form_Load()
     EnsureWorksheetsFolder();
     ClearWordArrays();
     DeleteTempWorksheets();
-}
-
-void Title::Form_Resize()
-{
-    Toolbar1->setGeometry(0, 0, width(), Toolbar1->sizeHint().height());
 }
 
 void Title::ArrangeScreen()
@@ -201,11 +175,15 @@ void Title::Toolbar1_ButtonClick(const QString& caption)
 {
     if (caption == QLatin1String("Open Worksheet")) {
         openWorksheet();
+    } else if (caption == QLatin1String("Vocabulary Lists && Options")) {
+        auto* manager = new Manager;
+        manager->Show();
+        Unload();
     } else if (caption == QLatin1String("Program Info")) {
         auto* about = new AboutForm;
         about->ShowModal(this);
     } else if (caption == QLatin1String("Help")) {
-        openHelp();
+        openHelpPage(false);
     } else if (caption == QLatin1String("Quit")) {
         Program::End();
     }
@@ -223,10 +201,4 @@ void Title::openWorksheet()
     shared().ActivityCode = Activity::OpenedWorksheet;
     Program::Show(Program::Window::QuizForm);
     Unload();
-}
-
-void Title::openHelp()
-{
-    if (Shell::Execute(ProgramFolder::file(QStringLiteral("kez-help/kezindex.htm"))) == Shell::Failed)
-        MsgBox(QStringLiteral("Unable to find the default web browser to launch the help system..."));
 }

@@ -19,7 +19,6 @@ public:
 
 private:
     void Form_Load() override;
-    void Form_Resize() override;
 
     void Command1_Click(int index);
     void Toolbar1_ButtonClick(const QString& caption);
@@ -32,7 +31,6 @@ private:
     void DeleteTempWorksheets();
 
     void openWorksheet();
-    void openHelp();
 
     QLabel* Image1 = nullptr;     // the title picture
     QList<QPushButton*> Command1; // Command1(0) to Command1(11): the activities, by ActivityCode

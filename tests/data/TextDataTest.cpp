@@ -4,7 +4,7 @@
 #include "lists/ListFormat.h"
 #include "platform/TextFile.h"
 #include "setup/LanguageBlanks.h"
-#include "setup/LanguageCodes.h"
+#include "lists/LanguageCodes.h"
 #include "shell/SettingsFile.h"
 #include "state/Activity.h"
 

@@ -1,8 +1,14 @@
 #include "platform/Form.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Program.h"
+#include "platform/WidgetDialogs.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -262,6 +268,109 @@ TEST_F(FormLife, AModalLoopEndsWithTheProgram)
     QTimer::singleShot(20, [] { Program::End(); });
     dialog->ShowModal();
     EXPECT_TRUE(Program::hasEnded());
+}
+
+namespace {
+
+// A window like the about box: it closes when another window of the program becomes active.
+class ClosingProbe final : public Form
+{
+    Q_OBJECT
+
+public:
+    ClosingProbe() { closeWhenAnotherWindowActivates(); }
+    using Form::closeWhenAnotherWindowActivates;
+};
+
+// The boxes a window shows over itself, as the teacher sees them (not the scripted ones).
+class RealBoxes final
+{
+public:
+    RealBoxes() { Dialogs::install(std::make_unique<WidgetDialogs>()); }
+    ~RealBoxes() { Dialogs::install(std::make_unique<ScriptedDialogs>()); }
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+};
+
+class ClosesWhenAnotherWindowActivates : public ProgramFolderTest
+{
+protected:
+    QPointer<ClosingProbe> showProbe()
+    {
+        QPointer<ClosingProbe> probe = new ClosingProbe;
+        probe->Show();
+        EXPECT_TRUE(Gui::waitFor([&] { return probe->isActiveWindow(); }));
+        return probe;
+    }
+};
+
+} // namespace
+
+TEST_F(ClosesWhenAnotherWindowActivates, AnotherWindowOfTheProgramClosesIt)
+{
+    QPointer<ClosingProbe> probe = showProbe();
+    auto* other = new ProbeForm;
+    other->Show();
+    EXPECT_TRUE(Gui::waitFor([&] { return probe.isNull() || probe->isUnloaded(); }));
+    EXPECT_EQ(Form::find<ClosingProbe>(), nullptr);
+    EXPECT_TRUE(other->isVisible());
+}
+
+// Each box is answered once it is the active window; the window behind it must still be there.
+TEST_F(ClosesWhenAnotherWindowActivates, ItStaysBehindItsOwnBoxes)
+{
+    const std::function<void()> boxes[] = {
+        [] { MsgBox(QStringLiteral("A message"), MsgButtons::YesNo); },
+        [] { InputBox(QStringLiteral("A question")); },
+    };
+    QPointer<ClosingProbe> probe = showProbe();
+    const RealBoxes real;
+    for (const auto& showBox : boxes) {
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(1);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeWindow());
+            if (!box || answered)
+                return;
+            answered = true;
+            EXPECT_TRUE(probe && probe->isLoaded() && !probe->isUnloaded());
+            box->reject();
+        });
+        poll.start();
+        showBox();
+        EXPECT_TRUE(answered);
+        ASSERT_TRUE(probe);
+        EXPECT_FALSE(probe->isUnloaded());
+        EXPECT_TRUE(probe->isVisible());
+        probe->activateWindow();
+    }
+}
+
+TEST_F(ClosesWhenAnotherWindowActivates, AWindowItOpensOverItselfLeavesItOpen)
+{
+    QPointer<ClosingProbe> probe = showProbe();
+    QPointer<ProbeForm> palette = new ProbeForm;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(Gui::waitFor([&] { return palette->isActiveWindow(); }));
+        EXPECT_FALSE(probe->isUnloaded());
+        palette->Unload();
+    });
+    palette->ShowModal(probe);
+    ASSERT_TRUE(probe);
+    EXPECT_FALSE(probe->isUnloaded());
+}
+
+TEST_F(ClosesWhenAnotherWindowActivates, AWindowWithoutItStaysWhenAnotherIsActivated)
+{
+    QPointer<ProbeForm> plain = new ProbeForm;
+    plain->Show();
+    ASSERT_TRUE(Gui::waitFor([&] { return plain->isActiveWindow(); }));
+    auto* other = new ProbeForm;
+    other->Show();
+    ASSERT_TRUE(Gui::waitFor([&] { return other->isActiveWindow(); }));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->isUnloaded());
 }
 
 #include "FormTest.moc"

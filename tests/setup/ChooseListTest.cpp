@@ -1,16 +1,20 @@
 #include "setup/ChooseList.h"
 
 #include "WizardTestSupport.h"
+#include "lists/CreateList.h"
 #include "setup/LangChoose.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
+#include "shell/Manager.h"
 #include "state/SharedState.h"
 #include "support/FileFaults.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -303,6 +307,23 @@ TEST_F(ChooseListTest, BackShowsTheDescriptionAndEscTheTitle)
     Gui::pressEsc(screen);
     EXPECT_EQ(titlesShown(), 1);
     EXPECT_EQ(Form::find<ChooseList>(), nullptr);
+}
+
+TEST_F(ChooseListTest, CreatingANewListLeavesTheWizardForTheCreateListDialogOverTheManagementScreen)
+{
+    writeLists(QStringList{"Alpha"} << wordPairs("a", 2));
+    QPointer<ChooseList> screen = open();
+    bool overManager = false;
+    Gui::answerModal<CreateList>([&](CreateList* dialog) {
+        overManager = qobject_cast<Manager*>(dialog->parentWidget()) != nullptr && (!screen || !screen->isVisible());
+        Gui::click(dialog, "Command1"); // "Cancel"
+    });
+    Gui::click(screen, "Command3");
+    EXPECT_TRUE(overManager);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
+    ASSERT_NE(Form::find<Manager>(), nullptr);
+    EXPECT_TRUE(Form::find<Manager>()->isVisible()) << "Cancel leaves the management screen as it was";
 }
 
 } // namespace

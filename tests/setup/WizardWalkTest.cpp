@@ -1,12 +1,17 @@
 #include "WizardTestSupport.h"
+#include "lists/CreateList.h"
+#include "lists/MakeNewList.h"
 #include "platform/Program.h"
 #include "setup/ChooseList.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
+#include "shell/Manager.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace {
@@ -66,6 +71,53 @@ TEST_F(WizardWalkTest, EveryTitleButtonReachesItsDescriptionThenTheListsThenTheW
         EXPECT_TRUE(shared().Words[1].isEmpty()) << "the title's load empties the word arrays";
         Form::find<Title>()->Unload();
     }
+}
+
+// The teacher's road: a new list typed in on the management screen, then chosen for a worksheet.
+TEST_F(WizardWalkTest, AListCreatedOnTheManagementScreenIsChosenInTheWizard)
+{
+    Title* title = showTitle();
+    ASSERT_NE(title, nullptr);
+    Gui::click(title, "Vocabulary Lists && Options");
+    auto* manager = Gui::waitForWindow<Manager>();
+    ASSERT_NE(manager, nullptr);
+
+    Gui::answerModal<CreateList>([](CreateList* dialog) {
+        Gui::control<QLineEdit>(dialog, "NewName")->setText(QStringLiteral("Farm animals"));
+        Gui::click(dialog, "Command2");
+    });
+    Gui::click(manager, "Command1");
+    auto* entry = Gui::waitForWindow<MakeNewList>();
+    ASSERT_NE(entry, nullptr);
+    for (const auto& [word, meaning] : {std::pair{"cow", "an animal that gives milk"}, {"hen", "a bird that lays eggs"}}) {
+        Gui::control<QLineEdit>(entry, "TheWord")->setText(QString::fromLatin1(word));
+        Gui::control<QLineEdit>(entry, "TheMeaning")->setText(QString::fromLatin1(meaning));
+        Gui::click(entry, "Add Word");
+    }
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes); // "Are you sure you want to save this list?"
+    Gui::click(entry, "Save and Quit");
+
+    manager = Gui::waitForWindow<Manager>();
+    ASSERT_NE(manager, nullptr);
+    Gui::click(manager, "Return to Main Screen");
+    title = Gui::waitForWindow<Title>();
+    ASSERT_NE(title, nullptr);
+    Gui::click(title, QStringLiteral("Command1(%1)").arg(Activity::Cloze));
+    Gui::click(Gui::waitForWindow<WhatIsIt>(), "Command2");
+
+    auto* choice = Gui::waitForWindow<ChooseList>();
+    ASSERT_NE(choice, nullptr);
+    auto* lists = Gui::control<QListWidget>(choice, "TheLists");
+    ASSERT_TRUE(Gui::waitFor([lists] { return lists->isVisible(); }));
+    const auto found = lists->findItems(QStringLiteral("Farm animals (2 words)"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    lists->setCurrentItem(found.first());
+    Gui::click(choice, "Command1");
+
+    ASSERT_NE(Gui::waitForWindow<PickWords>(), nullptr);
+    EXPECT_EQ(shared().WordCount, 2);
+    EXPECT_EQ(shared().Words[2], QStringLiteral("hen"));
+    EXPECT_EQ(shared().Definitions[1], QStringLiteral("an animal that gives milk"));
 }
 
 } // namespace

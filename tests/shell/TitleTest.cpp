@@ -2,6 +2,7 @@
 #include "platform/Program.h"
 #include "setup/WhatIsIt.h"
 #include "shell/AboutForm.h"
+#include "shell/Manager.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
 #include "support/FileFaults.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -347,6 +349,17 @@ TEST_F(TitleTest, QuitEndsTheProgram)
     Title* title = loadTitle();
     toolbarButton(title, QStringLiteral("Quit"))->trigger();
     EXPECT_TRUE(Program::hasEnded());
+}
+
+TEST_F(TitleTest, VocabularyListsAndOptionsShowsTheTeacherManagementScreen)
+{
+    QPointer<Title> title = loadTitle();
+    toolbarButton(title, QStringLiteral("Vocabulary Lists && Options"))->trigger();
+    settle();
+    EXPECT_FALSE(title) << "the title screen is unloaded";
+    auto* manager = Form::find<Manager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(manager->isVisible());
 }
 
 TEST_F(TitleTest, HelpOpensTheHelpPage)

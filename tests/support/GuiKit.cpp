@@ -111,16 +111,19 @@ bool allModalsAnswered()
     return all;
 }
 
-TitleCounter::TitleCounter()
+WindowCounter::WindowCounter(Program::Window window)
+    : m_window(window)
 {
-    Program::setMaker(Program::Window::Title, [this]() -> Form* {
+    Program::setMaker(window, [this]() -> Form* {
         ++m_count;
         return nullptr;
     });
 }
 
-TitleCounter::~TitleCounter()
+WindowCounter::~WindowCounter()
 {
+    // Forgotten, then made again by the program's own maker when it has one.
+    Program::setMaker(m_window, {});
     registerProgramWindows();
 }
 

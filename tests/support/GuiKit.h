@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/Program.h"
 #include "support/QtPrinting.h"
 
 #include <QAnyStringView>
@@ -77,21 +78,33 @@ void answerModal(std::function<void(F*)> answer)
 // True when every queued answer has run; forgets the ones that have not.
 bool allModalsAnswered();
 
-// While it lives, showing the title screen only counts: a test of a screen that goes back to the
-// title screen sees that it asked for it, without a real one opening.
-class TitleCounter final
+// While it lives, showing the window (through Program) only counts: a test of a window that opens
+// another sees that it asked for it, without a real one opening (or before it is built).
+class WindowCounter
 {
 public:
-    TitleCounter();
-    ~TitleCounter();
-    TitleCounter(const TitleCounter&) = delete;
-    TitleCounter& operator=(const TitleCounter&) = delete;
+    explicit WindowCounter(Program::Window window);
+    ~WindowCounter();
+    WindowCounter(const WindowCounter&) = delete;
+    WindowCounter& operator=(const WindowCounter&) = delete;
 
-    // Times a title screen was asked for.
+    // Times the window was asked for.
     int count() const { return m_count; }
 
 private:
+    Program::Window m_window;
     int m_count = 0;
+};
+
+// The title screen's: a test of a screen that goes back to the title screen sees that it asked
+// for it.
+class TitleCounter final : public WindowCounter
+{
+public:
+    TitleCounter()
+        : WindowCounter(Program::Window::Title)
+    {
+    }
 };
 
 } // namespace Gui

@@ -76,6 +76,12 @@ void ScriptedDialogs::answerPrinter(std::optional<PrinterChoice> choice)
     script().queue.emplace_back(Kind::Printer, std::move(choice));
 }
 
+void ScriptedDialogs::answer(const QList<Reply>& replies)
+{
+    for (const Reply& r : replies)
+        script().queue.emplace_back(r.kind, std::visit([](const auto& a) { return Answer(a); }, r.answer));
+}
+
 const QList<ScriptedDialogs::Shown>& ScriptedDialogs::shown()
 {
     return script().shown;
@@ -88,6 +94,15 @@ QStringList ScriptedDialogs::messages()
         if (s.kind == Kind::Message)
             texts += s.text;
     return texts;
+}
+
+QStringList ScriptedDialogs::titledMessages()
+{
+    QStringList shown;
+    for (const auto& s : script().shown)
+        if (s.kind == Kind::Message)
+            shown += s.title + QStringLiteral(": ") + s.text;
+    return shown;
 }
 
 const ScriptedDialogs::Shown* ScriptedDialogs::lastMessage()

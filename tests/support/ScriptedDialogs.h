@@ -32,9 +32,24 @@ public:
     static void answerFile(std::optional<QString> path);    // open or save; nullopt = Cancel
     static void answerPrinter(std::optional<PrinterChoice> choice);
 
+    // The answer to the next box of any kind, so that a table of cases can hold the replies of a
+    // whole command in the order its boxes come: a button, a file's path or a typed text (nullopt
+    // for Cancel).
+    struct Reply
+    {
+        Shown::Kind kind;
+        std::variant<MsgAnswer, std::optional<QString>> answer;
+    };
+    static Reply button(MsgAnswer answer) { return {Shown::Kind::Message, answer}; }
+    static Reply file(std::optional<QString> path) { return {Shown::Kind::OpenFile, std::move(path)}; }
+    static Reply typed(std::optional<QString> text) { return {Shown::Kind::Input, std::move(text)}; }
+    static void answer(const QList<Reply>& replies);
+
     static const QList<Shown>& shown();
     static QStringList messages();       // the texts of the message boxes shown, in order
     static const Shown* lastMessage();
+    // The message boxes shown, each as "title: text".
+    static QStringList titledMessages();
     static int beeps();
     // Forget queued answers and what was shown; true when every queued answer was used.
     static bool reset();

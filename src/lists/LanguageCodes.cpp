@@ -1,4 +1,4 @@
-#include "setup/LanguageCodes.h"
+#include "lists/LanguageCodes.h"
 
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"

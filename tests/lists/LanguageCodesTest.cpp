@@ -1,6 +1,6 @@
-#include "setup/LanguageCodes.h"
+#include "lists/LanguageCodes.h"
 
-#include "WizardTestSupport.h"
+#include "support/ProgramFolderFixture.h"
 
 #include <QFile>
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The teacher's backup of the vocabulary list file: thelists.bak in the program folder, also when
+// the list file is linked elsewhere. Backup copies the list file's lines to it and Restore copies
+// them back. A copy reads its source whole before the target is touched, and the target is
+// written through TextFile, so a failed write leaves it as it was.
+namespace ListBackup {
+
+// thelists.bak of the program folder.
+QString backupPath();
+
+struct Copy
+{
+    enum class Status { Ready, SourceMissing, SourceUnreadable };
+    Status status = Status::SourceMissing;
+    // The source's lines, blank ones included.
+    QStringList lines;
+    // The target holds lists and the source holds none: the copy would leave no list in either.
+    bool losesLists = false;
+};
+
+// Reads the source of a copy onto the target.
+Copy prepare(const QString& from, const QString& to);
+
+} // namespace ListBackup

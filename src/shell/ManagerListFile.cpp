@@ -1,0 +1,138 @@
+// The teacher-management screen's commands on the list file as a whole: linking to another list
+// file, and its backup and restore.
+#include "shell/Manager.h"
+
+#include "lists/ListBackup.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "shell/SettingsFile.h"
+#include "state/SharedState.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString LinkTitle = QStringLiteral("Link to Alternate Vocabulary List File");
+const QString ListFileName = QStringLiteral("thelists.dat");
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Only the list file of another program of the maker: any other file would be read and written
+// by every list tool as if it were one.
+bool isListFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.fileName().compare(ListFileName, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void Manager::Command10_Click()
+{
+    if (MsgBox(QStringLiteral("This option lets you share your vocabulary lists with another vocabulary program from "
+                              "Tavrin Software: show this program the folder where the other program's vocabulary "
+                              "list file is installed. The file you choose then becomes the default vocabulary list "
+                              "file, and the changes you make to your lists will be seen in both programs. Do you "
+                              "want to continue?"),
+               MsgButtons::YesNo, LinkTitle)
+        != MsgAnswer::Yes)
+        return;
+
+    FileDialogRequest request;
+    request.title = LinkTitle;
+    request.filter = QStringLiteral("Vocabulary List Files|") + ListFileName;
+    const auto chosen = Dialogs::current().openFile(request);
+    if (!chosen)
+        return;
+    if (!isListFile(*chosen)) {
+        MsgBox(QStringLiteral("%1 is not a vocabulary list file. Please choose an existing file named %2.")
+                   .arg(shown(*chosen), ListFileName));
+        return;
+    }
+    if (const auto refused = SettingsFile::unstorablePathMessage(*chosen)) {
+        MsgBox(*refused);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to link to this Vocabulary List File?"), MsgButtons::YesNo,
+               QStringLiteral("Use this file?"))
+        != MsgAnswer::Yes)
+        return;
+    if (!SettingsFile::linkListFile(*chosen))
+        return;
+    MsgBox(QStringLiteral("Link successful."));
+    shared().ListFilePath = *chosen;
+}
+
+void Manager::Command8_Click()
+{
+    const QString& listFile = shared().ListFilePath;
+    const QString backup = ListBackup::backupPath();
+    copyLines({
+        QStringLiteral("Backup"),
+        QStringLiteral("Make a backup copy of your Vocabulary Lists?"),
+        listFile,
+        backup,
+        [&listFile](const ListBackup::Copy& copy) -> std::optional<QString> {
+            if (copy.status == ListBackup::Copy::Status::Ready)
+                return std::nullopt;
+            return QStringLiteral("The vocabulary list file %1 cannot be %2, so no backup was made.")
+                .arg(shown(listFile), copy.status == ListBackup::Copy::Status::SourceMissing ? QStringLiteral("found")
+                                                                                            : QStringLiteral("read"));
+        },
+        QStringLiteral("Your vocabulary list file holds no lists, but your backup copy does. Do you want to replace "
+                       "the backup copy with one that holds no lists?"),
+        QStringLiteral("The backup copy %1 could not be written, so no backup was made. An earlier backup copy is "
+                       "left as it was.")
+            .arg(shown(backup)),
+        QStringLiteral("Backup Complete"),
+        QStringLiteral("Backup successful."),
+    });
+}
+
+void Manager::Command9_Click()
+{
+    const QString& listFile = shared().ListFilePath;
+    copyLines({
+        QStringLiteral("Restore"),
+        QStringLiteral("Restore backup copy of your Vocabulary Lists?"),
+        ListBackup::backupPath(),
+        listFile,
+        // An empty backup restores nothing: it is no backup at all.
+        [](const ListBackup::Copy& copy) -> std::optional<QString> {
+            if (copy.status == ListBackup::Copy::Status::Ready && !copy.lines.isEmpty())
+                return std::nullopt;
+            return QStringLiteral("No Backup file can be found");
+        },
+        QStringLiteral("Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace "
+                       "your lists with a copy that holds none?"),
+        QStringLiteral("The backup copy could not be written to the vocabulary list file %1. Your lists are left as "
+                       "they were.")
+            .arg(shown(listFile)),
+        QStringLiteral("Restore Complete"),
+        QStringLiteral("Restore successful."),
+    });
+}
+
+void Manager::copyLines(const LinesCopy& copying)
+{
+    if (MsgBox(copying.question, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes) {
+        Beep();
+        return;
+    }
+    const ListBackup::Copy copy = ListBackup::prepare(copying.from, copying.to);
+    if (const auto refused = copying.refusal(copy)) {
+        MsgBox(*refused, MsgButtons::OK, QStringLiteral("Error"));
+        return;
+    }
+    if (copy.losesLists && MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes)
+        return;
+    if (!TextFile::writeLines(copying.to, copy.lines)) {
+        MsgBox(copying.unwritten, MsgButtons::OK, QStringLiteral("Error"));
+        return;
+    }
+    MsgBox(copying.done, MsgButtons::OK, copying.doneTitle);
+}

@@ -1,0 +1,666 @@
+#include "shell/Manager.h"
+
+#include "platform/Program.h"
+#include "platform/Twips.h"
+#include "shell/AboutForm.h"
+#include "shell/Title.h"
+#include "state/SharedState.h"
+#include "support/FileFaults.h"
+#include "support/GuiKit.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/RecordingShell.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+
+namespace {
+
+using Kind = ScriptedDialogs::Shown::Kind;
+
+// Lines 0 to 2 and 6 on belong to nobody; a rewrite keeps them byte for byte, and ends the last
+// one, which has only an LF here, with CR LF.
+const QByteArray SettingsStart = "Tessivo settings\r\n  kept as it is  \r\nGr\xF6\xDF" "e\r\n";
+const QByteArray SettingsEnd = "E\r\nafter the last";
+
+QByteArray settings(const QByteArray& listLine, const QByteArray& clipArt, const QByteArray& picture, bool ended)
+{
+    return SettingsStart + listLine + "\r\n" + clipArt + "\r\n" + picture + "\r\n" + SettingsEnd + (ended ? "\r\n" : "");
+}
+
+const QByteArray SettingsBefore = settings("*****", "AC OFF", "default", false);
+
+using Reply = ScriptedDialogs::Reply;
+Reply button(MsgAnswer answer) { return ScriptedDialogs::button(answer); }
+Reply chosenFile(std::optional<QString> path) { return ScriptedDialogs::file(std::move(path)); }
+Reply typed(std::optional<QString> text) { return ScriptedDialogs::typed(std::move(text)); }
+void queue(const QList<Reply>& replies) { ScriptedDialogs::answer(replies); }
+QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
+
+class ManagerTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        putBytes("kezdata.dat", SettingsBefore);
+        shared().ListFilePath = file("thelists.dat");
+        putBytes("thelists.dat", Pets);
+    }
+
+    static inline const QByteArray Pets = "Pets\r\ndog\r\nperro\r\n";
+
+    void putBytes(const QString& name, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(file(name)).absolutePath());
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    Manager* showManager()
+    {
+        auto* manager = new Manager;
+        manager->Show();
+        return manager;
+    }
+
+    // Clicks the button of the manager, running the replies through the boxes it shows.
+    void run(Manager* manager, const char* button, const QList<Reply>& replies)
+    {
+        queue(replies);
+        Gui::click(manager, button);
+    }
+
+    static bool gone(const QPointer<Manager>& manager)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !manager && Form::find<Manager>() == nullptr;
+    }
+};
+
+// --- The screen --------------------------------------------------------------------------------
+
+TEST_F(ManagerTest, ShowsItsTabsButtonsAndToolbarAsDesigned)
+{
+    Manager* manager = showManager();
+    EXPECT_EQ(manager->windowTitle(), QStringLiteral("Tessivo Teacher Management"));
+    EXPECT_EQ(Gui::control<QLabel>(manager, "Label1")->text(), QStringLiteral("Tessivo Teacher Management"));
+    // The black copy lies 50 twips left of and 70 twips above the yellow heading.
+    const QPoint shadow = Gui::control<QLabel>(manager, "Label1")->pos() - Gui::control<QLabel>(manager, "Label2")->pos();
+    EXPECT_NEAR(shadow.x(), Twips::toPxX(50), 1);
+    EXPECT_NEAR(shadow.y(), Twips::toPxY(70), 1);
+
+    const struct { const char* name; const char* caption; double points; } tabs[] = {
+        {"TLabel(0)", "Common List Tasks", 14.25},
+        {"TLabel(1)", "Advanced List Options", 12},
+        {"TLabel(2)", "Program Options", 12},
+    };
+    for (const auto& t : tabs) {
+        auto* label = Gui::control<QLabel>(manager, t.name);
+        EXPECT_EQ(label->text(), QString::fromLatin1(t.caption));
+        EXPECT_EQ(label->font().pointSizeF(), t.points);
+        EXPECT_TRUE(label->font().bold());
+        EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    const struct { const char* frame; QStringList captions; } frames[] = {
+        {"ListManFrame", {"Create New Vocabulary List", "View / Edit Vocabulary List", "Delete Vocabulary List"}},
+        {"ListOptionsFrame", {"Link to Alternate Vocabulary List File", "Backup Lists", "Restore Backup Lists",
+                              "Merge Word Lists", "Create List from Existing Lists"}},
+        {"ProgOptionsFrame", {"Enable Auto ClipArt"}},
+    };
+    for (const auto& f : frames) {
+        auto* frame = Gui::control<QFrame>(manager, f.frame);
+        QStringList captions;
+        int lastTop = -1;
+        for (QPushButton* b : frame->findChildren<QPushButton*>()) {
+            captions += b->text();
+            EXPECT_GT(b->y(), lastTop) << "top to bottom";
+            lastTop = b->y();
+            EXPECT_EQ(b->font().family(), QStringLiteral("Times New Roman"));
+            EXPECT_EQ(b->font().pointSizeF(), 15.75);
+        }
+        EXPECT_EQ(captions, f.captions);
+    }
+    EXPECT_EQ(Gui::control<QPushButton>(manager, "QuitButton")->text(), QStringLiteral("Quit Management"));
+
+    QStringList toolbar;
+    for (QAction* action : Gui::control<QToolBar>(manager, "Toolbar1")->actions())
+        toolbar += action->text() + QStringLiteral(" / ") + action->toolTip();
+    EXPECT_EQ(toolbar, (QStringList{"Return to Main Screen / Back to Title Screen", "Program Info / About This Program",
+                                    "Help / How to Use this Program", "Quit / Quit"}));
+}
+
+TEST_F(ManagerTest, ATabShowsItsFrameAloneAndTheTabsNeverChange)
+{
+    Manager* manager = showManager();
+    const char* const frames[] = {"ListManFrame", "ListOptionsFrame", "ProgOptionsFrame"};
+    auto shownFrames = [&] {
+        QStringList shown;
+        for (const char* f : frames)
+            if (Gui::control<QFrame>(manager, f)->isVisible())
+                shown += QString::fromLatin1(f);
+        return shown;
+    };
+    EXPECT_EQ(shownFrames(), QStringList{"ListManFrame"}) << "the first tab at load";
+    const QRect tabPlace = Gui::control<QLabel>(manager, "TLabel(1)")->geometry();
+    for (int tab : {1, 2, 0, 1}) {
+        QTest::mouseClick(Gui::control<QLabel>(manager, QStringLiteral("TLabel(%1)").arg(tab)), Qt::LeftButton);
+        EXPECT_EQ(shownFrames(), QStringList{QString::fromLatin1(frames[tab])});
+    }
+    EXPECT_EQ(Gui::control<QLabel>(manager, "TLabel(1)")->geometry(), tabPlace);
+    EXPECT_EQ(Gui::control<QLabel>(manager, "TLabel(1)")->text(), QStringLiteral("Advanced List Options"));
+}
+
+TEST_F(ManagerTest, ReturnToMainScreenAndQuitManagementGiveAFreshTitleScreen)
+{
+    for (const char* command : {"Return to Main Screen", "QuitButton"}) {
+        SCOPED_TRACE(command);
+        QPointer<Manager> manager = showManager();
+        Gui::click(manager, command);
+        EXPECT_TRUE(gone(manager));
+        Title* title = Form::find<Title>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_FALSE(Program::hasEnded());
+        title->Unload();
+    }
+}
+
+TEST_F(ManagerTest, QuitEndsTheProgram)
+{
+    Manager* manager = showManager();
+    Gui::click(manager, "Quit");
+    EXPECT_TRUE(Program::hasEnded());
+}
+
+TEST_F(ManagerTest, ProgramInfoShowsTheAboutBoxOverTheScreen)
+{
+    QPointer<Manager> manager = showManager();
+    bool shown = false;
+    Gui::answerModal<AboutForm>([&](AboutForm* about) {
+        shown = about->parentWidget() == manager;
+        Gui::click(about, "Command1");
+    });
+    Gui::click(manager, "Program Info");
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(gone(manager));
+}
+
+TEST_F(ManagerTest, HelpOpensTheHelpPageMaximisedOrSaysItCannot)
+{
+    Manager* manager = showManager();
+    Gui::click(manager, "Help");
+    ASSERT_EQ(RecordingShell::calls().size(), 1);
+    EXPECT_EQ(RecordingShell::calls()[0].target, file("kez-help/kezindex.htm"));
+    EXPECT_TRUE(RecordingShell::calls()[0].maximised);
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+
+    RecordingShell::setResult(Shell::Failed);
+    run(manager, "Help", {button(MsgAnswer::OK)});
+    EXPECT_EQ(titledMessages(),
+              QStringList{"Tessivo: Unable to find the default web browser to launch the help system..."});
+    EXPECT_EQ(Form::find<Manager>(), manager);
+}
+
+// The list tools of the next windows are asked for, modal over the screen.
+TEST_F(ManagerTest, TheListToolButtonsOpenTheirWindows)
+{
+    const struct { const char* button; Program::Window window; } tools[] = {
+        {"Command1", Program::Window::CreateList},
+        {"Command4", Program::Window::EditChooseList},
+        {"Command2", Program::Window::DeleteList},
+        {"Command11", Program::Window::MergeForm},
+    };
+    for (const auto& t : tools) {
+        SCOPED_TRACE(t.button);
+        const Gui::WindowCounter opened(t.window);
+        Manager* manager = showManager();
+        Gui::click(manager, t.button);
+        EXPECT_EQ(opened.count(), 1);
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+}
+
+// --- Create List from Existing Lists -----------------------------------------------------------
+
+TEST_F(ManagerTest, CreateListFromExistingListsAsksForAFreeName)
+{
+    putBytes("thelists.dat", "Pets\r\ndog\r\nperro\r\n<New List>\r\n[F]Colours\r\nred\r\nrouge\r\n");
+    const QString taken = QStringLiteral("The list name you typed already exists. Please choose another name for your new list.");
+    const QString prefix = QStringLiteral(
+        "A list name cannot begin with a letter in square brackets, such as \"[F]\": the program would take it for "
+        "the mark of a foreign language list. Please choose another name.");
+    const struct {
+        const char* label;
+        QList<Reply> replies;
+        QStringList messages;
+        QStringList offered; // what each question offered in its answer field
+        bool opened;
+        const char* newListName;
+    } cases[] = {
+        {"cancel", {typed(std::nullopt)}, {}, {""}, false, ""},
+        {"nothing typed", {typed("")}, {}, {""}, false, ""},
+        {"blanks only", {typed("   ")}, {}, {""}, false, "   "},
+        {"a taken name in another case and blanks, then cancel",
+         {typed("  pETS "), button(MsgAnswer::OK), typed(std::nullopt)}, {taken}, {"", ""}, false, ""},
+        {"a foreign list's bare name", {typed("colours"), button(MsgAnswer::OK), typed("Farm")}, {taken}, {"", ""},
+         true, "Farm"},
+        {"a prefix, kept for mending", {typed("[S]Farm"), button(MsgAnswer::OK), typed(" Farm animals ")}, {prefix},
+         {"", "[S]Farm"}, true, " Farm animals "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Gui::WindowCounter build(Program::Window::BuildListForm);
+        Manager* manager = showManager();
+        run(manager, "Command12", c.replies);
+        EXPECT_EQ(ScriptedDialogs::messages(), c.messages);
+        QStringList offered;
+        for (const auto& s : ScriptedDialogs::shown())
+            if (s.kind == Kind::Input) {
+                offered += s.defaultText;
+                EXPECT_EQ(s.text, QStringLiteral("Type in the name for your new vocabulary list."));
+                EXPECT_EQ(s.title, QStringLiteral("Tessivo"));
+            }
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(build.count(), c.opened ? 1 : 0);
+        EXPECT_EQ(shared().NewListName, QString::fromLatin1(c.newListName));
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+}
+
+// --- Link to Alternate Vocabulary List File -----------------------------------------------------
+
+const QString LinkExplanationEnd = QStringLiteral("Do you want to continue?");
+const QString UseThisFile = QStringLiteral("Use this file?: Are you sure you want to link to this Vocabulary List File?");
+
+TEST_F(ManagerTest, LinkChangesOnlyTheListLineAndOnlyOnYes)
+{
+    putBytes("other/thelists.dat", "Other lists\r\na\r\nb\r\n");
+    putBytes("other/lists.dat", "Other lists\r\na\r\nb\r\n");
+    putBytes(QString::fromUtf8("Łódź/thelists.dat"), "Other lists\r\na\r\nb\r\n");
+    const QString other = file("other/thelists.dat");
+    const QString notAListFile = file("other/lists.dat");
+    const QString polish = file(QString::fromUtf8("Łódź/thelists.dat"));
+    const struct {
+        const char* label;
+        QList<Reply> replies;
+        QStringList laterMessages; // after the explanation
+        QString linked;            // empty: nothing changes
+    } cases[] = {
+        {"No", {button(MsgAnswer::No)}, {}, {}},
+        {"Cancel", {button(MsgAnswer::Yes), chosenFile(std::nullopt)}, {}, {}},
+        {"No at the question", {button(MsgAnswer::Yes), chosenFile(other), button(MsgAnswer::No)}, {UseThisFile}, {}},
+        {"Yes", {button(MsgAnswer::Yes), chosenFile(other), button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {UseThisFile, "Tessivo: Link successful."}, other},
+        {"another file name", {button(MsgAnswer::Yes), chosenFile(notAListFile), button(MsgAnswer::OK)},
+         {"Tessivo: " + QDir::toNativeSeparators(notAListFile)
+          + " is not a vocabulary list file. Please choose an existing file named thelists.dat."},
+         {}},
+        {"a file that is not there", {button(MsgAnswer::Yes), chosenFile(file("gone/thelists.dat")), button(MsgAnswer::OK)},
+         {"Tessivo: " + QDir::toNativeSeparators(file("gone/thelists.dat"))
+          + " is not a vocabulary list file. Please choose an existing file named thelists.dat."},
+         {}},
+        {"a folder name outside Windows-1252", {button(MsgAnswer::Yes), chosenFile(polish), button(MsgAnswer::OK)},
+         {"Tessivo: The settings file cannot hold the name of this file: it contains the character \"Ł\". Please "
+          "choose a file whose name and folders' names do not."},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        putBytes("kezdata.dat", SettingsBefore);
+        shared().ListFilePath = file("thelists.dat");
+        Manager* manager = showManager();
+        run(manager, "Command10", c.replies);
+
+        const QStringList messages = titledMessages();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Link to Alternate Vocabulary List File: This option")));
+        EXPECT_TRUE(messages.first().endsWith(LinkExplanationEnd));
+        EXPECT_EQ(ScriptedDialogs::shown().first().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(messages.mid(1), c.laterMessages);
+        for (const auto& s : ScriptedDialogs::shown())
+            if (s.kind == Kind::OpenFile) {
+                EXPECT_EQ(s.file.title, QStringLiteral("Link to Alternate Vocabulary List File"));
+                EXPECT_EQ(s.file.filter, QStringLiteral("Vocabulary List Files|thelists.dat"));
+            }
+        if (c.linked.isEmpty()) {
+            EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
+            EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
+        } else {
+            EXPECT_EQ(readBytes("kezdata.dat"), settings(c.linked.toLatin1(), "AC OFF", "default", true));
+            EXPECT_EQ(shared().ListFilePath, c.linked);
+        }
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+}
+
+TEST_F(ManagerTest, LinkingTwiceInOneVisitKeepsTheNumberOfLines)
+{
+    putBytes("one/thelists.dat", "One\r\na\r\nb\r\n");
+    putBytes("two/thelists.dat", "Two\r\na\r\nb\r\n");
+    Manager* manager = showManager();
+    for (const char* folder : {"one", "two"})
+        run(manager, "Command10", {button(MsgAnswer::Yes), chosenFile(file(QStringLiteral("%1/thelists.dat").arg(folder))),
+                                   button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+    EXPECT_EQ(readBytes("kezdata.dat"), settings(file("two/thelists.dat").toLatin1(), "AC OFF", "default", true));
+    EXPECT_EQ(shared().ListFilePath, file("two/thelists.dat"));
+
+    // The list tools and the next title screen use it.
+    manager->Unload();
+    Program::ShowTitle();
+    EXPECT_EQ(shared().ListFilePath, file("two/thelists.dat"));
+}
+
+TEST_F(ManagerTest, ALinkTheSettingsFileCannotTakeChangesNothing)
+{
+    putBytes("other/thelists.dat", "Other\r\na\r\nb\r\n");
+    Manager* manager = showManager();
+    {
+        const FileSizeLimit full(16);
+        run(manager, "Command10", {button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat")), button(MsgAnswer::Yes)});
+    }
+    EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
+    EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
+    EXPECT_FALSE(titledMessages().contains(QStringLiteral("Tessivo: Link successful.")));
+}
+
+// --- Backup and Restore ------------------------------------------------------------------------
+
+const QString BackupQuestion = QStringLiteral("Backup: Make a backup copy of your Vocabulary Lists?");
+const QString BackupDone = QStringLiteral("Backup Complete: Backup successful.");
+const QString BackupLosesLists = QStringLiteral(
+    "Backup: Your vocabulary list file holds no lists, but your backup copy does. Do you want to replace the backup "
+    "copy with one that holds no lists?");
+const QString RestoreQuestion = QStringLiteral("Restore: Restore backup copy of your Vocabulary Lists?");
+const QString RestoreDone = QStringLiteral("Restore Complete: Restore successful.");
+const QString NoBackup = QStringLiteral("Error: No Backup file can be found");
+const QString RestoreLosesLists = QStringLiteral(
+    "Restore: Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace your lists "
+    "with a copy that holds none?");
+
+// A file's state before a command: its bytes, missing, or a folder in its place.
+struct FileState
+{
+    enum { Bytes, Missing, Folder } kind = Missing;
+    QByteArray bytes;
+};
+FileState holding(const QByteArray& bytes) { return {FileState::Bytes, bytes}; }
+const FileState Missing{FileState::Missing, {}};
+const FileState AFolder{FileState::Folder, {}};
+
+struct CopyCase
+{
+    const char* label;
+    FileState list;
+    FileState backup;
+    QList<Reply> replies;
+    QStringList messages;  // after the first question
+    int beeps;
+    QByteArray listAfter;   // empty: as it was
+    QByteArray backupAfter; // empty: as it was
+    bool fullDisk = false;
+};
+
+class ManagerCopyTest : public ManagerTest
+{
+protected:
+    void put(const QString& name, const FileState& state)
+    {
+        if (QFileInfo(file(name)).isDir())
+            QDir(file(name)).removeRecursively();
+        QFile::remove(file(name));
+        if (state.kind == FileState::Bytes) {
+            putBytes(name, state.bytes);
+        } else if (state.kind == FileState::Folder) {
+            ASSERT_TRUE(QDir(folder()).mkpath(name));
+        }
+    }
+
+    void runCase(const CopyCase& c, const char* command, const QString& firstQuestion)
+    {
+        SCOPED_TRACE(c.label);
+        put("thelists.dat", c.list);
+        put("thelists.bak", c.backup);
+        const QByteArray listBefore = readBytes("thelists.dat");
+        const QByteArray backupBefore = readBytes("thelists.bak");
+        Manager* manager = showManager();
+        queue(c.replies);
+        if (c.fullDisk) {
+            const FileSizeLimit full(4);
+            Gui::click(manager, command);
+        } else {
+            Gui::click(manager, command);
+        }
+        const QStringList messages = titledMessages();
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages.first(), firstQuestion);
+        EXPECT_EQ(messages.mid(1), c.messages);
+        EXPECT_EQ(ScriptedDialogs::beeps(), c.beeps);
+        EXPECT_EQ(readBytes("thelists.dat"), c.listAfter.isEmpty() ? listBefore : c.listAfter);
+        EXPECT_EQ(readBytes("thelists.bak"), c.backupAfter.isEmpty() ? backupBefore : c.backupAfter);
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+};
+
+const QByteArray TwoLists = "Pets\r\ndog\r\nperro\r\n<New List>\r\n[F]Colours\r\nred\r\nrouge\r\n";
+const QByteArray OlderLists = "Farm\r\ncow\r\nvaca\r\n";
+
+TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
+{
+    const QString unwritten = QStringLiteral("Error: The backup copy %1 could not be written, so no backup was made. "
+                                             "An earlier backup copy is left as it was.")
+                                  .arg(QDir::toNativeSeparators(file("thelists.bak")));
+    const CopyCase cases[] = {
+        {"no earlier backup", holding(TwoLists), Missing, {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {BackupDone},
+         0, {}, TwoLists},
+        {"one replaced", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {BackupDone}, 0, {}, TwoLists},
+        {"lines ended by LF alone come out ended by CR LF", holding("Farm\ncow\nvaca"), Missing,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {BackupDone}, 0, {}, OlderLists},
+        {"No", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::No)}, {}, 1, {}, {}},
+        {"a missing list file", Missing, holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {"Error: The vocabulary list file " + QDir::toNativeSeparators(file("thelists.dat"))
+          + " cannot be found, so no backup was made."},
+         0, {}, {}},
+        {"an unreadable list file", AFolder, holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {"Error: The vocabulary list file " + QDir::toNativeSeparators(file("thelists.dat"))
+          + " cannot be read, so no backup was made."},
+         0, {}, {}},
+        {"a thelists.bak that cannot be written", holding(TwoLists), AFolder,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}},
+        {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {unwritten}, 0, {}, {}, true},
+        {"no lists over a backup with lists: No", holding("No Lists\r\n"), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {BackupLosesLists}, 0, {}, {}},
+        {"no lists over a backup with lists: Yes", holding("No Lists\r\n"), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {BackupLosesLists, BackupDone}, 0,
+         {}, "No Lists\r\n"},
+        {"no lists and no backup", holding("No Lists\r\n"), Missing, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {BackupDone}, 0, {}, "No Lists\r\n"},
+    };
+    for (const CopyCase& c : cases)
+        runCase(c, "Command8", BackupQuestion);
+}
+
+TEST_F(ManagerCopyTest, ALinkedListFileIsBackedUpIntoTheProgramFolder)
+{
+    putBytes("shared/thelists.dat", TwoLists);
+    shared().ListFilePath = file("shared/thelists.dat");
+    Manager* manager = showManager();
+    run(manager, "Command8", {button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+    EXPECT_EQ(readBytes("thelists.bak"), TwoLists);
+    EXPECT_FALSE(QFile::exists(file("shared/thelists.bak")));
+}
+
+TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
+{
+    const QString unwritten = QStringLiteral("Error: The backup copy could not be written to the vocabulary list file "
+                                             "%1. Your lists are left as they were.")
+                                  .arg(QDir::toNativeSeparators(file("thelists.dat")));
+    const CopyCase cases[] = {
+        {"a backup", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {RestoreDone}, 0, OlderLists, {}},
+        {"an LF-only backup", holding(TwoLists), holding("Farm\ncow\nvaca\n"),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {RestoreDone}, 0, OlderLists, {}},
+        {"onto a missing list file", Missing, holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {RestoreDone}, 0, OlderLists, {}},
+        {"No", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::No)}, {}, 1, {}, {}},
+        {"without a backup", holding(TwoLists), Missing, {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {NoBackup},
+         0, {}, {}},
+        {"an empty backup", holding(TwoLists), holding(""), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {NoBackup}, 0, {}, {}},
+        {"a backup that cannot be read", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {NoBackup}, 0, {}, {}},
+        {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {unwritten}, 0, {}, {}, true},
+        {"a backup without lists over lists: No", holding(TwoLists), holding("No Lists\r\n"),
+         {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {RestoreLosesLists}, 0, {}, {}},
+        {"a backup without lists over lists: Yes", holding(TwoLists), holding("No Lists\r\n"),
+         {button(MsgAnswer::Yes), button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {RestoreLosesLists, RestoreDone}, 0,
+         "No Lists\r\n", {}},
+    };
+    for (const CopyCase& c : cases)
+        runCase(c, "Command9", RestoreQuestion);
+}
+
+// A list file on a shared folder that the teacher may read but not write.
+TEST_F(ManagerCopyTest, RestoreOntoAListFileThatCannotBeWrittenLeavesItWhole)
+{
+    putBytes("shared/thelists.dat", TwoLists);
+    putBytes("thelists.bak", OlderLists);
+    shared().ListFilePath = file("shared/thelists.dat");
+    ASSERT_TRUE(QFile::setPermissions(file("shared/thelists.dat"), QFile::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(file("shared"), QFile::ReadOwner | QFile::ExeOwner));
+    Manager* manager = showManager();
+    queue({button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+    {
+        const PermissionsBindRoot asAnyUser;
+        Gui::click(manager, "Command9");
+    }
+    QFile::setPermissions(file("shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(titledMessages().mid(1),
+              QStringList{"Error: The backup copy could not be written to the vocabulary list file "
+                          + QDir::toNativeSeparators(file("shared/thelists.dat")) + ". Your lists are left as they were."});
+    EXPECT_EQ(readBytes("shared/thelists.dat"), TwoLists);
+}
+
+// --- AutoClipArt --------------------------------------------------------------------------------
+
+TEST_F(ManagerTest, TheSwitchReadsTheSettingsAtLoad)
+{
+    const struct { QByteArray line; bool on; } cases[] = {
+        {"AC ON", true}, {"AC OFF", false}, {"ac on", false}, {"AC ON ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.constData());
+        // The picture is not looked at here.
+        putBytes("kezdata.dat", settings("*****", c.line, "/no/such/picture.jpg", true));
+        Manager* manager = showManager();
+        EXPECT_EQ(shared().AutoClipArtOn, c.on);
+        EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),
+                  c.on ? QStringLiteral("Disable Auto ClipArt") : QStringLiteral("Enable Auto ClipArt"));
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+}
+
+TEST_F(ManagerTest, AutoClipArtSwitchesOnWithAPictureAndOff)
+{
+    const QString picture = file("images/pencil.jpg");
+    const QString enabled = QStringLiteral(
+        "Tessivo: Auto ClipArt has been enabled. This picture will now be automatically added to all of your worksheets!");
+    const struct {
+        const char* label;
+        QByteArray before;
+        QList<Reply> replies;
+        QStringList messages;
+        QByteArray after; // empty: as it was
+        bool on;
+    } cases[] = {
+        {"on", SettingsBefore, {chosenFile(picture), button(MsgAnswer::OK)}, {enabled},
+         settings("*****", "AC ON", picture.toLatin1(), true), true},
+        {"off", settings("*****", "AC ON", "default", false), {button(MsgAnswer::OK)},
+         {"Tessivo: Auto ClipArt has been disabled."}, settings("*****", "AC OFF", "default", true), false},
+        {"Cancel", SettingsBefore, {chosenFile(std::nullopt)}, {}, {}, false},
+        {"a picture the settings file cannot name", SettingsBefore,
+         {chosenFile(file(QString::fromUtf8("zdjęcia/kot.jpg"))), button(MsgAnswer::OK)},
+         {"Tessivo: The settings file cannot hold the name of this file: it contains the character \"ę\". Please "
+          "choose a file whose name and folders' names do not."},
+         {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        putBytes("kezdata.dat", c.before);
+        Manager* manager = showManager();
+        run(manager, "Command5", c.replies);
+        EXPECT_EQ(titledMessages(), c.messages);
+        EXPECT_EQ(readBytes("kezdata.dat"), c.after.isEmpty() ? c.before : c.after);
+        EXPECT_EQ(shared().AutoClipArtOn, c.on);
+        EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),
+                  c.on ? QStringLiteral("Disable Auto ClipArt") : QStringLiteral("Enable Auto ClipArt"));
+        for (const auto& s : ScriptedDialogs::shown())
+            if (s.kind == Kind::OpenFile) {
+                EXPECT_EQ(s.file.title, QStringLiteral("Choose a picture to use with AutoClipArt"));
+                EXPECT_EQ(s.file.filter, QStringLiteral("Picture Files|*.jpg;*.gif;*.bmp;*.wmf"));
+            }
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+}
+
+// The message comes only after the file took the change; otherwise the screen shows what the file says.
+TEST_F(ManagerTest, AFailedAutoClipArtWriteShowsNoMessageAndWhatTheFileSays)
+{
+    const struct { const char* label; QByteArray before; QList<Reply> replies; bool on; } cases[] = {
+        {"switching on", SettingsBefore, {chosenFile(file("images/pencil.jpg"))}, false},
+        {"switching off", settings("*****", "AC ON", "default", true), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        putBytes("kezdata.dat", c.before);
+        Manager* manager = showManager();
+        queue(c.replies);
+        {
+            const FileSizeLimit full(16);
+            Gui::click(manager, "Command5");
+        }
+        EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+        EXPECT_EQ(readBytes("kezdata.dat"), c.before);
+        EXPECT_EQ(shared().AutoClipArtOn, c.on);
+        EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),
+                  c.on ? QStringLiteral("Disable Auto ClipArt") : QStringLiteral("Enable Auto ClipArt"));
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
+    }
+}
+
+TEST_F(ManagerTest, TheNextTitleScreenUsesTheAutoClipArtPicture)
+{
+    putBytes("my pictures/owl.jpg", readBytes("images/owl.jpg"));
+    const QString picture = file("my pictures/owl.jpg");
+    Manager* manager = showManager();
+    run(manager, "Command5", {chosenFile(picture), button(MsgAnswer::OK)});
+    shared().AutoClipArtPicture.clear();
+    Gui::click(manager, "Return to Main Screen");
+    ASSERT_NE(Form::find<Title>(), nullptr);
+    EXPECT_TRUE(shared().AutoClipArtOn);
+    EXPECT_EQ(shared().AutoClipArtPicture, picture);
+}
+
+} // namespace
