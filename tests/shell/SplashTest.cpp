@@ -164,7 +164,7 @@ TEST_F(StartUpTest, TheSplashStaysUntilItsTimerShowsTheTitleScreen)
     EXPECT_EQ(Form::find<Title>(), nullptr);
 
     EXPECT_TRUE(Gui::waitFor([] { return Form::find<Title>() != nullptr; }, 4000));
-    EXPECT_GE(clock.elapsed(), 2500);
+    EXPECT_GE(clock.elapsed(), 2375) << "a coarse timer may fire 5% early, no sooner";
     expectTitleAlone();
 }
 
