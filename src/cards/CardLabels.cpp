@@ -2,15 +2,17 @@
 
 namespace CardLabels {
 
-CardCaptions startingCaptions(const QString& languageCode)
+StartingCaptions startingCaptions(const QString& languageCode)
 {
-    CardCaptions captions =
-        LanguageBlanks::findCardCaptions(LanguageBlanks::readLines(), languageCode).value_or(CardCaptions{});
+    StartingCaptions starting{
+        LanguageBlanks::findCardCaptions(LanguageBlanks::readLines(), languageCode).value_or(CardCaptions{})};
+    CardCaptions& captions = starting.captions;
+    starting.defaulted = captions.word.isEmpty() || captions.definition.isEmpty();
     if (captions.word.isEmpty())
         captions.word = QStringLiteral("Word");
     if (captions.definition.isEmpty())
         captions.definition = QStringLiteral("Definition");
-    return captions;
+    return starting;
 }
 
 } // namespace CardLabels

@@ -8,6 +8,7 @@
 #include "platform/Program.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
+#include "setup/LanguageFileNotice.h"
 #include "state/Activity.h"
 #include "state/SharedState.h"
 
@@ -233,9 +234,11 @@ void CardsPrint::ReadCaptions()
 {
     Text3->clear();
     Text4->clear();
-    const CardCaptions captions = CardLabels::startingCaptions(shared().LanguageCode);
-    Text3->setText(captions.word);
-    Text4->setText(captions.definition);
+    const CardLabels::StartingCaptions starting = CardLabels::startingCaptions(shared().LanguageCode);
+    if (starting.defaulted)
+        MsgBox(languageFileNotice(LanguageBlanks::filePath()));
+    Text3->setText(starting.captions.word);
+    Text4->setText(starting.captions.definition);
 }
 
 void CardsPrint::HideDefinitionOptions()

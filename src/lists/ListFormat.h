@@ -57,10 +57,10 @@ double wordCount(const QStringList& lines, int nameIndex);
 // The index of the first name line that matches, or -1.
 int findList(const QStringList& lines, const QString& name, ListMatch match);
 
-// The name lines compared without regard to case or blanks (a tab counts), the prefix taken off (from line 1
-// whenever it has "[" first and "]" third, from later lines only when they are 5 characters or more
-// once trimmed). "No Lists" and "<New List>" are always taken: a list of either name would be
-// read as an empty store or as a separator.
+// The name lines compared without regard to case or to blanks around them (a tab counts), the
+// prefix taken off (from line 1 whenever it has "[" first and "]" third, from later lines only
+// when they are 5 characters or more once trimmed). "No Lists" and "<New List>" are always taken:
+// a list of either name would be read as an empty store or as a separator.
 bool nameExists(const QStringList& lines, const QString& typedName);
 
 // The words of the list at nameIndex as pairs; a last word without its definition line gets an

@@ -6,15 +6,16 @@
 #include "setup/HeadingBlanks.h"
 #include "setup/LanguageBlanks.h"
 #include "lists/LanguageCodes.h"
+#include "setup/LanguageFileNotice.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 using namespace WizardLook;
 
@@ -66,7 +67,7 @@ GetBlanks::GetBlanks(QWidget* parent)
     Label2 = makeHiddenCaption("Label2", QStringLiteral("Worksheet Directions:"), 14.25, QColor(0, 255, 255), this);
     DirBox = named<QPlainTextEdit>("DirBox", this);
     DirBox->setFont(timesBold(12));
-    DirBox->installEventFilter(this);
+    connect(DirBox, &QPlainTextEdit::textChanged, this, &GetBlanks::DirBox_Change);
     DirBox->hide();
 
     Command2 = makeBackButton("Command2", &GetBlanks::Command2_Click);
@@ -124,7 +125,10 @@ void GetBlanks::loadLanguages()
     LanguageCodes.append(QStringLiteral("E"));
     Combo1->clear();
     Combo1->addItem(QStringLiteral("English"));
-    for (const LanguageRecord& record : ::LanguageCodes::readRecords()) {
+    const QList<LanguageRecord> records = ::LanguageCodes::readRecords();
+    if (records.isEmpty())
+        reportLanguageFile(::LanguageCodes::filePath());
+    for (const LanguageRecord& record : records) {
         LanguageCodes.append(record.code);
         Combo1->addItem(::LanguageCodes::languageName(record.captionB));
     }
@@ -142,6 +146,8 @@ void GetBlanks::ApplyLanguage()
     const QString marker = LanguageBlanks::directionsMarker(state.ActivityCode, state.GiveDefinitions,
                                                             state.ColorClueType, state.MazeClueType);
     const auto found = LanguageBlanks::findDirections(LangList, state.LanguageCode, state.ActivityCode, marker);
+    if (!found || !found->hasDirectionsLine())
+        reportLanguageFile(LanguageBlanks::filePath());
     if (!found) {
         // A language without a block keeps what is shown, but no line of the file belongs to it.
         DirectionsLine = -1;
@@ -149,8 +155,20 @@ void GetBlanks::ApplyLanguage()
     }
     for (int i = 0; i < int(Check.size()); ++i)
         Check[i]->setText(found->captions[i]);
-    DirBox->setPlainText(found->directions);
+    {
+        // The program's own change is no edit of the teacher's.
+        const QSignalBlocker blocker(DirBox);
+        DirBox->setPlainText(found->directions);
+    }
     DirectionsLine = found->directionsLine;
+}
+
+void GetBlanks::reportLanguageFile(const QString& path)
+{
+    if (m_reportedFiles.contains(path))
+        return;
+    m_reportedFiles.append(path);
+    MsgBox(languageFileNotice(path));
 }
 
 void GetBlanks::BuildHeadingBlanks()
@@ -164,14 +182,7 @@ void GetBlanks::BuildHeadingBlanks()
     shared().HeadingBlanksLine2 = lines.line2;
 }
 
-bool GetBlanks::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DirBox && event->type() == QEvent::KeyPress)
-        DirBox_KeyPress();
-    return WizardStep::eventFilter(watched, event);
-}
-
-void GetBlanks::DirBox_KeyPress()
+void GetBlanks::DirBox_Change()
 {
     DirectionsEdited = true;
 }
@@ -209,21 +220,29 @@ void GetBlanks::Command1_Click()
         && MsgBox(QStringLiteral("Do you want to save these directions as the new default directions for this "
                                  "activity?"),
                   MsgButtons::YesNo)
-               == MsgAnswer::Yes)
-        saveDirections();
+               == MsgAnswer::Yes
+        && !saveDirections())
+        return;
     goNext();
 }
 
-void GetBlanks::saveDirections()
+bool GetBlanks::saveDirections()
 {
     const QString directions = shared().WorksheetDirections;
+    // The teacher may take the letter out, or answer No to use it on this worksheet only.
+    if (const auto character = TextFile::firstUnstorableCharacter(directions)) {
+        MsgBox(TextFile::unstorableCharacterMessage(*character));
+        DirBox->setFocus();
+        return false;
+    }
     if (!LanguageBlanks::canStoreDirections(directions)) {
         MsgBox(QStringLiteral("These directions cannot be saved as the default directions because they begin "
                               "with a number or are a single character. They will be used on this worksheet only."));
-        return;
+        return true;
     }
     if (!LanguageBlanks::saveDirections(LanguageBlanks::filePath(), LangList, DirectionsLine, directions))
         MsgBox(QStringLiteral("The directions could not be saved. They will be used on this worksheet only."));
+    return true;
 }
 
 void GetBlanks::Command2_Click()

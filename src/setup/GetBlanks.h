@@ -27,18 +27,21 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
-    void DirBox_KeyPress();
+    // The teacher changed the directions (a key that changes them, a paste or a drop).
+    void DirBox_Change();
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layOut();
     void loadLanguages();
     void ApplyLanguage();
     void BuildHeadingBlanks();
-    void saveDirections();
+    // False when the teacher is to change the directions first.
+    bool saveDirections();
+    // Says once per load that the language file could not be read or is damaged.
+    void reportLanguageFile(const QString& path);
 
     QLabel* Label1 = nullptr;          // "Select the blanks and the wording of the directions ..."
     std::array<QCheckBox*, 4> Check{}; // Check1 to Check4: "Name", "Date", "Class", "Period"
@@ -58,4 +61,5 @@ private:
     // The line of LangList that holds the directions shown; -1 when none is known.
     int DirectionsLine = -1;
     bool DirectionsEdited = false;
+    QStringList m_reportedFiles;
 };

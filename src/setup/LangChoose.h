@@ -17,6 +17,8 @@ public:
 
 private:
     void Form_Load() override;
+    // As wide as its widest caption, so that none is cut off.
+    void fitToCaptions();
 
     void Command1_Click();
 

@@ -12,7 +12,8 @@
 SplashBack::SplashBack(QWidget* parent)
     : Form(parent)
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    // Taking the focus when clicked, it would keep the keys from the splash.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);

@@ -30,24 +30,27 @@ TEST_F(CardLabelsTest, CaptionsFromTheLanguageBlanksFile)
         const char* code;
         const char* word;
         const char* definition;
+        bool defaulted;
     };
     const Case cases[] = {
-        {"code stored in lower case", Blanks, "E", "Term", "Meaning"},
-        {"block without a card section", Blanks, "S", "Mot", "Définition"},
-        {"language missing", Blanks, "G", "Word", "Definition"},
-        {"no card section below", Blanks.mid(0, 19), "S", "Word", "Definition"},
-        {"file ends after the word caption", Blanks.mid(0, 10), "E", "Term", "Definition"},
-        {"empty captions", {"E", "00", "-", "", "-", ""}, "E", "Word", "Definition"},
+        {"code stored in lower case", Blanks, "E", "Term", "Meaning", false},
+        {"block without a card section", Blanks, "S", "Mot", "Définition", false},
+        {"language missing", Blanks, "G", "Word", "Definition", true},
+        {"no card section below", Blanks.mid(0, 19), "S", "Word", "Definition", true},
+        {"file ends after the word caption", Blanks.mid(0, 10), "E", "Term", "Definition", true},
+        {"empty captions", {"E", "00", "-", "", "-", ""}, "E", "Word", "Definition", true},
     };
     for (const Case& c : cases) {
         writeLines("kez-langblanks.dat", c.lines);
-        const CardCaptions captions = CardLabels::startingCaptions(QString::fromUtf8(c.code));
-        EXPECT_EQ(captions.word, QString::fromUtf8(c.word)) << c.name;
-        EXPECT_EQ(captions.definition, QString::fromUtf8(c.definition)) << c.name;
+        const CardLabels::StartingCaptions starting = CardLabels::startingCaptions(QString::fromUtf8(c.code));
+        EXPECT_EQ(starting.captions.word, QString::fromUtf8(c.word)) << c.name;
+        EXPECT_EQ(starting.captions.definition, QString::fromUtf8(c.definition)) << c.name;
+        EXPECT_EQ(starting.defaulted, c.defaulted) << c.name;
     }
 
     ASSERT_TRUE(QFile::remove(file("kez-langblanks.dat")));
-    const CardCaptions missing = CardLabels::startingCaptions(QStringLiteral("E"));
-    EXPECT_EQ(missing.word, "Word");
-    EXPECT_EQ(missing.definition, "Definition");
+    const CardLabels::StartingCaptions missing = CardLabels::startingCaptions(QStringLiteral("E"));
+    EXPECT_EQ(missing.captions.word, "Word");
+    EXPECT_EQ(missing.captions.definition, "Definition");
+    EXPECT_TRUE(missing.defaulted);
 }

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,8 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        // The language blanks as the title screen leaves them.
+        ASSERT_TRUE(QFile::copy(file("kez-langblanks.new"), file("kez-langblanks.dat")));
         printer = &RecordingPrinterBackend::install();
         m_titles.emplace();
     }
@@ -124,7 +127,7 @@ TEST_F(CardsPrintTest, StartsFromTheDefaultsWithTheActivitysIntroduction)
         EXPECT_EQ(label(screen, "DLabel")->font().pointSizeF(), 12);
         for (const char* name : {"WLabel", "DLabel", "Label2", "Label6"})
             EXPECT_EQ(label(screen, name)->font().family(), "Times New Roman") << name;
-        // No language blanks file in a fresh program folder.
+        // The shipped English card captions.
         EXPECT_EQ(control<QLineEdit>(screen, "Text3")->text(), "Word");
         EXPECT_EQ(control<QLineEdit>(screen, "Text4")->text(), "Definition");
         EXPECT_EQ(label(screen, "Label2")->text(), "Word:");
@@ -260,6 +263,30 @@ TEST_F(CardsPrintTest, CaptionsInTheListsLanguage)
     EXPECT_EQ(control<QLineEdit>(screen, "Text3")->text(), "Mot");
     EXPECT_EQ(label(screen, "Label2")->text(), "Mot:");
     EXPECT_EQ(label(screen, "Label6")->text(), "Définition:");
+}
+
+// A language blanks file that is missing or lacks the language's card captions: said once, and
+// the cards get "Word" and "Definition".
+TEST_F(CardsPrintTest, CaptionsTheFileCannotGiveAreSaidAndDefaulted)
+{
+    const QString notice = QStringLiteral("The language file %1 could not be read, or it is damaged. Default "
+                                          "captions and directions are shown instead.")
+                               .arg(file("kez-langblanks.dat"));
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing file" : "language without captions");
+        ScriptedDialogs::reset();
+        if (missing)
+            QFile::remove(file("kez-langblanks.dat"));
+        else
+            writeLines("kez-langblanks.dat", {"E", "Name", "Date", "Class", "Period", "03 CLOZE", "Fill in."});
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        CardsPrint* screen = open(Activity::FlashCards, 2);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{notice});
+        EXPECT_EQ(control<QLineEdit>(screen, "Text3")->text(), "Word");
+        EXPECT_EQ(control<QLineEdit>(screen, "Text4")->text(), "Definition");
+        screen->Unload();
+    }
 }
 
 TEST_F(CardsPrintTest, NoToTheQuestionPrintsNothingButKeepsTheChoices)

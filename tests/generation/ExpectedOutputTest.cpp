@@ -14,6 +14,7 @@
 #include "support/PrintedPages.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         ProgramFolderTest::SetUp();
+        // The language blanks as the title screen leaves them (the card captions come from there).
+        ASSERT_TRUE(QFile::copy(file("kez-langblanks.new"), file("kez-langblanks.dat")));
         m_printer = &RecordingPrinterBackend::install();
         m_titles.emplace();
     }

@@ -3,6 +3,7 @@
 #include "WizardTestSupport.h"
 #include "lists/CreateList.h"
 #include "setup/LangChoose.h"
+#include "lists/LanguageCodes.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/Manager.h"
@@ -242,12 +243,17 @@ TEST_F(ForeignListTest, AListNameWithBlanksAroundItLoadsItsWords)
     EXPECT_EQ(shared().Words[1], "dog");
 }
 
-TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileOffersOption1Twice)
+TEST_F(ForeignListTest, CodeMissingFromTheLanguageFileSaysSoAndOffersOption1Twice)
 {
     ChooseList* screen = open();
     choose(screen, "Unknown (1 words)");
     answerLangChoose(false);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
     Gui::click(screen, "Command1");
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList{QStringLiteral("The language file %1 could not be read, or it is damaged. Default captions "
+                                         "and directions are shown instead.")
+                              .arg(file("flcodelist.dat"))});
     EXPECT_EQ(offered, QStringList({"Option1", "Option1"}));
     EXPECT_EQ(shared().LanguageCode, "E");
     EXPECT_EQ(shared().Words[1], "one");
@@ -286,6 +292,26 @@ INSTANTIATE_TEST_SUITE_P(Activities, WordsOnlyListTest,
                                            WordsOnlyCase{Activity::Handwriting, false, false},
                                            WordsOnlyCase{Activity::DictionaryHunt, true, true},
                                            WordsOnlyCase{Activity::Maze, true, false}));
+
+// The shipped captions are long ("Spanish (English words, Spanish meanings)"): none may be cut off.
+TEST_F(ChooseListTest, ThePlayOptionsShowTheirWholeCaptions)
+{
+    const QList<LanguageRecord> languages = LanguageCodes::readRecords();
+    ASSERT_FALSE(languages.isEmpty());
+    for (const LanguageRecord& language : languages) {
+        SCOPED_TRACE(language.captionA.toStdString());
+        shared().LanguageCode = language.code;
+        auto* dialog = new LangChoose;
+        dialog->Show();
+        EXPECT_EQ(Gui::control<QRadioButton>(dialog, "Option1")->text(), language.captionA);
+        for (const char* name : {"Option1", "Option2", "Label1"}) {
+            auto* control = Gui::control<QWidget>(dialog, name);
+            EXPECT_GE(control->width(), control->sizeHint().width()) << name;
+            EXPECT_LE(control->geometry().right(), dialog->rect().right()) << name;
+        }
+        dialog->Unload();
+    }
+}
 
 TEST_F(ChooseListTest, DoubleClickContinues)
 {

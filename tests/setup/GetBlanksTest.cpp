@@ -1,10 +1,12 @@
 #include "setup/GetBlanks.h"
 
 #include "generation/PleaseWait.h"
+#include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 #include "setup/GiveHeading.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -93,11 +95,17 @@ protected:
         combo()->setCurrentIndex(entry);
         emit combo()->activated(entry);
     }
+    // Opens the directions box and replaces what it holds, as a paste would.
     void typeDirections(const QString& text)
     {
         click("Command4");
         dirBox()->setPlainText(text);
-        QTest::keyClick(dirBox(), Qt::Key_End);
+    }
+    static QString notice(const char* name)
+    {
+        return QStringLiteral("The language file %1 could not be read, or it is damaged. Default captions and "
+                              "directions are shown instead.")
+            .arg(ProgramFolder::file(QLatin1String(name)));
     }
 
     GetBlanks* screen = nullptr;
@@ -274,17 +282,21 @@ TEST_F(GetBlanksTest, ChangedLanguageSavesIntoItsOwnLine)
     EXPECT_EQ(TextFile::readLines(file(QStringLiteral("kez-langblanks.dat"))).value_or(QStringList()), expected);
 }
 
-TEST_F(GetBlanksTest, LanguageWithoutABlockKeepsWhatIsShownAndSavesNothing)
+TEST_F(GetBlanksTest, LanguageWithoutABlockSaysSoOnceKeepsWhatIsShownAndSavesNothing)
 {
     open();
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
     chooseLanguage(QStringLiteral("Klingon"));
+    chooseLanguage(QStringLiteral("English"));
+    chooseLanguage(QStringLiteral("Klingon"));
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{notice("kez-langblanks.dat")});
     EXPECT_EQ(shared().LanguageCode, QStringLiteral("K"));
     EXPECT_EQ(captions(), (QStringList{"Name:", "Date:", "Class:", "Period:"}));
     EXPECT_EQ(dirBox()->toPlainText(), QStringLiteral("Fill in the missing letters."));
     typeDirections(QStringLiteral("New words."));
     const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
     screen->Command1_Click();
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(ScriptedDialogs::messages().size(), 1) << "no save question";
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
     EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("New words."));
 }
@@ -292,7 +304,9 @@ TEST_F(GetBlanksTest, LanguageWithoutABlockKeepsWhatIsShownAndSavesNothing)
 TEST_F(GetBlanksTest, FirstLoadOfALanguageWithoutABlockShowsTheDesignCaptions)
 {
     writeLines(QStringLiteral("kezdata.dat"), settingsWithLanguage(QStringLiteral("K")));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
     open();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{notice("kez-langblanks.dat")});
     EXPECT_EQ(captions(), (QStringList{"Name", "Date", "Class", "Period"}));
     EXPECT_TRUE(dirBox()->toPlainText().isEmpty());
 }
@@ -300,12 +314,13 @@ TEST_F(GetBlanksTest, FirstLoadOfALanguageWithoutABlockShowsTheDesignCaptions)
 TEST_F(GetBlanksTest, MissingSectionShowsNoDirectionsAndSavesNothing)
 {
     shared().ActivityCode = Activity::RiddleBlackOut; // no section of its own anywhere
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
     open();
     EXPECT_TRUE(dirBox()->toPlainText().isEmpty());
     typeDirections(QStringLiteral("Solve the riddle."));
     const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
     screen->Command1_Click();
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{notice("kez-langblanks.dat")}) << "and no save question";
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }
 
@@ -323,19 +338,94 @@ TEST_F(GetBlanksTest, DirectionsThatWouldLookLikeAHeaderAreNotSaved)
     EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("10 points: fill in the letters."));
 }
 
-TEST_F(GetBlanksTest, MissingFilesNeitherCrashNorWriteAnything)
+TEST_F(GetBlanksTest, MissingFilesAreNamedOnceAndNothingIsWritten)
 {
     QFile::remove(file(QStringLiteral("kez-langblanks.dat")));
     QFile::remove(file(QStringLiteral("flcodelist.dat")));
     QFile::remove(file(QStringLiteral("kezdata.dat")));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
     open();
     EXPECT_EQ(combo()->count(), 1);
     EXPECT_EQ(shared().LanguageCode, QStringLiteral("E"));
     typeDirections(QStringLiteral("Anything."));
     screen->Command1_Click();
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({notice("flcodelist.dat"), notice("kez-langblanks.dat")}));
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("kez-langblanks.dat"))));
     EXPECT_EQ(shared().HeadingBlanksLine1.left(4), QStringLiteral("Name"));
+}
+
+// Keys that move the caret or only hold down a modifier change nothing and ask nothing.
+TEST_F(GetBlanksTest, OnlyKeysThatChangeTheDirectionsCountAsAnEdit)
+{
+    open();
+    click("Command4");
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                              Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown})
+        QTest::keyClick(dirBox(), key);
+    QTest::keyClick(dirBox(), Qt::Key_Delete); // at the end: nothing to delete
+    screen->Command1_Click();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_NE(Form::find<PleaseWait>(), nullptr);
+    Form::find<PleaseWait>()->Unload();
+
+    for (const auto& [name, edit] : std::initializer_list<std::pair<const char*, std::function<void(QPlainTextEdit*)>>>{
+             {"a letter", [](QPlainTextEdit* box) { QTest::keyClick(box, Qt::Key_X); }},
+             {"a backspace", [](QPlainTextEdit* box) { QTest::keyClick(box, Qt::Key_Backspace); }}}) {
+        SCOPED_TRACE(name);
+        ScriptedDialogs::reset();
+        open();
+        click("Command4");
+        dirBox()->moveCursor(QTextCursor::End);
+        edit(dirBox());
+        ScriptedDialogs::answerMessage(MsgAnswer::No);
+        screen->Command1_Click();
+        EXPECT_EQ(ScriptedDialogs::messages(),
+                  QStringList{"Do you want to save these directions as the new default directions for this activity?"});
+        Form::find<PleaseWait>()->Unload();
+    }
+}
+
+// "ł" has no byte in the file: saving would store "?". The teacher is told which letter, and the
+// directions stay in their box to be changed or used on this worksheet only.
+TEST_F(GetBlanksTest, DirectionsWithALetterTheFileCannotHoldStayInTheirBox)
+{
+    open();
+    typeDirections(QString::fromUtf8("Uzupełnij litery."));
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    screen->Command1_Click();
+    EXPECT_EQ(ScriptedDialogs::messages().last(),
+              QString::fromUtf8("The character \"ł\" cannot be stored in the program's files. Please type the text "
+                                "without it."));
+    EXPECT_FALSE(screen->isUnloaded());
+    EXPECT_EQ(dirBox()->toPlainText(), QString::fromUtf8("Uzupełnij litery."));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+
+    ScriptedDialogs::answerMessage(MsgAnswer::No);
+    screen->Command1_Click();
+    EXPECT_TRUE(screen->isUnloaded());
+    EXPECT_EQ(shared().WorksheetDirections, QString::fromUtf8("Uzupełnij litery."));
+    EXPECT_NE(Form::find<PleaseWait>(), nullptr);
+}
+
+TEST_F(GetBlanksTest, AFailedSaveIsSaidAndTheFileKeepsItsDirections)
+{
+    open();
+    typeDirections(QStringLiteral("New directions for a full disk."));
+    const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    {
+        const FileSizeLimit full(before.size() / 2);
+        screen->Command1_Click();
+    }
+    EXPECT_EQ(ScriptedDialogs::messages().last(),
+              QStringLiteral("The directions could not be saved. They will be used on this worksheet only."));
+    EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+    EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("New directions for a full disk."));
+    EXPECT_NE(Form::find<PleaseWait>(), nullptr);
 }
 
 TEST_F(GetBlanksTest, BackAndEsc)

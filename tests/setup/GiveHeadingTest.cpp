@@ -6,6 +6,7 @@
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,6 +30,13 @@ TEST(HeadingProposal, SuffixOfEachWorksheetActivity)
 class GiveHeadingTest : public ProgramFolderTest
 {
 protected:
+    // The heading blanks screen that follows reads the language blanks as the title screen left them.
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        ASSERT_TRUE(QFile::copy(file("kez-langblanks.new"), file("kez-langblanks.dat")));
+    }
+
     GiveHeading* open()
     {
         auto* screen = new GiveHeading;

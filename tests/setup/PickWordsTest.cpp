@@ -8,6 +8,7 @@
 #include "state/SharedState.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractItemModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -118,13 +119,19 @@ TEST_F(PickWordsTest, EmptyListShowsNoWordsEntry)
 {
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     PickWords* screen = open(Activity::Cloze, {});
-    ASSERT_TRUE(Gui::waitFor([] { return !ScriptedDialogs::messages().isEmpty(); }));
-    if (Form::find<PickWords>()) {
-        ASSERT_GE(words(screen)->count(), 1);
-        EXPECT_EQ(words(screen)->item(0)->text(), "No Words");
-    }
+    // The screen is gone a tick after its message: the entry is seen as it is added.
+    QStringList added;
+    QAbstractItemModel* model = words(screen)->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                     [model, &added](const QModelIndex&, int first, int last) {
+                         for (int row = first; row <= last; ++row)
+                             added << model->index(row, 0).data().toString();
+                     });
+    ASSERT_TRUE(Gui::waitFor([this] { return titlesShown() == 1; }));
+    EXPECT_EQ(added, QStringList{"No Words"});
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
     EXPECT_TRUE(ScriptedDialogs::messages().first().endsWith("must not excede 0 characters."));
-    EXPECT_TRUE(Gui::waitFor([this] { return titlesShown() == 1; }));
+    EXPECT_EQ(Form::find<PickWords>(), nullptr);
 }
 
 TEST_F(PickWordsTest, LimitsKeepTwentyLettersForFlashCardsAndEighteenForBingo)

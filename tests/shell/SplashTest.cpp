@@ -8,6 +8,8 @@
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -114,6 +116,23 @@ TEST_F(StartUpTest, TheSplashStandsCentredOverTheBlackBackdrop)
     EXPECT_EQ(Form::find<ZlSplash>(), splash);
 }
 
+// A click on the backdrop would hand it the keyboard (the desktop activates what is clicked), and
+// the backdrop does nothing with keys: it takes no focus, so a key still closes the splash.
+TEST_F(StartUpTest, AKeyStillClosesTheSplashAfterTheBackdropWasClicked)
+{
+    ZlSplash* splash = startUp();
+    ASSERT_NE(splash, nullptr);
+    splash->activateWindow();
+    ASSERT_TRUE(Gui::waitFor([splash] { return QApplication::activeWindow() == splash; }));
+    SplashBack* backdrop = Form::find<SplashBack>();
+    QTest::mouseClick(backdrop, Qt::LeftButton);
+    backdrop->activateWindow();
+    QTest::qWait(50);
+    ASSERT_NE(QApplication::activeWindow(), nullptr);
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_A);
+    expectTitleAlone();
+}
+
 TEST_F(StartUpTest, AClickOnTheSplashShowsTheTitleScreen)
 {
     ZlSplash* splash = startUp();
@@ -130,18 +149,22 @@ TEST_F(StartUpTest, AKeyOnTheSplashShowsTheTitleScreen)
     expectTitleAlone();
 }
 
+// The splash's own load starts its timer: nothing but the 2.5 s brings the title screen here.
 TEST_F(StartUpTest, TheSplashStaysUntilItsTimerShowsTheTitleScreen)
 {
+    QElapsedTimer clock;
+    clock.start();
     ZlSplash* splash = startUp();
     ASSERT_NE(splash, nullptr);
+    auto* timer = Gui::control<QTimer>(splash, "Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 2500);
     QTest::qWait(100);
     EXPECT_EQ(Form::find<Title>(), nullptr);
 
-    auto* timer = Gui::control<QTimer>(splash, "Timer1");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(timer->interval(), 2500);
-    timer->start(0);
-    EXPECT_TRUE(Gui::waitFor([] { return Form::find<Title>() != nullptr; }));
+    EXPECT_TRUE(Gui::waitFor([] { return Form::find<Title>() != nullptr; }, 4000));
+    EXPECT_GE(clock.elapsed(), 2375) << "a coarse timer may fire 5% early, no sooner";
     expectTitleAlone();
 }
 
