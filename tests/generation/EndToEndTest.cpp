@@ -1,17 +1,22 @@
 #include "QuizReading.h"
 #include "document/QuizForm.h"
 #include "generation/ClozePattern.h"
+#include "generation/DictionaryHuntPattern.h"
 #include "generation/PleaseWait.h"
 #include "platform/Clipboard.h"
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
+#include "platform/WizardStep.h"
+#include "setup/ChooseRiddle.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveColorClue.h"
 #include "setup/GiveColorOption.h"
+#include "setup/GiveDHuntPat.h"
 #include "setup/GiveHeading.h"
 #include "setup/GiveMazeClues.h"
+#include "setup/HWPreviewForm.h"
 #include "setup/LanguageCodes.h"
 #include "setup/PickWords.h"
 #include "shell/Title.h"
@@ -28,8 +33,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <map>
@@ -543,4 +550,147 @@ TEST_F(EndToEndTest, ColorInWorksheetFromTheTitleScreenWithEveryBackOfItsRoad)
     EXPECT_TRUE(QFileInfo::exists(saved));
     EXPECT_TRUE(readBytes(QStringLiteral("worksheets/colour.rtf")).contains("\\pngblip"));
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("worksheets/colour(Answer Key).rtf"))));
+}
+
+TEST_F(EndToEndTest, DictionaryHuntFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ancient Egypt");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 10);
+
+    WizardWalk::toActivityOptions(Activity::DictionaryHunt, listName);
+    GiveDHuntPat* options = waitForWindow<GiveDHuntPat>();
+    ASSERT_NE(options, nullptr);
+    Gui::control<QRadioButton>(options, "CLOp(2)")->click(); // every other letter
+    click(options, "Command1");
+
+    const QString heading = listName + QLatin1String(" Dictionary Hunt!");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(quiz->answersEnabled());
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("08"), QString()));
+    EXPECT_EQ(texts.value(HeadingParagraphs), QString()); // the second line of the lead-in
+    const QStringList key = quiz->AnswerBox()->Text().split(QLatin1Char('\n'));
+    EXPECT_EQ(key.mid(0, 3), (QStringList{heading, "Answer Key", ""}));
+
+    const auto items = itemsByWord(texts.mid(HeadingParagraphs + 1), key.mid(3), list, false);
+    EXPECT_EQ(int(items.size()), list.size());
+    for (const auto& [word, clue] : items)
+        EXPECT_EQ(clue, huntClue(word, int(HuntLetterPattern::EveryOther))) << word.toStdString();
+}
+
+TEST_F(EndToEndTest, HandwritingSheetFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ocean Animals");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 5);
+
+    WizardWalk::toActivityOptions(Activity::Handwriting, listName);
+    HWPreviewForm* options = waitForWindow<HWPreviewForm>();
+    ASSERT_NE(options, nullptr);
+    click(options, "Check2"); // "Show Typed Word"
+    click(options, "Command1");
+
+    const QString heading = listName + QLatin1String(" Handwriting Practice");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(quiz->answersEnabled());
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\n"));
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("07"), QString()));
+    // For each word in list order: the typed word, then its strip.
+    const QStringList entries = texts.mid(HeadingParagraphs + 1);
+    ASSERT_EQ(entries.size(), 2 * list.size() + 1);
+    for (int i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(entries[2 * i], QString(10, QLatin1Char(' ')) + list[i].word);
+        EXPECT_EQ(entries[2 * i + 1], QString(QChar::ObjectReplacementCharacter));
+    }
+}
+
+TEST_F(EndToEndTest, RiddleBlackOutOfAWordsOnlyListFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Spelling Words - Tricky Words");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 5);
+    ASSERT_LE(list.size(), 25);
+
+    ScriptedDialogs::answerMessage(MsgAnswer::OK); // the words-only list's note
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, listName);
+    ChooseRiddle* riddles = waitForWindow<ChooseRiddle>();
+    ASSERT_NE(riddles, nullptr);
+    click(riddles, "Command4"); // "Next Riddle"
+    const QString riddle = Gui::control<QPlainTextEdit>(riddles, "RiddleBox")->toPlainText();
+    const QString punchline = Gui::control<QPlainTextEdit>(riddles, "Punchbox")->toPlainText();
+    ASSERT_FALSE(punchline.isEmpty());
+    click(riddles, "Command1");
+
+    const QString heading = listName + QLatin1String(" Riddle Blackout Worksheet");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(shared().GiveDefinitions);
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\nAnswer: ") + punchline);
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("10"), QString()));
+    EXPECT_EQ(texts.value(HeadingParagraphs), QString()); // the lead-in's line without definitions
+    EXPECT_EQ(texts.value(HeadingParagraphs + 1), QLatin1String("Riddle: ") + riddle);
+
+    // The block holds every word in capitals and, with them taken out, the punchline's letters.
+    const qsizetype bank = texts.indexOf(QLatin1String("Black Out These Words In The Puzzle Above:") + QString(36, '_'));
+    ASSERT_GT(bank, HeadingParagraphs + 5);
+    QString block = texts.mid(HeadingParagraphs + 5, bank - HeadingParagraphs - 7).join(QString());
+    for (const WordEntry& entry : list) {
+        const qsizetype at = block.indexOf(entry.word.toUpper());
+        ASSERT_GE(at, 0) << entry.word.toStdString();
+        block.remove(at, entry.word.size());
+    }
+    QString letters = punchline.toUpper();
+    letters.remove(QRegularExpression(QStringLiteral("[ .!,?]")));
+    EXPECT_EQ(block, letters);
+    EXPECT_TRUE(texts.value(bank + 1).startsWith(list[0].word));
+}
+
+// Every "<<Back" of the three roads: on to the blanks screen, then back to the word marking.
+TEST_F(EndToEndTest, EveryBackOfTheThreeRoads)
+{
+    struct Road { Activity::Code activity; QString list; WizardScreen options; };
+    const Road roads[] = {
+        {Activity::DictionaryHunt, QStringLiteral("Ocean Animals"), WizardScreen::GiveDHuntPat},
+        {Activity::Handwriting, QStringLiteral("Ocean Animals"), WizardScreen::HWPreviewForm},
+        {Activity::RiddleBlackOut, QStringLiteral("Spelling Words - Tricky Words"), WizardScreen::ChooseRiddle},
+    };
+    // The one wizard screen open (PickWords, which this road returns to, counts as it).
+    const auto openScreen = []() -> std::pair<Form*, WizardScreen> {
+        for (Form* form : Form::openForms()) {
+            if (auto* step = qobject_cast<WizardStep*>(form))
+                return {step, step->screen()};
+            if (qobject_cast<PickWords*>(form))
+                return {form, WizardScreen::PickWords};
+        }
+        return {nullptr, WizardScreen::Title};
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.activity);
+        if (road.activity == Activity::RiddleBlackOut)
+            ScriptedDialogs::answerMessage(MsgAnswer::OK); // the words-only list's note
+        WizardWalk::toActivityOptions(road.activity, road.list);
+        for (WizardScreen screen : {road.options, WizardScreen::GiveHeading, WizardScreen::GetBlanks}) {
+            const auto [form, shown] = openScreen();
+            ASSERT_EQ(shown, screen);
+            if (screen != WizardScreen::GetBlanks)
+                click(form, "Command1");
+        }
+        for (WizardScreen screen : {WizardScreen::GiveHeading, road.options, WizardScreen::PickWords}) {
+            click(openScreen().first, "Command2");
+            EXPECT_EQ(openScreen().second, screen);
+        }
+        EXPECT_EQ(Form::openForms().size(), 1);
+        destroyAllWindows();
+    }
 }
