@@ -7,7 +7,6 @@
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
-#include "platform/WizardStep.h"
 #include "setup/ChooseRiddle.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
@@ -656,41 +655,84 @@ TEST_F(EndToEndTest, RiddleBlackOutOfAWordsOnlyListFromTheTitleScreen)
     EXPECT_TRUE(texts.value(bank + 1).startsWith(list[0].word));
 }
 
-// Every "<<Back" of the three roads: on to the blanks screen, then back to the word marking.
+// Every "<<Back" of the three roads, from the blanks screen to the word marking; the riddle of a
+// list with definitions passes its clue-type screen on the way forward and back.
 TEST_F(EndToEndTest, EveryBackOfTheThreeRoads)
 {
-    struct Road { Activity::Code activity; QString list; WizardScreen options; };
-    const Road roads[] = {
-        {Activity::DictionaryHunt, QStringLiteral("Ocean Animals"), WizardScreen::GiveDHuntPat},
-        {Activity::Handwriting, QStringLiteral("Ocean Animals"), WizardScreen::HWPreviewForm},
-        {Activity::RiddleBlackOut, QStringLiteral("Spelling Words - Tricky Words"), WizardScreen::ChooseRiddle},
-    };
-    // The one wizard screen open (PickWords, which this road returns to, counts as it).
-    const auto openScreen = []() -> std::pair<Form*, WizardScreen> {
-        for (Form* form : Form::openForms()) {
-            if (auto* step = qobject_cast<WizardStep*>(form))
-                return {step, step->screen()};
-            if (qobject_cast<PickWords*>(form))
-                return {form, WizardScreen::PickWords};
-        }
-        return {nullptr, WizardScreen::Title};
-    };
-    for (const Road& road : roads) {
-        SCOPED_TRACE(road.activity);
-        if (road.activity == Activity::RiddleBlackOut)
-            ScriptedDialogs::answerMessage(MsgAnswer::OK); // the words-only list's note
-        WizardWalk::toActivityOptions(road.activity, road.list);
-        for (WizardScreen screen : {road.options, WizardScreen::GiveHeading, WizardScreen::GetBlanks}) {
-            const auto [form, shown] = openScreen();
-            ASSERT_EQ(shown, screen);
-            if (screen != WizardScreen::GetBlanks)
-                click(form, "Command1");
-        }
-        for (WizardScreen screen : {WizardScreen::GiveHeading, road.options, WizardScreen::PickWords}) {
-            click(openScreen().first, "Command2");
-            EXPECT_EQ(openScreen().second, screen);
-        }
-        EXPECT_EQ(Form::openForms().size(), 1);
-        destroyAllWindows();
-    }
+    const QMetaObject& hunt = GiveDHuntPat::staticMetaObject;
+    const QMetaObject& handwriting = HWPreviewForm::staticMetaObject;
+    const QMetaObject& riddle = ChooseRiddle::staticMetaObject;
+    const QMetaObject& clueType = GiveColorClue::staticMetaObject;
+    const QMetaObject& heading = GiveHeading::staticMetaObject;
+    const QMetaObject& blanks = GetBlanks::staticMetaObject;
+
+    WizardWalk::toActivityOptions(Activity::DictionaryHunt, QStringLiteral("Ocean Animals"));
+    clickThrough({{hunt, "Command1"}, {heading, "Command1"}, {blanks, "Command2"}, {heading, "Command2"},
+                  {hunt, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<GiveDHuntPat>(), nullptr);
+    destroyAllWindows();
+
+    WizardWalk::toActivityOptions(Activity::Handwriting, QStringLiteral("Ocean Animals"));
+    clickThrough({{handwriting, "Command1"}, {heading, "Command1"}, {blanks, "Command2"}, {heading, "Command2"},
+                  {handwriting, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<HWPreviewForm>(), nullptr);
+    destroyAllWindows();
+
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, QStringLiteral("Ocean Animals"));
+    clickThrough({{riddle, "Command1"}, {clueType, "Command1"}, {heading, "Command1"}, {blanks, "Command2"},
+                  {heading, "Command2"}, {riddle, "Command1"}, {clueType, "Command2"}, {riddle, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<ChooseRiddle>(), nullptr);
+    destroyAllWindows();
+
+    ScriptedDialogs::answerMessage(MsgAnswer::OK); // the words-only list's note
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, QStringLiteral("Spelling Words - Tricky Words"));
+    clickThrough({{riddle, "Command1"}, {heading, "Command1"}, {blanks, "Command2"}, {heading, "Command2"},
+                  {riddle, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<ChooseRiddle>(), nullptr);
+}
+
+TEST_F(EndToEndTest, RiddleBlackOutWithDefinitionsFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ocean Animals");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 5);
+    ASSERT_LE(list.size(), 25);
+
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, listName);
+    ChooseRiddle* riddles = waitForWindow<ChooseRiddle>();
+    ASSERT_NE(riddles, nullptr);
+    const QString punchline = Gui::control<QPlainTextEdit>(riddles, "Punchbox")->toPlainText();
+    click(riddles, "Command1");
+    GiveColorClue* clueType = waitForWindow<GiveColorClue>();
+    ASSERT_NE(clueType, nullptr);
+    Gui::control<QRadioButton>(clueType, "Option1(1)")->click(); // "Definition (Recommended)"
+    click(clueType, "Command1");
+
+    const QString heading = listName + QLatin1String(" Riddle Blackout Worksheet");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(shared().GiveDefinitions);
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\nAnswer: ") + punchline);
+
+    // One line break of the lead-in, the riddle, an empty line, then the 14-point block.
+    const QList<Paragraph> paragraphs = paragraphsOf(*quiz->QuizBox()->document());
+    ASSERT_GT(paragraphs.size(), HeadingParagraphs + 2);
+    EXPECT_TRUE(paragraphs[HeadingParagraphs].text.startsWith(QLatin1String("Riddle: ")));
+    const Paragraph& block = paragraphs[HeadingParagraphs + 2];
+    EXPECT_EQ(block.alignment, RichTextBox::Alignment::Center);
+    ASSERT_FALSE(block.runs.isEmpty());
+    EXPECT_EQ(block.runs[0].size, 14);
+    // The bank numbers the definitions in list order.
+    qsizetype bank = -1;
+    for (int i = 0; i < paragraphs.size(); ++i)
+        if (paragraphs[i].text.startsWith(QLatin1String("Black Out These Words")))
+            bank = i;
+    ASSERT_GT(bank, 0);
+    for (int k = 1; k <= list.size(); ++k)
+        EXPECT_EQ(paragraphs.value(bank + k).text,
+                  QLatin1Char(' ') + QString::number(k) + QLatin1String(")  ") + list[k - 1].definition);
 }

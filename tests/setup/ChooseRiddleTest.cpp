@@ -135,10 +135,6 @@ TEST_F(ChooseRiddleTest, ContinueGoesOnByTheKindOfList)
         SharedState& state = shared();
         state.WordsOnlyList = c.wordsOnly;
         state.GiveDefinitions = true;
-        // The clue-type screen stands in for itself here.
-        WizardRoute::setMaker(WizardScreen::GiveColorClue, [] {
-            return new WizardStep(WizardScreen::GiveColorClue, QStringLiteral("kezback1.jpg"));
-        });
         open();
         Gui::click(screen, "Command1");
         EXPECT_EQ(openScreen(), c.next) << c.wordsOnly;
