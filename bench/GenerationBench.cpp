@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,6 +45,14 @@ void prepareThousandWords(Activity::Code activityCode, QString (*wordFor)(int))
     s.HeadingBlanksLine2 = QStringLiteral("Class:______________________________");
 }
 
+// The process's peak resident memory so far, in megabytes.
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
 // The frame's tick: heading, items, answer key and the worksheet window shown (the one-second
 // wait before it is not part of the figure).
 void timeTicks(benchmark::State& state)
@@ -60,6 +70,7 @@ void timeTicks(benchmark::State& state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.counters["peak_MB"] = peakMegabytes();
 }
 
 void generate(benchmark::State& state, Activity::Code activityCode, QString (*wordFor)(int) = numberedWord)
@@ -132,5 +143,33 @@ void BM_ColorInWorksheetFiftyRegions(benchmark::State& state)
     timeTicks(state);
 }
 BENCHMARK(BM_ColorInWorksheetFiftyRegions)->Unit(benchmark::kMillisecond);
+
+void BM_DictionaryHuntThousandWords(benchmark::State& state)
+{
+    generate(state, Activity::DictionaryHunt);
+}
+BENCHMARK(BM_DictionaryHuntThousandWords)->Unit(benchmark::kMillisecond);
+
+// The most words the riddle takes.
+void BM_RiddleBlackOutTwentyFiveWords(benchmark::State& state)
+{
+    prepareThousandWords(Activity::RiddleBlackOut, numberedWord);
+    SharedState& s = shared();
+    s.WordCount = 25;
+    s.RiddleText = QStringLiteral("Why did the chicken cross the road?");
+    s.RiddlePunchline = QStringLiteral("To get to the other side.");
+    timeTicks(state);
+}
+BENCHMARK(BM_RiddleBlackOutTwentyFiveWords)->Unit(benchmark::kMillisecond);
+
+// A strip window for every word; run it alone (--benchmark_filter=Handwriting) for its peak_MB.
+void BM_HandwritingSheetThousandWordsWithTracingLetters(benchmark::State& state)
+{
+    prepareThousandWords(Activity::Handwriting, numberedWord);
+    shared().ShowTracingLetters = true;
+    shared().ShowTypedWord = true;
+    timeTicks(state);
+}
+BENCHMARK(BM_HandwritingSheetThousandWordsWithTracingLetters)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -10,12 +10,15 @@
 #include "setup/BBoardFormat.h"
 #include "setup/BingoDirs.h"
 #include "setup/ChooseList.h"
+#include "setup/ChooseRiddle.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveColorClue.h"
 #include "setup/GiveColorOption.h"
+#include "setup/GiveDHuntPat.h"
 #include "setup/GiveHeading.h"
 #include "setup/GiveMazeClues.h"
+#include "setup/HWPreviewForm.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/AboutForm.h"
@@ -48,4 +51,7 @@ void registerProgramWindows()
     WizardRoute::add<BingoDirs>(S::BingoDirs);
     WizardRoute::add<BBoardFormat>(S::BBoardFormat);
     WizardRoute::add<BingoPrint>(S::BingoPrint);
+    WizardRoute::add<GiveDHuntPat>(S::GiveDHuntPat);
+    WizardRoute::add<ChooseRiddle>(S::ChooseRiddle);
+    WizardRoute::add<HWPreviewForm>(S::HWPreviewForm);
 }

@@ -480,7 +480,7 @@ void QuizForm::QuizBox_SelChange()
     mnuCopy->setEnabled(selected);
     mnuDelete->setEnabled(selected);
     mnuPaste->setEnabled(Clipboard::hasText());
-    mnuSelectAll->setEnabled(!m_quizBox->Text().isEmpty());
+    mnuSelectAll->setEnabled(m_quizBox->length() > 0);
 }
 
 bool QuizForm::eventFilter(QObject* watched, QEvent* event)

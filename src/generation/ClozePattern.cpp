@@ -42,9 +42,8 @@ QString clozeExample(const QString& word, const ClozeOptions& options)
     return example;
 }
 
-QString clozeWorksheetPattern(const QString& word, const ClozeOptions& options)
+QString letterTokens(const QString& word, const QList<bool>& shown)
 {
-    const QList<bool> shown = clozeShownPositions(int(word.size()), options);
     QString pattern;
     for (int i = 0; i < word.size(); ++i) {
         if (shown.at(i))
@@ -53,4 +52,9 @@ QString clozeWorksheetPattern(const QString& word, const ClozeOptions& options)
             pattern += QLatin1String(" ___ ");
     }
     return pattern;
+}
+
+QString clozeWorksheetPattern(const QString& word, const ClozeOptions& options)
+{
+    return letterTokens(word, clozeShownPositions(int(word.size()), options));
 }

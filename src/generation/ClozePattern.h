@@ -23,6 +23,10 @@ QList<bool> clozeShownPositions(int length, const ClozeOptions& options);
 // The options screen's example: the shown characters, one "_" for each hidden one.
 QString clozeExample(const QString& word, const ClozeOptions& options);
 
-// The worksheet's pattern: " c " for each shown character and " ___ " for each hidden one,
-// every character of the word (blanks and hyphens included) counting as a position.
+// The worksheet's letter tokens: " c " for each shown character and " ___ " for each hidden one,
+// every character of the word (blanks and hyphens included) counting as a position. `shown` has
+// one entry per character.
+QString letterTokens(const QString& word, const QList<bool>& shown);
+
+// The worksheet's pattern: the letter tokens of the positions the options show.
 QString clozeWorksheetPattern(const QString& word, const ClozeOptions& options);

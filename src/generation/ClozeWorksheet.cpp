@@ -1,6 +1,7 @@
 #include "generation/ClozeWorksheet.h"
 
 #include "generation/ClozePattern.h"
+#include "generation/NumberedItems.h"
 #include "generation/WordDraw.h"
 #include "platform/RichTextBox.h"
 #include "state/SharedState.h"
@@ -15,18 +16,13 @@ void WriteClozeWorksheet(RichTextBox& box, QString& answerKey)
     WordDraw::Start(state, count);
     for (int item = 1; item <= count; ++item) {
         const int k = WordDraw::Next(state, count);
-        const QString itemLine = QString::number(item) + QLatin1String(")     ")
-                                 + clozeWorksheetPattern(state.Words[k], options);
+        const QString itemLine = NumberedItems::number(item, 5) + clozeWorksheetPattern(state.Words[k], options);
         if (withDefinitions) {
-            box.setSelFontSize(14);
-            box.setSelBold(true);
-            box.setSelText(itemLine + QLatin1Char('\n'));
-            box.setSelFontSize(12);
-            box.setSelBold(false);
-            box.setSelText(QLatin1String("        (Definition: ") + state.Definitions[k] + QLatin1String(")\n\n"));
+            NumberedItems::writeItemLine(box, itemLine);
+            NumberedItems::writeDefinitionLine(box, state.Definitions[k]);
         } else {
             box.setSelText(itemLine + QLatin1String("\n\n"));
         }
-        answerKey += QString::number(item) + QLatin1String(")    ") + state.Words[k] + QLatin1Char('\n');
+        answerKey += NumberedItems::number(item, 4) + state.Words[k] + QLatin1Char('\n');
     }
 }

@@ -5,9 +5,13 @@
 #include "generation/ClozeWorksheet.h"
 #include "generation/ColorInClues.h"
 #include "generation/ColorSheetForm.h"
+#include "generation/DictionaryHuntWorksheet.h"
+#include "generation/HandwritingForm.h"
+#include "generation/HandwritingSheet.h"
 #include "generation/MazeClueBank.h"
 #include "generation/Misspelling.h"
 #include "generation/OneInsert.h"
+#include "generation/RiddleBlackOut.h"
 #include "generation/SpellingQuiz.h"
 #include "generation/WordMazeForm.h"
 #include "generation/WorksheetHeading.h"
@@ -58,6 +62,8 @@ void PleaseWait::Form_Load()
 
 void PleaseWait::Timer1_Timer()
 {
+    // A tick run by hand must not leave the timer to tick again inside a picture window's wait.
+    Timer1->stop();
     BuildWorksheet();
 }
 
@@ -151,6 +157,19 @@ bool PleaseWait::writeActivity()
         pastePictureLine();
         WriteColorInClues();
         break;
+    case Activity::Handwriting:
+        startItems(QStringLiteral("\n\n"), 14);
+        m_quiz->setAnswersEnabled(false);
+        WriteHandwritingSheet();
+        break;
+    case Activity::DictionaryHunt:
+        startItems(QStringLiteral("\n\n"), 14);
+        WriteDictionaryHuntWorksheet();
+        break;
+    case Activity::RiddleBlackOut:
+        quizBox().setSelText(shared().GiveDefinitions ? QStringLiteral("\n") : QStringLiteral("\n\n"));
+        WriteRiddleBlackOutPuzzle();
+        break;
     default:
         break;
     }
@@ -212,4 +231,24 @@ void PleaseWait::WriteMazeClueBank()
 void PleaseWait::WriteColorInClues()
 {
     ::WriteColorInClues(quizBox(), shared());
+}
+
+void PleaseWait::WriteHandwritingSheet()
+{
+    // Every strip window's wait would repaint the growing worksheet; it is painted once at the end.
+    QWidget* view = m_quiz->QuizBoxView();
+    view->setUpdatesEnabled(false);
+    ::WriteHandwritingSheet(quizBox(), {[this] { (new HandwritingForm)->ShowModal(this); },
+                                        [quiz = m_quiz] { quiz->pastePicture(); }});
+    view->setUpdatesEnabled(true);
+}
+
+void PleaseWait::WriteDictionaryHuntWorksheet()
+{
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteDictionaryHuntWorksheet(box, AnswerKeyText); });
+}
+
+void PleaseWait::WriteRiddleBlackOutPuzzle()
+{
+    writeInOneInsert(quizBox(), [this](RichTextBox& box) { ::WriteRiddleBlackOutPuzzle(box, AnswerKeyText); });
 }

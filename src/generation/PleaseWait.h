@@ -36,6 +36,9 @@ public:
 
     // Turns CurrentWord into a misspelling, from the rule MisspellStartRule names on.
     void MisspellWord();
+    void WriteHandwritingSheet();
+    void WriteDictionaryHuntWorksheet();
+    void WriteRiddleBlackOutPuzzle();
 
     // The answer key the generator leaves for the frame (plain text, LF line breaks).
     QString AnswerKeyText;

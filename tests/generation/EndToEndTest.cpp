@@ -1,18 +1,22 @@
 #include "QuizReading.h"
 #include "document/QuizForm.h"
 #include "generation/ClozePattern.h"
+#include "generation/DictionaryHuntPattern.h"
 #include "generation/PleaseWait.h"
+#include "lists/LanguageCodes.h"
 #include "platform/Clipboard.h"
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
+#include "setup/ChooseRiddle.h"
 #include "setup/GetBlanks.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveColorClue.h"
 #include "setup/GiveColorOption.h"
+#include "setup/GiveDHuntPat.h"
 #include "setup/GiveHeading.h"
-#include "lists/LanguageCodes.h"
 #include "setup/GiveMazeClues.h"
+#include "setup/HWPreviewForm.h"
 #include "setup/PickWords.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
@@ -28,8 +32,10 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <map>
@@ -543,4 +549,190 @@ TEST_F(EndToEndTest, ColorInWorksheetFromTheTitleScreenWithEveryBackOfItsRoad)
     EXPECT_TRUE(QFileInfo::exists(saved));
     EXPECT_TRUE(readBytes(QStringLiteral("worksheets/colour.rtf")).contains("\\pngblip"));
     EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("worksheets/colour(Answer Key).rtf"))));
+}
+
+TEST_F(EndToEndTest, DictionaryHuntFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ancient Egypt");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 10);
+
+    WizardWalk::toActivityOptions(Activity::DictionaryHunt, listName);
+    GiveDHuntPat* options = waitForWindow<GiveDHuntPat>();
+    ASSERT_NE(options, nullptr);
+    Gui::control<QRadioButton>(options, "CLOp(2)")->click(); // every other letter
+    click(options, "Command1");
+
+    const QString heading = listName + QLatin1String(" Dictionary Hunt!");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(quiz->answersEnabled());
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("08"), QString()));
+    EXPECT_EQ(texts.value(HeadingParagraphs), QString()); // the second line of the lead-in
+    const QStringList key = quiz->AnswerBox()->Text().split(QLatin1Char('\n'));
+    EXPECT_EQ(key.mid(0, 3), (QStringList{heading, "Answer Key", ""}));
+
+    const auto items = itemsByWord(texts.mid(HeadingParagraphs + 1), key.mid(3), list, false);
+    EXPECT_EQ(int(items.size()), list.size());
+    for (const auto& [word, clue] : items)
+        EXPECT_EQ(clue, huntClue(word, int(HuntLetterPattern::EveryOther))) << word.toStdString();
+}
+
+TEST_F(EndToEndTest, HandwritingSheetFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ocean Animals");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 5);
+
+    WizardWalk::toActivityOptions(Activity::Handwriting, listName);
+    HWPreviewForm* options = waitForWindow<HWPreviewForm>();
+    ASSERT_NE(options, nullptr);
+    click(options, "Check2"); // "Show Typed Word"
+    click(options, "Command1");
+
+    const QString heading = listName + QLatin1String(" Handwriting Practice");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(quiz->answersEnabled());
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\n"));
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("07"), QString()));
+    // For each word in list order: the typed word, then its strip.
+    const QStringList entries = texts.mid(HeadingParagraphs + 1);
+    ASSERT_EQ(entries.size(), 2 * list.size() + 1);
+    for (int i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(entries[2 * i], QString(10, QLatin1Char(' ')) + list[i].word);
+        EXPECT_EQ(entries[2 * i + 1], QString(QChar::ObjectReplacementCharacter));
+    }
+}
+
+TEST_F(EndToEndTest, RiddleBlackOutOfAWordsOnlyListFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Spelling Words - Tricky Words");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 5);
+    ASSERT_LE(list.size(), 25);
+
+    ScriptedDialogs::answerMessage(MsgAnswer::OK); // the words-only list's note
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, listName);
+    ChooseRiddle* riddles = waitForWindow<ChooseRiddle>();
+    ASSERT_NE(riddles, nullptr);
+    click(riddles, "Command4"); // "Next Riddle"
+    const QString riddle = Gui::control<QPlainTextEdit>(riddles, "RiddleBox")->toPlainText();
+    const QString punchline = Gui::control<QPlainTextEdit>(riddles, "Punchbox")->toPlainText();
+    ASSERT_FALSE(punchline.isEmpty());
+    click(riddles, "Command1");
+
+    const QString heading = listName + QLatin1String(" Riddle Blackout Worksheet");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_FALSE(shared().GiveDefinitions);
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\nAnswer: ") + punchline);
+
+    const QStringList texts = paragraphTexts(*quiz->QuizBox()->document());
+    expectHeading(texts, shippedCaptions(QStringLiteral("E")), heading,
+                  shippedDirections(QStringLiteral("E"), QStringLiteral("10"), QString()));
+    EXPECT_EQ(texts.value(HeadingParagraphs), QString()); // the lead-in's line without definitions
+    EXPECT_EQ(texts.value(HeadingParagraphs + 1), QLatin1String("Riddle: ") + riddle);
+
+    // The block holds every word in capitals and, with them taken out, the punchline's letters.
+    const qsizetype bank = texts.indexOf(QLatin1String("Black Out These Words In The Puzzle Above:") + QString(36, '_'));
+    ASSERT_GT(bank, HeadingParagraphs + 5);
+    QString block = texts.mid(HeadingParagraphs + 5, bank - HeadingParagraphs - 7).join(QString());
+    for (const WordEntry& entry : list) {
+        const qsizetype at = block.indexOf(entry.word.toUpper());
+        ASSERT_GE(at, 0) << entry.word.toStdString();
+        block.remove(at, entry.word.size());
+    }
+    QString letters = punchline.toUpper();
+    letters.remove(QRegularExpression(QStringLiteral("[ .!,?]")));
+    EXPECT_EQ(block, letters);
+    EXPECT_TRUE(texts.value(bank + 1).startsWith(list[0].word));
+}
+
+// Every "<<Back" of the three roads, from the blanks screen to the word marking; the riddle of a
+// list with definitions passes its clue-type screen on the way forward and back.
+TEST_F(EndToEndTest, EveryBackOfTheThreeRoads)
+{
+    const QMetaObject& hunt = GiveDHuntPat::staticMetaObject;
+    const QMetaObject& handwriting = HWPreviewForm::staticMetaObject;
+    const QMetaObject& riddle = ChooseRiddle::staticMetaObject;
+    const QMetaObject& clueType = GiveColorClue::staticMetaObject;
+    const QMetaObject& heading = GiveHeading::staticMetaObject;
+    const QMetaObject& blanks = GetBlanks::staticMetaObject;
+
+    WizardWalk::toActivityOptions(Activity::DictionaryHunt, QStringLiteral("Ocean Animals"));
+    clickThrough({{hunt, "Command1"}, {heading, "Command1"}, {blanks, "Command2"}, {heading, "Command2"},
+                  {hunt, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<GiveDHuntPat>(), nullptr);
+    destroyAllWindows();
+
+    WizardWalk::toActivityOptions(Activity::Handwriting, QStringLiteral("Ocean Animals"));
+    clickThrough({{handwriting, "Command1"}, {heading, "Command1"}, {blanks, "Command2"}, {heading, "Command2"},
+                  {handwriting, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<HWPreviewForm>(), nullptr);
+    destroyAllWindows();
+
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, QStringLiteral("Ocean Animals"));
+    clickThrough({{riddle, "Command1"}, {clueType, "Command1"}, {heading, "Command1"}, {blanks, "Command2"},
+                  {heading, "Command2"}, {riddle, "Command1"}, {clueType, "Command2"}, {riddle, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<ChooseRiddle>(), nullptr);
+    destroyAllWindows();
+
+    ScriptedDialogs::answerMessage(MsgAnswer::OK); // the words-only list's note
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, QStringLiteral("Spelling Words - Tricky Words"));
+    clickThrough({{riddle, "Command1"}, {heading, "Command1"}, {blanks, "Command2"}, {heading, "Command2"},
+                  {riddle, "Command2"}});
+    markEveryWordAgain();
+    EXPECT_NE(waitForWindow<ChooseRiddle>(), nullptr);
+}
+
+TEST_F(EndToEndTest, RiddleBlackOutWithDefinitionsFromTheTitleScreen)
+{
+    const QString listName = QStringLiteral("Ocean Animals");
+    const QList<WordEntry> list = shippedList(listName);
+    ASSERT_GT(list.size(), 5);
+    ASSERT_LE(list.size(), 25);
+
+    WizardWalk::toActivityOptions(Activity::RiddleBlackOut, listName);
+    ChooseRiddle* riddles = waitForWindow<ChooseRiddle>();
+    ASSERT_NE(riddles, nullptr);
+    const QString punchline = Gui::control<QPlainTextEdit>(riddles, "Punchbox")->toPlainText();
+    click(riddles, "Command1");
+    GiveColorClue* clueType = waitForWindow<GiveColorClue>();
+    ASSERT_NE(clueType, nullptr);
+    Gui::control<QRadioButton>(clueType, "Option1(1)")->click(); // "Definition (Recommended)"
+    click(clueType, "Command1");
+
+    const QString heading = listName + QLatin1String(" Riddle Blackout Worksheet");
+    QuizForm* quiz = walkFromHeading(heading);
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_TRUE(shared().GiveDefinitions);
+    EXPECT_EQ(quiz->AnswerBox()->Text(), heading + QLatin1String("\nAnswer Key\n\nAnswer: ") + punchline);
+
+    // One line break of the lead-in, the riddle, an empty line, then the 14-point block.
+    const QList<Paragraph> paragraphs = paragraphsOf(*quiz->QuizBox()->document());
+    ASSERT_GT(paragraphs.size(), HeadingParagraphs + 2);
+    EXPECT_TRUE(paragraphs[HeadingParagraphs].text.startsWith(QLatin1String("Riddle: ")));
+    const Paragraph& block = paragraphs[HeadingParagraphs + 2];
+    EXPECT_EQ(block.alignment, RichTextBox::Alignment::Center);
+    ASSERT_FALSE(block.runs.isEmpty());
+    EXPECT_EQ(block.runs[0].size, 14);
+    // The bank numbers the definitions in list order.
+    qsizetype bank = -1;
+    for (int i = 0; i < paragraphs.size(); ++i)
+        if (paragraphs[i].text.startsWith(QLatin1String("Black Out These Words")))
+            bank = i;
+    ASSERT_GT(bank, 0);
+    for (int k = 1; k <= list.size(); ++k)
+        EXPECT_EQ(paragraphs.value(bank + k).text,
+                  QLatin1Char(' ') + QString::number(k) + QLatin1String(")  ") + list[k - 1].definition);
 }

@@ -1,5 +1,6 @@
 #include "generation/BlackOutWorksheet.h"
 #include "generation/ClozeWorksheet.h"
+#include "generation/DictionaryHuntWorksheet.h"
 
 #include "platform/Random.h"
 #include "platform/RichTextBox.h"
@@ -19,6 +20,7 @@ TEST(WorksheetItems, EveryWordIsDrawnOnceAndNoFlagIsLeft)
     const std::pair<const char*, Generator> generators[] = {
         {"CLOZE", [](RichTextBox& box, QString& key) { WriteClozeWorksheet(box, key); }},
         {"BlackOut", [](RichTextBox& box, QString& key) { WriteBlackOutWorksheet(box, key); }},
+        {"Dictionary Hunt", [](RichTextBox& box, QString& key) { WriteDictionaryHuntWorksheet(box, key); }},
     };
     const QStringList words{"cat", "volcano", "ice age", "a", "encyclopedia"};
     for (const auto& [name, generate] : generators) {

@@ -2,8 +2,8 @@
 
 #include "WizardTestSupport.h"
 #include "lists/CreateList.h"
-#include "setup/LangChoose.h"
 #include "lists/LanguageCodes.h"
+#include "setup/LangChoose.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
 #include "shell/Manager.h"

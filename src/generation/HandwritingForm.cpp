@@ -1,0 +1,39 @@
+#include "generation/HandwritingForm.h"
+
+#include "generation/ClipBoardModule.h"
+#include "generation/HandwritingStrip.h"
+#include "generation/HandwritingStripView.h"
+#include "platform/Twips.h"
+#include "platform/WizardLook.h"
+#include "state/SharedState.h"
+
+#include <QTimer>
+
+HandwritingForm::HandwritingForm(QWidget* parent)
+    : Form(parent)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // The strip is drawn from the window itself, so it need not reach the screen: a thousand
+    // strips then cost no thousand windows of the desktop.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    WizardLook::setBackground(this, Qt::white);
+    setFixedSize(Twips::toPxX(HandwritingStrip::Size.width()), Twips::toPxY(HandwritingStrip::Size.height()));
+    m_strip = new HandwritingStripView(this);
+    m_strip->setGeometry(rect());
+    Timer1 = makeTimer("Timer1", 1, &HandwritingForm::Timer1_Timer);
+}
+
+void HandwritingForm::Form_Load()
+{
+    move(Twips::toPxX((Twips::screenWidth() - HandwritingStrip::Size.width()) / 2),
+         Twips::toPxY((Twips::screenHeight() - HandwritingStrip::Size.height()) / 2));
+    m_strip->setTracingWord(shared().CurrentWord);
+    Timer1->start();
+}
+
+void HandwritingForm::Timer1_Timer()
+{
+    // The window draws itself into the picture, so nothing needs to be on the screen yet.
+    ClipBoardModule::CopyFormPictureToClipboard(this);
+    Unload();
+}

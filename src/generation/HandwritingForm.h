@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class HandwritingStripView;
+class QTimer;
+
+// The small window that draws one handwriting strip, with CurrentWord in tracing letters (none
+// when it is empty), puts it on the clipboard on its first timer tick and unloads itself.
+class HandwritingForm final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit HandwritingForm(QWidget* parent = nullptr);
+
+    void Timer1_Timer();
+
+    // The strip it shows (tests look at its tracing word).
+    HandwritingStripView* strip() const { return m_strip; }
+
+protected:
+    void Form_Load() override;
+
+private:
+    HandwritingStripView* m_strip = nullptr;
+    QTimer* Timer1 = nullptr; // 1 ms after the load: the copy to the clipboard
+};

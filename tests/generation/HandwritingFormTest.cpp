@@ -1,0 +1,194 @@
+#include "generation/HandwritingForm.h"
+
+#include "document/QuizForm.h"
+#include "generation/HandwritingStrip.h"
+#include "generation/HandwritingStripView.h"
+#include "generation/PleaseWait.h"
+#include "platform/Clipboard.h"
+#include "platform/DocumentPictures.h"
+#include "platform/RichTextBox.h"
+#include "platform/RichTextView.h"
+#include "state/SharedState.h"
+#include "support/GuiKit.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTimer>
+
+namespace {
+
+// Columns of the strip that hold a pixel of the tracing letters' grey.
+QList<int> tracingColumns(const QImage& strip)
+{
+    QList<int> columns;
+    const QRgb grey = HandwritingStrip::tracingColor().rgb();
+    for (int x = 0; x < strip.width(); ++x)
+        for (int y = 0; y < strip.height(); ++y)
+            if (strip.pixel(x, y) == grey) {
+                columns.append(x);
+                break;
+            }
+    return columns;
+}
+
+// Records the tracing word of every strip window as it is shown, and whether the frame's
+// one-second timer could still tick then.
+class StripWindowWatch final : public QObject
+{
+public:
+    StripWindowWatch() { qApp->installEventFilter(this); }
+    ~StripWindowWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList words;
+    QPointer<QTimer> frameTimer;
+    bool frameTimerRan = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* strip = qobject_cast<HandwritingForm*>(watched)) {
+                words.append(strip->strip()->tracingWord()->text());
+                frameTimerRan = frameTimerRan || (frameTimer && frameTimer->isActive());
+            }
+        }
+        return false;
+    }
+};
+
+// The pictures of the document, in their order.
+QList<QImage> picturesOf(const QTextDocument& document)
+{
+    QList<QImage> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures.append(DocumentPictures::picture(document, it.fragment().charFormat().toImageFormat()));
+    return pictures;
+}
+
+} // namespace
+
+class HandwritingFormTest : public ProgramFolderTest
+{
+protected:
+    // Shows a strip window for the word and returns what it left on the clipboard.
+    static QImage stripOf(const QString& word)
+    {
+        shared().CurrentWord = word;
+        Clipboard::clear();
+        auto* form = new HandwritingForm;
+        form->ShowModal();
+        EXPECT_TRUE(Form::openForms().isEmpty()) << "the strip window unloads itself";
+        return Clipboard::picture();
+    }
+};
+
+TEST_F(HandwritingFormTest, CopiesItsStripToTheClipboardAndUnloads)
+{
+    const QImage strip = stripOf(QStringLiteral("cat"));
+    ASSERT_FALSE(strip.isNull());
+    EXPECT_EQ(strip.size(), QSize(627, 119));
+    EXPECT_EQ(strip.pixel(300, 9), HandwritingStrip::lineColor().rgb()) << "the guide lines are drawn";
+    const QList<int> columns = tracingColumns(strip);
+    ASSERT_FALSE(columns.isEmpty());
+    EXPECT_LT(columns.first(), 12) << "the word starts at the strip's left end";
+    EXPECT_LT(columns.last(), 300) << "a short word is not centred";
+}
+
+TEST_F(HandwritingFormTest, AStripWithoutAWordHasNoTracingLetters)
+{
+    EXPECT_TRUE(tracingColumns(stripOf(QString())).isEmpty());
+}
+
+TEST_F(HandwritingFormTest, AWordTooWideIsCutAtTheRightEdge)
+{
+    const QImage strip = stripOf(QStringLiteral("Mississippi River"));
+    const QList<int> columns = tracingColumns(strip);
+    ASSERT_FALSE(columns.isEmpty());
+    EXPECT_LT(columns.first(), 12);
+    EXPECT_GE(columns.last(), strip.width() - 8) << "the letters run to the edge";
+}
+
+TEST_F(HandwritingFormTest, TheTracingWordStandsOnTheBaseLine)
+{
+    // "x" has no part below the base line and reaches up to about the middle of the strip.
+    const QImage strip = stripOf(QStringLiteral("xxxx"));
+    const QRgb grey = HandwritingStrip::tracingColor().rgb();
+    int lowest = -1;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            if (strip.pixel(x, y) == grey)
+                lowest = y;
+    EXPECT_NEAR(lowest, 79, 2);
+}
+
+// The sheet through the generation frame.
+class HandwritingSheetWindows : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        SharedState& state = shared();
+        state.ActivityCode = Activity::Handwriting;
+        state.WorksheetHeading = QStringLiteral("Pets");
+        const QStringList words{"cat", "dog", "Mississippi River"};
+        state.WordCount = int16_t(words.size());
+        for (int k = 1; k <= state.WordCount; ++k) {
+            state.Words[k] = words[k - 1];
+            state.Definitions[k] = QStringLiteral("means ") + words[k - 1];
+        }
+    }
+
+    QuizForm* generate()
+    {
+        auto* wait = new PleaseWait;
+        wait->Show();
+        watch.frameTimer = Gui::control<QTimer>(wait, "Timer1");
+        // A tick by hand, as the tests and the benchmark run it: the timer must not tick again
+        // inside a strip window's wait, however long the sheet takes.
+        wait->Timer1_Timer();
+        EXPECT_FALSE(watch.frameTimerRan);
+        return Form::find<QuizForm>();
+    }
+
+    StripWindowWatch watch;
+};
+
+TEST_F(HandwritingSheetWindows, WithTracingLettersOneStripWindowPerWordInOrder)
+{
+    shared().ShowTracingLetters = true;
+    QuizForm* quiz = generate();
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(watch.words, (QStringList{"cat", "dog", "Mississippi River"}));
+    EXPECT_FALSE(quiz->answersEnabled());
+    EXPECT_TRUE(quiz->updatesEnabled() && quiz->QuizBoxView()->updatesEnabled()) << "the worksheet paints again";
+
+    const QList<QImage> pictures = picturesOf(*quiz->QuizBox()->document());
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_LT(tracingColumns(pictures[0]).size(), tracingColumns(pictures[2]).size());
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_EQ(Clipboard::picture(), pictures[2]) << "the last strip stays on the clipboard";
+    EXPECT_EQ(shared().CurrentWord, "Mississippi River");
+}
+
+TEST_F(HandwritingSheetWindows, WithoutTracingLettersOneBlankStripServesEveryWord)
+{
+    shared().ShowTracingLetters = false;
+    QuizForm* quiz = generate();
+    ASSERT_NE(quiz, nullptr);
+    EXPECT_EQ(watch.words, (QStringList{""}));
+
+    const QList<QImage> pictures = picturesOf(*quiz->QuizBox()->document());
+    ASSERT_EQ(pictures.size(), 3);
+    for (const QImage& picture : pictures) {
+        EXPECT_EQ(picture, pictures[0]);
+        EXPECT_TRUE(tracingColumns(picture).isEmpty());
+    }
+    EXPECT_EQ(Clipboard::picture(), pictures[0]);
+}
