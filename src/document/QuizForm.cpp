@@ -594,6 +594,8 @@ void QuizForm::printBox(RichTextBox* box, const QString& printedMessage)
         box->setSelStart(box->SelStart());
     Printer& printer = Printer::current();
     printer.use(*choice);
+    // Worksheets are laid out for portrait pages; signs and bingo cards leave the printer at landscape.
+    printer.setOrientation(PrintOrientation::Portrait);
     if (!box->print(printer, choice->selectionOnly))
         return;
     MsgBox(printedMessage, MsgButtons::OK, QStringLiteral("Activity Printed"));

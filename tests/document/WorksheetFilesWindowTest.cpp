@@ -312,6 +312,23 @@ TEST_F(WorksheetFilesWindow, PrintWorksheetPrintsEverythingWithoutSelection)
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Activity Printed"));
 }
 
+// Signs and bingo cards leave the program's printer at landscape; a worksheet or its key printed
+// later in the same run still comes out on portrait pages.
+TEST_F(WorksheetFilesWindow, WorksheetAndKeyPrintPortraitAfterALandscapeRun)
+{
+    QuizForm* form = generatedWorksheet();
+    for (const char* command : {"PR", "PRA"}) {
+        SCOPED_TRACE(command);
+        m_printer->clear();
+        Printer::current().setOrientation(PrintOrientation::Landscape);
+        ScriptedDialogs::answerPrinter(PrinterChoice{});
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, command)->trigger();
+        ASSERT_EQ(m_printer->jobs().size(), 1);
+        EXPECT_EQ(m_printer->jobs().first().orientation, PrintOrientation::Portrait);
+    }
+}
+
 TEST_F(WorksheetFilesWindow, PrintWorksheetWithSelectionPrintsTheSelectionOnly)
 {
     QuizForm* form = generatedWorksheet();
