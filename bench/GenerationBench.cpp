@@ -26,7 +26,7 @@ QString numberedWord(int k)
 // 1000 words with definitions and a heading with both blanks lines, as the set-up leaves them.
 void prepareThousandWords(Activity::Code activityCode, QString (*wordFor)(int))
 {
-    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_DIR));
     resetSharedState();
     SharedState& s = shared();
     s.ActivityCode = activityCode;
@@ -84,7 +84,7 @@ void generate(benchmark::State& state, Activity::Code activityCode, QString (*wo
 QString fiftyRegionProgramFolder()
 {
     static QTemporaryDir folder;
-    const QDir shipped(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+    const QDir shipped(QStringLiteral(TESSIVO_SHIPPED_DIR));
     for (const QString& entry : shipped.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         if (entry != QLatin1String("cs"))
             QFile::link(shipped.filePath(entry), folder.filePath(entry));

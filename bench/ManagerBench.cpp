@@ -38,7 +38,7 @@ class ManagementFolder final
 public:
     ManagementFolder()
     {
-        const QString shipped = QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR);
+        const QString shipped = QStringLiteral(TESSIVO_SHIPPED_DIR);
         QFile::copy(shipped + QStringLiteral("/kezdata.new"), m_lists.folder() + QStringLiteral("/kezdata.dat"));
         QFile::link(shipped + QStringLiteral("/images"), m_lists.folder() + QStringLiteral("/images"));
         ProgramFolder::set(m_lists.folder());

@@ -35,12 +35,12 @@ class BenchFolder
 public:
     BenchFolder()
     {
-        const QDir shipped(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+        const QDir shipped(QStringLiteral(TESSIVO_SHIPPED_DIR));
         for (const QFileInfo& entry : shipped.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
             const QString target = m_dir.filePath(entry.fileName());
             if (entry.isDir())
                 QFile::link(entry.absoluteFilePath(), target);
-            else if (entry.fileName() != QLatin1String("tessivo"))
+            else
                 QFile::copy(entry.absoluteFilePath(), target);
         }
         ProgramFolder::set(m_dir.path());

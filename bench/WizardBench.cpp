@@ -22,7 +22,7 @@ void destroyLater(Form* screen)
 // (the timed span holds the 1 ms of its timer as well).
 void BM_ChooseListShowsNames(benchmark::State& state)
 {
-    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_DIR));
     QTemporaryDir dir;
     QStringList lines;
     for (int list = 1; list <= 200; ++list) {
@@ -55,7 +55,7 @@ BENCHMARK(BM_ChooseListShowsNames)->Unit(benchmark::kMillisecond);
 // The word marking's load with a list of 1000 words.
 void BM_PickWordsLoadsThousandWords(benchmark::State& state)
 {
-    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR));
+    ProgramFolder::set(QStringLiteral(TESSIVO_SHIPPED_DIR));
     for (auto _ : state) {
         state.PauseTiming();
         SharedState& s = shared();

@@ -465,8 +465,11 @@ void QuizForm::QuizBox_SelChange()
     const FormattingBar::ColorBoxUpdate color = FormattingBar::colorBoxFor(m_quizBox->SelColor());
     switch (color.kind) {
     case FormattingBar::ColorBoxUpdate::Kind::BlackWithoutEntry:
-        cmbFontColor->setCurrentIndex(-1);
-        cmbFontColor->setEditText(QStringLiteral("Black"));
+        // Set only when it shows something else: every setting repaints the box.
+        if (cmbFontColor->currentIndex() != -1 || cmbFontColor->currentText() != QLatin1String("Black")) {
+            cmbFontColor->setCurrentIndex(-1);
+            cmbFontColor->setEditText(QStringLiteral("Black"));
+        }
         break;
     case FormattingBar::ColorBoxUpdate::Kind::Entry:
         cmbFontColor->setCurrentIndex(color.position);

@@ -19,6 +19,8 @@ namespace ClipBoardModule {
 // a window that keeps one (laid on the window's back colour), otherwise the window as drawn.
 // A null image for a window without an inner area.
 QImage formPicture(QWidget* form);
+// The window as drawn over its inner area, whether it keeps a picture or not.
+QImage drawnPicture(QWidget* form);
 
 // Replaces everything on the clipboard with formPicture(form) as a bitmap. A window without an
 // inner area leaves the clipboard untouched.

@@ -29,11 +29,14 @@ void HandwritingForm::Form_Load()
          Twips::toPxY((Twips::screenHeight() - HandwritingStrip::Size.height()) / 2));
     m_strip->setTracingWord(shared().CurrentWord);
     Timer1->start();
+    // Drawn once, while the timer runs: the tracing letters are too large for the glyph cache, and
+    // a window that is not on the screen need not paint them again on being shown.
+    m_picture = ClipBoardModule::drawnPicture(this);
+    setUpdatesEnabled(false);
 }
 
 void HandwritingForm::Timer1_Timer()
 {
-    // The window draws itself into the picture, so nothing needs to be on the screen yet.
     ClipBoardModule::CopyFormPictureToClipboard(this);
     Unload();
 }

@@ -101,5 +101,4 @@ private:
 
     QTextDocument* m_document;
     QTextCursor m_cursor;
-    int m_pictureCount = 0;
 };

@@ -22,8 +22,6 @@ public:
             m_makers.erase(name);
     }
 
-    bool has(Name name) const { return m_makers.count(name) > 0; }
-
     // A fresh instance, or nullptr for a window without a maker.
     Form* make(Name name) const
     {

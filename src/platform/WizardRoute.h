@@ -35,8 +35,6 @@ enum class WizardScreen {
 //     "<<Back" handlers end in goNext() and goBack() (see WizardStep.h);
 //  3. one line in src/ProgramWindows.cpp tells the route how to make it:
 //         WizardRoute::add<GiveDHuntPat>(WizardScreen::GiveDHuntPat);
-// Until then the route stands in for the screen with "This activity is not available yet." and
-// the title screen.
 namespace WizardRoute {
 
 // The screen that "Continue>>" on `from` leads to for the activity.

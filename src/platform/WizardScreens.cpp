@@ -1,6 +1,5 @@
 #include "platform/WizardRoute.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Program.h"
 #include "platform/WindowMakers.h"
@@ -12,13 +11,6 @@ WindowMakers<WizardScreen>& makers()
 {
     static WindowMakers<WizardScreen> registered;
     return registered;
-}
-
-// The one place that stands in for the screens not built yet.
-void showNotAvailable()
-{
-    MsgBox(QStringLiteral("This activity is not available yet."));
-    Program::ShowTitle();
 }
 
 } // namespace
@@ -34,10 +26,6 @@ void show(WizardScreen screen)
 {
     if (screen == WizardScreen::Title) {
         Program::ShowTitle();
-        return;
-    }
-    if (!makers().has(screen)) {
-        showNotAvailable();
         return;
     }
     if (Form* fresh = makers().make(screen))

@@ -8,7 +8,7 @@ namespace ShippedFiles {
 
 QString path(const QString& name)
 {
-    return QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR) + QLatin1Char('/') + name;
+    return QStringLiteral(TESSIVO_SHIPPED_DIR) + QLatin1Char('/') + name;
 }
 
 QStringList lines(const QString& name)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The program folder the build made, with the data as shipped.
+// The shipped folder the build made: the data as shipped, in a folder the program never runs in.
 namespace ShippedFiles {
 
 QString path(const QString& name);

@@ -173,7 +173,8 @@ TEST_F(HandwritingSheetWindows, WithTracingLettersOneStripWindowPerWordInOrder)
     ASSERT_EQ(pictures.size(), 3);
     EXPECT_LT(tracingColumns(pictures[0]).size(), tracingColumns(pictures[2]).size());
     EXPECT_NE(pictures[0], pictures[1]);
-    EXPECT_EQ(Clipboard::picture(), pictures[2]) << "the last strip stays on the clipboard";
+    EXPECT_EQ(Clipboard::picture(), pictures[2].convertToFormat(QImage::Format_RGB32))
+        << "the last strip stays on the clipboard";
     EXPECT_EQ(shared().CurrentWord, "Mississippi River");
 }
 
@@ -187,8 +188,8 @@ TEST_F(HandwritingSheetWindows, WithoutTracingLettersOneBlankStripServesEveryWor
     const QList<QImage> pictures = picturesOf(*quiz->QuizBox()->document());
     ASSERT_EQ(pictures.size(), 3);
     for (const QImage& picture : pictures) {
-        EXPECT_EQ(picture, pictures[0]);
+        EXPECT_EQ(picture.constBits(), pictures[0].constBits()) << "the worksheet keeps one copy of the strip";
         EXPECT_TRUE(tracingColumns(picture).isEmpty());
     }
-    EXPECT_EQ(Clipboard::picture(), pictures[0]);
+    EXPECT_EQ(Clipboard::picture(), pictures[0].convertToFormat(QImage::Format_RGB32));
 }

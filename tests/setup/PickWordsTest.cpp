@@ -1,7 +1,6 @@
 #include "setup/PickWords.h"
 
 #include "WizardTestSupport.h"
-#include "platform/WizardRoute.h"
 #include "setup/ChooseList.h"
 #include "setup/GiveCLOZEPat.h"
 #include "setup/GiveHeading.h"
@@ -306,17 +305,6 @@ TEST_F(PickWordsTest, BlackOutAsksAboutDefinitionsOnlyForListsWithThem)
     Gui::click(Form::find<PickWords>(), "Command2");
     EXPECT_EQ(ScriptedDialogs::messages().size(), 1) << "no question for a words-only list";
     EXPECT_FALSE(shared().GiveDefinitions);
-}
-
-TEST_F(PickWordsTest, ScreensNotBuiltYetSayIt)
-{
-    WizardRoute::setMaker(WizardScreen::GiveMazeClues, {}); // as if the maze options were not built
-    PickWords* screen = open(Activity::Maze, numbered(6));
-    ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    Gui::click(screen, "Command2");
-    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, "This activity is not available yet.");
-    EXPECT_EQ(titlesShown(), 1);
-    EXPECT_EQ(Form::find<PickWords>(), nullptr);
 }
 
 TEST_F(PickWordsTest, ClosingFromTheSystemMenuIsRefused)

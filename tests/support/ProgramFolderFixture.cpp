@@ -19,28 +19,11 @@
 
 namespace {
 
-// What running the program from the build folder leaves there is not shipped data.
-bool madeByARun(const QFileInfo& entry)
-{
-    const QString name = entry.fileName();
-    if (name == QLatin1String("tessivo") || name == QLatin1String("worksheets") || name == QLatin1String("printouts"))
-        return true;
-    if (name.endsWith(QLatin1String(".bak")) || (name.startsWith(QLatin1String("temp")) && name.endsWith(QLatin1String(".rtf"))))
-        return true;
-    if (name.endsWith(QLatin1String(".dat"))) {
-        const QString shipped = entry.absolutePath() + QLatin1Char('/') + entry.completeBaseName() + QLatin1String(".new");
-        return QFileInfo::exists(shipped);
-    }
-    return false;
-}
-
 void copyProgramFolder(const QString& from, const QString& to)
 {
     const QDir source(from);
     for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (madeByARun(entry))
-            continue;
         if (entry.isDir())
             QFile::link(entry.absoluteFilePath(), target); // read-only folders are shared
         else
@@ -63,7 +46,7 @@ void destroyAllWindows()
 void ProgramFolderTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    copyProgramFolder(QStringLiteral(TESSIVO_SHIPPED_PROGRAM_DIR), m_dir.path());
+    copyProgramFolder(QStringLiteral(TESSIVO_SHIPPED_DIR), m_dir.path());
     ProgramFolder::set(m_dir.path());
     resetSharedState();
     Random::reset();
