@@ -1,5 +1,6 @@
 #include "setup/ChooseList.h"
 
+#include "lists/ListBoxes.h"
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Program.h"
@@ -92,7 +93,7 @@ void ChooseList::LoadListNames()
     const ListNames names = ListChoice::loadListNames(lines.value_or(QStringList()));
     ForeignLists = names.foreignLists;
     TheLists->clear();
-    TheLists->addItems(ListChoice::sortedEntries(names.entries));
+    TheLists->addItems(ListBoxes::sorted(names.entries));
     setWindowTitle(ListChoice::caption(names));
 }
 

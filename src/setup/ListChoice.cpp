@@ -5,8 +5,6 @@
 #include "state/Activity.h"
 #include "state/SharedState.h"
 
-#include <algorithm>
-
 namespace {
 
 using ListFormat::hasLanguagePrefix;
@@ -105,14 +103,6 @@ ListNames loadListNames(const QStringList& fileLines)
     }
     giveCount(current, count, kept.last() == kWordsOnlyMarker);
     return result;
-}
-
-QStringList sortedEntries(QStringList entries)
-{
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-    });
-    return entries;
 }
 
 QString caption(const ListNames& names)

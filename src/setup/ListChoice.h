@@ -42,9 +42,6 @@ namespace ListChoice {
 // The lists of the file's lines with their word counts (half a word for each kept line).
 ListNames loadListNames(const QStringList& fileLines);
 
-// The entries in the order the list box shows them: alphabetical without regard to case.
-QStringList sortedEntries(QStringList entries);
-
 // "Choose a list: " + total + " words available in " + lists + " word lists.", each number with a
 // leading blank.
 QString caption(const ListNames& names);

@@ -89,12 +89,6 @@ TEST(ListNames, ForeignListsAreRecordedWithTheirCodeInFileOrder)
     EXPECT_EQ(names.foreignLists[1].name, "Couleurs");
 }
 
-TEST(ListNames, EntriesAreSortedWithoutRegardToCase)
-{
-    EXPECT_EQ(ListChoice::sortedEntries({"banana (1 words)", "Apple (2 words)", "cherry (1 words)"}),
-              QStringList({"Apple (2 words)", "banana (1 words)", "cherry (1 words)"}));
-}
-
 TEST(ListNames, ReselectMatchesTheBeginningWithoutRegardToCase)
 {
     const QStringList entries{"Animals (2 words)", "Fruit (3 words)", "fruit salad (1 words)"};
