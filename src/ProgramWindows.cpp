@@ -4,7 +4,11 @@
 #include "cards/CardsPrint.h"
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
+#include "lists/BuildListForm.h"
 #include "lists/CreateList.h"
+#include "lists/DeleteList.h"
+#include "lists/EditChooseList.h"
+#include "lists/MergeForm.h"
 #include "platform/Program.h"
 #include "platform/WizardRoute.h"
 #include "setup/BBoardFormat.h"
@@ -35,6 +39,10 @@ void registerProgramWindows()
     Program::add<QuizForm>(Window::QuizForm);
     Program::add<Manager>(Window::Manager);
     Program::add<CreateList>(Window::CreateList);
+    Program::add<EditChooseList>(Window::EditChooseList);
+    Program::add<DeleteList>(Window::DeleteList);
+    Program::add<MergeForm>(Window::MergeForm);
+    Program::add<BuildListForm>(Window::BuildListForm);
 
     using S = WizardScreen;
     WizardRoute::add<WhatIsIt>(S::WhatIsIt);

@@ -72,7 +72,11 @@ QStringList ReadListNames(const QStringList& lines, NamePrefix prefix)
 
 QList<ListCount> readListNamesWithCounts(const QString& path)
 {
-    const QStringList lines = TextFile::readLines(path).value_or(QStringList());
+    return readListNamesWithCounts(TextFile::readLines(path).value_or(QStringList()));
+}
+
+QList<ListCount> readListNamesWithCounts(const QStringList& lines)
+{
     QList<ListCount> counts;
     if (isEmptyStore(lines))
         return counts;

@@ -53,6 +53,7 @@ QStringList ReadListNames(const QString& path, NamePrefix prefix);
 QStringList ReadListNames(const QStringList& lines, NamePrefix prefix);
 // Every list's name line as stored, with its word count.
 QList<ListCount> readListNamesWithCounts(const QString& path);
+QList<ListCount> readListNamesWithCounts(const QStringList& lines);
 
 // The duplicate-name test of the create, rename, build and merge paths.
 bool ListNameExists(const QString& path, const QString& typedName);

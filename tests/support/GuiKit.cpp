@@ -7,11 +7,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QListWidget>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <deque>
+#include <optional>
 
 namespace {
 
@@ -85,6 +87,53 @@ void pressKey(QWidget* window, Qt::Key key)
 void pressEsc(QWidget* window)
 {
     pressKey(window, Qt::Key_Escape);
+}
+
+namespace {
+
+// The centre of the entry, scrolled into view; nullopt (and a failure) when no entry has the text.
+std::optional<QPoint> entryCentre(QListWidget* box, const QString& text)
+{
+    const QList<QListWidgetItem*> found = box->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        ADD_FAILURE() << "no entry " << text.toStdString() << " in " << box->objectName().toStdString();
+        return std::nullopt;
+    }
+    box->scrollToItem(found.first());
+    return box->visualItemRect(found.first()).center();
+}
+
+} // namespace
+
+void clickEntry(QListWidget* box, const QString& text)
+{
+    if (const auto at = entryCentre(box, text))
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, *at);
+}
+
+void doubleClickEntry(QListWidget* box, const QString& text)
+{
+    if (const auto at = entryCentre(box, text)) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, *at);
+        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, *at);
+    }
+}
+
+QStringList entries(const QListWidget* box)
+{
+    QStringList texts;
+    for (int row = 0; row < box->count(); ++row)
+        texts += box->item(row)->text();
+    return texts;
+}
+
+QStringList selectedEntries(const QListWidget* box)
+{
+    QStringList texts;
+    for (int row = 0; row < box->count(); ++row)
+        if (box->item(row)->isSelected())
+            texts += box->item(row)->text();
+    return texts;
 }
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)

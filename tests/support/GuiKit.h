@@ -12,6 +12,8 @@
 
 #include <functional>
 
+class QListWidget;
+
 // The one kit for tests that drive the program's windows the way a teacher does. With
 // ProgramFolderTest (a fresh program folder, shared state and scripted dialogs per test):
 //
@@ -51,6 +53,14 @@ void click(const QObject* window, QAnyStringView name);
 // Presses the key on the widget (a window sees it first when it previews keys).
 void pressKey(QWidget* window, Qt::Key key);
 void pressEsc(QWidget* window);
+
+// Clicks (or double-clicks) the entry of the shown list box with that text, the way the mouse does:
+// in a box where each click toggles an entry, the click toggles it. Fails when no entry has it.
+void clickEntry(QListWidget* box, const QString& text);
+void doubleClickEntry(QListWidget* box, const QString& text);
+// The texts of the box's entries, and of those selected, in its order.
+QStringList entries(const QListWidget* box);
+QStringList selectedEntries(const QListWidget* box);
 
 // Runs the event loop until the condition holds; false when it still does not after timeoutMs.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = kWaitMs);

@@ -1,0 +1,57 @@
+#include "lists/EditWord.h"
+
+#include "lists/WordDialogLook.h"
+#include "state/SharedState.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const WordDialogLook::Design Look{"Edit", "Label3", "TheWord", "Label2", "TheMeaning", 12,
+                                  "Foreign Language Characters...", "Done", 14.25};
+
+} // namespace
+
+EditWord::EditWord(QWidget* parent)
+    : Form(parent)
+{
+    const WordDialogLook::Controls c = WordDialogLook::build(this, Look);
+    Label3 = c.wordLabel;
+    TheWord = c.word;
+    Label2 = c.meaningLabel;
+    TheMeaning = c.meaning;
+    Command3 = c.foreign;
+    Command2 = c.cancel;
+    Command1 = c.ok;
+    connect(Command1, &QPushButton::clicked, this, &EditWord::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &EditWord::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &EditWord::Command3_Click);
+}
+
+void EditWord::Form_Load()
+{
+    WordDialogLook::load(this, Label2, TheMeaning);
+    TheWord->setText(shared().CurrentWord);
+    TheMeaning->setText(shared().CurrentDefinition);
+}
+
+void EditWord::Command1_Click()
+{
+    if (!WordDialogLook::bothFilled(TheWord, TheMeaning))
+        return;
+    shared().CurrentWord = TheWord->text();
+    shared().CurrentDefinition = TheMeaning->text();
+    Unload();
+}
+
+void EditWord::Command2_Click()
+{
+    Unload();
+}
+
+void EditWord::Command3_Click()
+{
+    shared().FLCaller = QStringLiteral("editword");
+}

@@ -1,0 +1,131 @@
+#include "lists/MergeForm.h"
+
+#include "lists/ListBoxes.h"
+#include "lists/ListFile.h"
+#include "lists/ListMerge.h"
+#include "lists/ListToolLook.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/TextFile.h"
+#include "platform/Twips.h"
+#include "platform/WizardLook.h"
+#include "state/SharedState.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+
+using namespace WizardLook;
+
+namespace {
+
+constexpr double FormWidth = 6600;
+constexpr double FormHeight = 6600;
+
+} // namespace
+
+MergeForm::MergeForm(QWidget* parent)
+    : Form(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
+    setColours(this, ListToolLook::PaleYellow);
+    setFixedSize(Twips::toPx(0, 0, FormWidth, FormHeight).size());
+
+    Image1 = named<QLabel>("Image1", this);
+    Image1->setScaledContents(true);
+    placeTwips(Image1, 0, 0, FormWidth, FormHeight);
+
+    Label1 = makeLabel("Label1", QString(), timesBold(14.25), this);
+    placeTwips(Label1, 240, 120, 6120, 495);
+
+    TheLists = ListToolLook::makeListBox("TheLists", timesBold(12), this, true);
+    placeTwips(TheLists, 240, 720, 6120, 4560);
+    connect(TheLists, &QListWidget::itemClicked, this, &MergeForm::TheLists_Click);
+
+    Command1 = makeButton("Command1", QStringLiteral("OK"), 14.25, this);
+    Command1->setEnabled(false);
+    placeTwips(Command1, 840, 5640, 2175, 615);
+    connect(Command1, &QPushButton::clicked, this, &MergeForm::Command1_Click);
+    Command2 = makeButton("Command2", QStringLiteral("Cancel"), 14.25, this);
+    placeTwips(Command2, 3585, 5640, 2175, 615);
+    connect(Command2, &QPushButton::clicked, this, &MergeForm::Command2_Click);
+}
+
+void MergeForm::Form_Load()
+{
+    ListToolLook::centreOnScreen(this);
+    Image1->setPixmap(QPixmap::fromImage(Pictures::loadImage(QStringLiteral("kezback2.jpg"))));
+    shared().CurrentListName.clear();
+    Label1->setText(QStringLiteral("Select two or more lists to merge."));
+    LoadListNamesWithCounts();
+}
+
+void MergeForm::LoadListNamesWithCounts()
+{
+    const QList<ListFile::ListCount> lists = ListFile::readListNamesWithCounts(ListToolLook::listFileLines());
+    ListToolLook::fill(TheLists, ListBoxes::mergeEntries(lists));
+    setWindowTitle(ListBoxes::mergeCaption(lists));
+}
+
+void MergeForm::TheLists_Click(QListWidgetItem* item)
+{
+    if (!item->isSelected())
+        return;
+    if (ListBoxes::looksForeign(item->text()) && !ListToolLook::mergeForeignWords()) {
+        item->setSelected(false);
+        return;
+    }
+    Command1->setEnabled(true);
+}
+
+void MergeForm::Command1_Click()
+{
+    const QStringList entries = ListToolLook::selectedTexts(TheLists);
+    if (entries.size() < 2) {
+        MsgBox(QStringLiteral("You must select two or more lists to merge."));
+        return;
+    }
+    if (!askNewListName())
+        return;
+
+    SharedState& s = shared();
+    QStringList nameLines;
+    for (const QString& entry : entries)
+        nameLines += ListBoxes::nameLineOfMergeEntry(entry);
+    s.CurrentListName = nameLines.last();
+    const ListMerge::Collected collected = ListMerge::collect(s.ListFilePath, nameLines);
+    if (collected.status != ListFile::Status::Ok) {
+        MsgBox(QStringLiteral("Nothing was merged: the list \"%1\" cannot be read. ").arg(collected.missingNameLine)
+               + ListFile::failureReason(collected.status, s.ListFilePath));
+        return;
+    }
+    const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, collected.entries);
+    if (status != ListFile::Status::Ok) {
+        ListToolLook::sayNotSaved(status);
+        return;
+    }
+    MsgBox(QStringLiteral("The selected lists have been merged into the new list \"") + s.NewListName
+           + QStringLiteral("\". The original lists are also still intact."));
+    Unload();
+}
+
+bool MergeForm::askNewListName()
+{
+    SharedState& s = shared();
+    for (;;) {
+        s.NewListName = InputBox(QStringLiteral("Enter a name for the new list:")).value_or(QString());
+        if (TextFile::trimBlanks(s.NewListName).isEmpty())
+            return false;
+        if (!ListFile::ListNameExists(s.ListFilePath, s.NewListName))
+            return true;
+        MsgBox(QStringLiteral("The list name you typed already exists. Please choose another name for your new "
+                              "list."));
+    }
+}
+
+void MergeForm::Command2_Click()
+{
+    Unload();
+}

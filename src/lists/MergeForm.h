@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Form.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+// Joins two or more lists into a new one at the end of the list file; modal over the management
+// screen. The lists merged stay as they are.
+class MergeForm final : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit MergeForm(QWidget* parent = nullptr);
+
+private:
+    void Form_Load() override;
+
+    void TheLists_Click(QListWidgetItem* item);
+    void Command1_Click();
+    void Command2_Click();
+
+    void LoadListNamesWithCounts();
+    // The new list's name, asked until it is free; false when the teacher gave none.
+    bool askNewListName();
+
+    QLabel* Image1 = nullptr;        // the background picture
+    QLabel* Label1 = nullptr;        // "Select two or more lists to merge."
+    QListWidget* TheLists = nullptr; // "name(count words)" for every list
+    QPushButton* Command1 = nullptr; // "OK"
+    QPushButton* Command2 = nullptr; // "Cancel"
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The add-word and edit-word dialogs look alike: a word box and a meaning box under their labels,
+// then the foreign-character button, "Cancel" and the button that hands the pair over.
+namespace WordDialogLook {
+
+struct Design
+{
+    const char* title;
+    const char* wordLabelName;
+    const char* wordBoxName;
+    const char* meaningLabelName;
+    const char* meaningBoxName;
+    double labelPoints;
+    const char* foreignCaption;
+    const char* okCaption;
+    double commandPoints; // "Cancel" and the hand-over button
+};
+
+struct Controls
+{
+    QLabel* wordLabel;
+    QLineEdit* word;
+    QLabel* meaningLabel;
+    QLineEdit* meaning;
+    QPushButton* foreign; // Command3
+    QPushButton* cancel;  // Command2
+    QPushButton* ok;      // Command1
+};
+
+// Lays the controls out on the dialog and gives it its frame, colour and title.
+Controls build(QWidget* dialog, const Design& design);
+
+// Centres the dialog; for a words-only list the meaning and its label are hidden.
+void load(QWidget* dialog, QLabel* meaningLabel, QLineEdit* meaning);
+
+// True when neither box is empty (a meaning of blanks only counts); a beep when one is.
+bool bothFilled(const QLineEdit* word, const QLineEdit* meaning);
+
+} // namespace WordDialogLook

@@ -1,0 +1,166 @@
+#include "lists/AddWord.h"
+#include "lists/EditWord.h"
+
+#include "ListToolFixture.h"
+#include "state/SharedState.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class WordDialogsTest : public ListToolTest
+{
+protected:
+    static QLineEdit* box(const QWidget* dialog, QAnyStringView name) { return Gui::control<QLineEdit>(dialog, name); }
+    static bool closed(const QPointer<Form>& dialog) { return Gui::waitFor([&] { return dialog.isNull(); }); }
+};
+
+TEST_F(WordDialogsTest, AddWithAnEmptyBoxOnlyBeeps)
+{
+    const struct {
+        const char* word;
+        const char* meaning;
+        bool added;
+    } cases[] = {
+        {"", "", false}, {"cat", "", false}, {"", "gato", false}, {"cat", "   ", true}, {" cat ", "gato", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.word) + "|" + c.meaning);
+        shared().WordAdded = false;
+        shared().WordCount = 4;
+        const QPointer<Form> dialog = open<AddWord>();
+        box(dialog, "Text1")->setText(QString::fromUtf8(c.word));
+        box(dialog, "Text2")->setText(QString::fromUtf8(c.meaning));
+        const int beeps = ScriptedDialogs::beeps();
+        Gui::click(dialog, "Command1"); // "Add"
+        EXPECT_EQ(ScriptedDialogs::beeps(), beeps + (c.added ? 0 : 1));
+        EXPECT_EQ(shared().WordAdded, c.added);
+        EXPECT_EQ(shared().WordCount, c.added ? 5 : 4);
+        if (c.added) {
+            EXPECT_TRUE(closed(dialog));
+            EXPECT_EQ(shared().CurrentWord, QString::fromUtf8(c.word)) << "as typed";
+            EXPECT_EQ(shared().CurrentDefinition, QString::fromUtf8(c.meaning));
+        } else {
+            EXPECT_FALSE(dialog.isNull());
+            EXPECT_EQ(shared().CurrentWord, "") << "emptied at load";
+            dialog->Unload();
+        }
+    }
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+}
+
+TEST_F(WordDialogsTest, EnterInTheWordBoxMovesOnOrAdds)
+{
+    const struct {
+        const char* label;
+        bool wordsOnly;
+        const char* word;
+        const char* meaning;
+        const char* focus; // where the caret goes, or "" when the pair was added
+    } cases[] = {
+        {"a word only: on to the meaning", false, "cat", "", "Text2"},
+        {"no word: on to the meaning", false, "", "", "Text2"},
+        {"both filled: added", false, "cat", "gato", ""},
+        {"words-only, no word: stays", true, "", nullptr, "Text1"},
+        {"words-only with a word: added", true, "cat", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        shared().WordsOnlyList = c.wordsOnly;
+        shared().WordAdded = false;
+        const QPointer<Form> dialog = open<AddWord>();
+        box(dialog, "Text1")->setText(QString::fromUtf8(c.word));
+        if (c.meaning)
+            box(dialog, "Text2")->setText(QString::fromUtf8(c.meaning));
+        box(dialog, "Text1")->setFocus();
+        QTest::keyClick(box(dialog, "Text1"), Qt::Key_Return);
+        if (*c.focus == '\0') {
+            EXPECT_TRUE(closed(dialog));
+            EXPECT_TRUE(shared().WordAdded);
+            EXPECT_EQ(shared().CurrentDefinition, c.wordsOnly ? QString("-----") : QString::fromUtf8(c.meaning));
+        } else {
+            EXPECT_FALSE(shared().WordAdded);
+            EXPECT_EQ(dialog->focusWidget(), box(dialog, c.focus));
+            dialog->Unload();
+        }
+    }
+}
+
+TEST_F(WordDialogsTest, EnterInTheMeaningBoxAdds)
+{
+    const QPointer<Form> dialog = open<AddWord>();
+    box(dialog, "Text1")->setText("cat");
+    QTest::keyClick(box(dialog, "Text2"), Qt::Key_Return);
+    EXPECT_EQ(ScriptedDialogs::beeps(), 1) << "an empty meaning";
+    box(dialog, "Text2")->setText("gato");
+    QTest::keyClick(box(dialog, "Text2"), Qt::Key_Return);
+    EXPECT_TRUE(closed(dialog));
+    EXPECT_EQ(shared().CurrentDefinition, "gato");
+}
+
+TEST_F(WordDialogsTest, AWordsOnlyListShowsTheWordBoxAlone)
+{
+    shared().WordsOnlyList = true;
+    auto* add = open<AddWord>();
+    EXPECT_EQ(add->windowTitle(), "Add A Word To This List");
+    EXPECT_TRUE(box(add, "Text2")->isHidden());
+    EXPECT_TRUE(Gui::control<QLabel>(add, "Label2")->isHidden());
+    EXPECT_EQ(box(add, "Text2")->text(), "-----");
+    add->Unload();
+
+    shared().CurrentWord = "cat";
+    shared().CurrentDefinition = "-----";
+    const QPointer<Form> edit = open<EditWord>();
+    EXPECT_EQ(edit->windowTitle(), "Edit");
+    EXPECT_TRUE(box(edit, "TheMeaning")->isHidden());
+    EXPECT_TRUE(Gui::control<QLabel>(edit, "Label2")->isHidden());
+    box(edit, "TheWord")->setText("kitten");
+    Gui::click(edit, "Command1"); // "Done"
+    EXPECT_TRUE(closed(edit));
+    EXPECT_EQ(shared().CurrentWord, "kitten");
+    EXPECT_EQ(shared().CurrentDefinition, "-----");
+}
+
+TEST_F(WordDialogsTest, EditWordShowsTheRowAndHandsBackTheEdit)
+{
+    shared().CurrentWord = "cat";
+    shared().CurrentDefinition = "gato";
+    QPointer<Form> edit = open<EditWord>();
+    EXPECT_EQ(box(edit, "TheWord")->text(), "cat");
+    EXPECT_EQ(box(edit, "TheMeaning")->text(), "gato");
+    EXPECT_FALSE(box(edit, "TheMeaning")->isHidden());
+    EXPECT_EQ(Gui::control<QPushButton>(edit, "Command3")->text(), "Foreign Language Characters...");
+
+    // Empty boxes only beep; a meaning of blanks is taken.
+    box(edit, "TheWord")->clear();
+    Gui::click(edit, "Command1");
+    box(edit, "TheWord")->setText("Cat");
+    box(edit, "TheMeaning")->clear();
+    Gui::click(edit, "Command1");
+    EXPECT_EQ(ScriptedDialogs::beeps(), 2);
+    EXPECT_FALSE(edit.isNull());
+    box(edit, "TheMeaning")->setText(" ");
+    Gui::click(edit, "Command1");
+    EXPECT_TRUE(closed(edit));
+    EXPECT_EQ(shared().CurrentWord, "Cat");
+    EXPECT_EQ(shared().CurrentDefinition, " ");
+
+    // Cancel and the close box leave the variables as they are.
+    for (const bool closeBox : {false, true}) {
+        edit = open<EditWord>();
+        box(edit, "TheWord")->setText("dog");
+        if (closeBox)
+            edit->close();
+        else
+            Gui::click(edit, "Command2");
+        EXPECT_TRUE(closed(edit));
+        EXPECT_EQ(shared().CurrentWord, "Cat");
+        EXPECT_EQ(shared().CurrentDefinition, " ");
+    }
+}
+
+} // namespace
