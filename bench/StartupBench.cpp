@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "QuietDialogs.h"
 #include "platform/Form.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
@@ -16,18 +16,6 @@
 #include <memory>
 
 namespace {
-
-// Answers every box at once, so a display warning cannot stop the run.
-class QuietDialogs final : public Dialogs
-{
-public:
-    MsgAnswer message(const QString&, MsgButtons, MsgIcon, const QString&) override { return MsgAnswer::OK; }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    void beep() override {}
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<PrinterChoice> printer(const PrinterDialogRequest&) override { return std::nullopt; }
-};
 
 // A program folder made from the shipped one: text files copied, picture folders linked.
 class BenchFolder

@@ -118,11 +118,7 @@ void BuildListForm::LoadListWords()
     List2->clear();
     Command3->setEnabled(false);
     SharedState& s = shared();
-    const ListFile::ListContent list = ListFile::ReadList(s.ListFilePath, s.CurrentListName,
-                                                          ListFile::ListMatch::NameLine);
-    if (list.status != ListFile::Status::Ok)
-        MsgBox(QStringLiteral("The words of this list cannot be shown. ")
-               + ListFile::failureReason(list.status, s.ListFilePath));
+    const ListFile::ListContent list = ListToolLook::readList(s.CurrentListName, ListFile::ListMatch::NameLine);
     QStringList words;
     QStringList definitions;
     for (const ListFormat::WordEntry& entry : list.entries) {

@@ -21,6 +21,15 @@ QStringList listFileLines()
     return lines.value_or(QStringList());
 }
 
+ListFile::ListContent readList(const QString& name, ListFile::ListMatch match)
+{
+    const QString& path = shared().ListFilePath;
+    ListFile::ListContent list = ListFile::ReadList(path, name, match);
+    if (list.status != ListFile::Status::Ok)
+        MsgBox(QStringLiteral("The words of this list cannot be shown. ") + ListFile::failureReason(list.status, path));
+    return list;
+}
+
 bool mergeForeignWords()
 {
     return MsgBox(QStringLiteral("If you merge words from a foreign language list, the new resulting word list will "

@@ -20,6 +20,10 @@ inline const QColor PaleYellow{255, 255, 128};
 // said in a message first; the tool then lists nothing.
 QStringList listFileLines();
 
+// The list of that name from the list file at shared().ListFilePath; when it cannot be read (or is
+// gone), a message says so first and no words come back.
+ListFile::ListContent readList(const QString& name, ListFile::ListMatch match);
+
 // Asks whether words of a foreign-language list may go into a new list that will be a normal one;
 // true on Yes.
 bool mergeForeignWords();

@@ -81,24 +81,26 @@ std::optional<QByteArray> joinLines(const QStringList& lines)
 
 namespace TextFile {
 
+// Both write straight into the result: a list file of a megabyte is decoded on every list tool's
+// opening.
 QString decode(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        text += (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
     }
     return text;
 }
 
 QByteArray encode(const QString& text)
 {
-    QByteArray bytes;
-    bytes.reserve(text.size());
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
     for (const QChar c : text) {
         const int b = byteFor(c);
-        bytes += static_cast<char>(b < 0 ? '?' : b);
+        *out++ = static_cast<char>(b < 0 ? '?' : b);
     }
     return bytes;
 }
