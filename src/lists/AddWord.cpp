@@ -35,7 +35,8 @@ AddWord::AddWord(QWidget* parent)
 
 void AddWord::Form_Load()
 {
-    WordDialogLook::load(this, Label2, Text2);
+    centreOnScreen();
+    WordDialogLook::hideMeaningOfWordsOnlyList(Label2, Text2);
     SharedState& s = shared();
     s.CurrentWord.clear();
     s.CurrentDefinition.clear();
@@ -45,7 +46,7 @@ void AddWord::Form_Load()
 
 void AddWord::Command1_Click()
 {
-    if (!WordDialogLook::bothFilled(Text1, Text2))
+    if (!WordDialogLook::acceptable(Text1, Text2))
         return;
     SharedState& s = shared();
     s.CurrentWord = Text1->text();
@@ -70,5 +71,5 @@ void AddWord::Command2_Click()
 
 void AddWord::Command3_Click()
 {
-    shared().FLCaller = QStringLiteral("addword");
+    WordDialogLook::openPalette(this, "addword");
 }

@@ -88,7 +88,7 @@ BuildListForm::BuildListForm(QWidget* parent)
 
 void BuildListForm::Form_Load()
 {
-    ListToolLook::centreOnScreen(this);
+    centreOnScreen();
     m_newList.clear();
     List3->clear();
     Command3->setEnabled(false);
@@ -199,7 +199,7 @@ void BuildListForm::Command2_Click()
     const SharedState& s = shared();
     const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, m_newList);
     if (status != ListFile::Status::Ok) {
-        ListToolLook::sayNotSaved(status);
+        MsgBox(ListFile::failureMessage(status, s.ListFilePath));
         return;
     }
     Unload();

@@ -69,11 +69,13 @@ DeleteList::DeleteList(QWidget* parent)
     placeTwips(No, 4125, 6000, 2055, 615);
     connect(No, &QPushButton::clicked, this, &DeleteList::No_Click);
     showQuestion(false);
+
+    closeWhenAnotherWindowActivates();
 }
 
 void DeleteList::Form_Load()
 {
-    ListToolLook::centreOnScreen(this);
+    centreOnScreen();
     LoadFileLines();
     LoadListNames();
 }
@@ -127,7 +129,7 @@ void DeleteList::DeleteListFromFile()
     QListWidgetItem* item = selected.first();
     const ListFile::Status status = ListFile::RemoveList(m_fileLines, item->text());
     if (status != ListFile::Status::Ok) {
-        MsgBox(QStringLiteral("The list was not deleted. ") + ListFile::failureReason(status, m_fileLines.path()));
+        MsgBox(ListFile::failureMessage(status, m_fileLines.path()));
         return;
     }
     delete item;
@@ -137,6 +139,8 @@ void DeleteList::DeleteListFromFile()
 void DeleteList::No_Click()
 {
     showQuestion(false);
+
+    closeWhenAnotherWindowActivates();
 }
 
 void DeleteList::Command2_Click()

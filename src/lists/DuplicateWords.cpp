@@ -15,4 +15,14 @@ std::optional<Duplicate> find(const ListFormat::WordEntries& entries, const List
     return std::nullopt;
 }
 
+QString message(const Duplicate& duplicate, const ListFormat::WordEntries& entries)
+{
+    if (duplicate.of == Duplicate::Of::Word)
+        return QStringLiteral("This word already exists on the list!");
+    return QStringLiteral("Another word with the same definition appears on this list. This could cause confusion "
+                          "with some activities. Please re-word the definition so it is not the same as the "
+                          "definition for \"%1\".")
+        .arg(entries.at(duplicate.index).word);
+}
+
 } // namespace DuplicateWords

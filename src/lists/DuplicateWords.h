@@ -20,4 +20,7 @@ struct Duplicate
 std::optional<Duplicate> find(const ListFormat::WordEntries& entries, const ListFormat::WordEntry& typed,
                               bool wordsOnly);
 
+// What the window says about a duplicate that find() found in those entries.
+QString message(const Duplicate& duplicate, const ListFormat::WordEntries& entries);
+
 } // namespace DuplicateWords

@@ -1,11 +1,11 @@
 #include "lists/EditChooseList.h"
 
+#include "lists/EditList.h"
 #include "lists/ListBoxes.h"
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/Program.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 
 using namespace WizardLook;
@@ -45,11 +44,13 @@ EditChooseList::EditChooseList(QWidget* parent)
     Command2 = makeButton("Command2", QStringLiteral("Cancel"), 18, this);
     placeTwips(Command2, 2865, 5040, 2055, 735);
     connect(Command2, &QPushButton::clicked, this, &EditChooseList::Command2_Click);
+
+    closeWhenAnotherWindowActivates();
 }
 
 void EditChooseList::Form_Load()
 {
-    ListToolLook::centreOnScreen(this);
+    centreOnScreen();
     m_background = Pictures::loadImage(QStringLiteral("kezback2.jpg"));
     LoadListNames();
 }
@@ -82,9 +83,9 @@ void EditChooseList::Command1_Click()
     }
     DetectWordsOnlyList();
     // The editor takes the place of the management screen this dialog stands over.
-    const QPointer<Form> manager = qobject_cast<Form*>(parentWidget());
-    Program::Show(Program::Window::EditList);
+    Form* manager = qobject_cast<Form*>(parentWidget());
     Unload();
+    (new EditList)->Show();
     if (manager)
         manager->Unload();
 }

@@ -32,14 +32,15 @@ EditWord::EditWord(QWidget* parent)
 
 void EditWord::Form_Load()
 {
-    WordDialogLook::load(this, Label2, TheMeaning);
+    centreOnScreen();
+    WordDialogLook::hideMeaningOfWordsOnlyList(Label2, TheMeaning);
     TheWord->setText(shared().CurrentWord);
     TheMeaning->setText(shared().CurrentDefinition);
 }
 
 void EditWord::Command1_Click()
 {
-    if (!WordDialogLook::bothFilled(TheWord, TheMeaning))
+    if (!WordDialogLook::acceptable(TheWord, TheMeaning))
         return;
     shared().CurrentWord = TheWord->text();
     shared().CurrentDefinition = TheMeaning->text();
@@ -53,5 +54,5 @@ void EditWord::Command2_Click()
 
 void EditWord::Command3_Click()
 {
-    shared().FLCaller = QStringLiteral("editword");
+    WordDialogLook::openPalette(this, "editword");
 }

@@ -1,6 +1,8 @@
 #include "lists/ListEditorRules.h"
 
+#include "lists/DuplicateWords.h"
 #include "lists/ListFile.h"
+#include "lists/TypedText.h"
 #include "platform/TextFile.h"
 
 using ListFormat::WordEntries;
@@ -15,18 +17,11 @@ QString totalLabel(int wordCount)
 
 std::optional<QString> editRefusal(const WordEntries& rows, int row, const WordEntry& edited, bool wordsOnly)
 {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (i == row)
-            continue;
-        const WordEntry& other = rows.at(i);
-        if (other.word.compare(edited.word, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("This word already exists on the list!");
-        if (!wordsOnly && other.definition.compare(edited.definition, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("Another word with the same definition appears on this list. This could cause "
-                                  "confusion with some activities. Please re-word the definition so it is not the "
-                                  "same as the definition for \"")
-                + other.word + QStringLiteral("\".");
-    }
+    WordEntries others = rows;
+    if (row >= 0 && row < others.size())
+        others.removeAt(row);
+    if (const auto duplicate = DuplicateWords::find(others, edited, wordsOnly))
+        return DuplicateWords::message(*duplicate, others);
     return std::nullopt;
 }
 
@@ -47,12 +42,15 @@ RenameOutcome rename(const QString& caption, const std::optional<QString>& answe
     const QString typed = TextFile::trimBlanks(answer.value_or(QString()));
     // A stored name may keep blanks around it; the answer never does.
     if (typed.isEmpty() || typed == TextFile::trimBlanks(offeredName(caption)))
-        return {RenameOutcome::Kind::Unchanged, QStringLiteral("You did not change the list name."), caption};
+        return {RenameOutcome::Kind::Unchanged, QStringLiteral("You did not change the list name."), caption, {}};
+    if (const auto refused = TypedText::refusal(typed, TypedText::Kind::ListName))
+        return {RenameOutcome::Kind::AskAgain, *refused, caption, typed};
     if (ListFile::ListNameExists(listFilePath, typed))
         return {RenameOutcome::Kind::AskAgain,
-                QStringLiteral("The list name you typed already exists. This list was not renamed."), caption};
+                QStringLiteral("The list name you typed already exists. This list was not renamed."), caption,
+                offeredName(caption)};
     const QString prefix = ListFormat::hasLanguagePrefix(caption) ? caption.left(3) : QString();
-    return {RenameOutcome::Kind::Renamed, QString(), prefix + typed};
+    return {RenameOutcome::Kind::Renamed, QString(), prefix + typed, {}};
 }
 
 } // namespace ListEditorRules

@@ -33,10 +33,11 @@ struct RenameOutcome
     } kind;
     QString message;
     QString caption;
+    QString offer; // with AskAgain: what the question offers next (a refused answer, to mend)
 };
 
-// What an answer to the rename's question does, checked against the list file. A foreign list's
-// new name keeps the caption's prefix; the file itself changes only when the list is saved.
+// What an answer to the rename's question does: checked as typed text, then against the list file.
+// A foreign list's new name keeps the caption's prefix; the file changes only when the list is saved.
 RenameOutcome rename(const QString& caption, const std::optional<QString>& answer, const QString& listFilePath);
 
 } // namespace ListEditorRules

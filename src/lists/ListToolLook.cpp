@@ -5,9 +5,8 @@
 #include "platform/TextFile.h"
 #include "state/SharedState.h"
 
-#include <QGuiApplication>
+#include <QDir>
 #include <QListWidget>
-#include <QScreen>
 
 namespace ListToolLook {
 
@@ -21,12 +20,20 @@ QStringList listFileLines()
     return lines.value_or(QStringList());
 }
 
+QString listGoneMessage(const QString& name)
+{
+    return QStringLiteral("The list \"%1\" is no longer in the vocabulary list file %2, which was changed meanwhile.")
+        .arg(name, QDir::toNativeSeparators(shared().ListFilePath));
+}
+
 ListFile::ListContent readList(const QString& name, ListFile::ListMatch match)
 {
     const QString& path = shared().ListFilePath;
     ListFile::ListContent list = ListFile::ReadList(path, name, match);
-    if (list.status != ListFile::Status::Ok)
-        MsgBox(QStringLiteral("The words of this list cannot be shown. ") + ListFile::failureReason(list.status, path));
+    if (list.status == ListFile::Status::ReadFailed)
+        MsgBox(ListFile::unreadableFileMessage(path));
+    else if (list.status == ListFile::Status::ListNotFound)
+        MsgBox(listGoneMessage(name) + QStringLiteral(" Its words cannot be shown."));
     return list;
 }
 
@@ -37,11 +44,6 @@ bool mergeForeignWords()
                                  "normal list.) Do you wish to continue?"),
                   MsgButtons::YesNo)
         == MsgAnswer::Yes;
-}
-
-void sayNotSaved(ListFile::Status status)
-{
-    MsgBox(QStringLiteral("The list was not saved. ") + ListFile::failureReason(status, shared().ListFilePath));
 }
 
 QListWidget* makeListBox(QAnyStringView name, const QFont& font, QWidget* parent, bool toggling)
@@ -71,12 +73,6 @@ QStringList selectedTexts(const QListWidget* box)
 QString selectedText(const QListWidget* box)
 {
     return selectedTexts(box).value(0);
-}
-
-void centreOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - window->rect().center());
 }
 
 } // namespace ListToolLook

@@ -20,16 +20,16 @@ inline const QColor PaleYellow{255, 255, 128};
 // said in a message first; the tool then lists nothing.
 QStringList listFileLines();
 
-// The list of that name from the list file at shared().ListFilePath; when it cannot be read (or is
-// gone), a message says so first and no words come back.
+// "The list "Pets" is no longer in the vocabulary list file ..., which was changed meanwhile."
+QString listGoneMessage(const QString& name);
+
+// The list of that name from the list file at shared().ListFilePath; when the file cannot be read
+// or no longer holds it, a message says so first and no words come back.
 ListFile::ListContent readList(const QString& name, ListFile::ListMatch match);
 
 // Asks whether words of a foreign-language list may go into a new list that will be a normal one;
 // true on Yes.
 bool mergeForeignWords();
-
-// Says that the list was not saved, and why.
-void sayNotSaved(ListFile::Status status);
 
 // A list box named `name` in the font. With `toggling`, each click selects or deselects an entry
 // and several may be selected.
@@ -40,8 +40,5 @@ void fill(QListWidget* box, const QStringList& entries);
 QStringList selectedTexts(const QListWidget* box);
 // The text of the selected entry, or empty.
 QString selectedText(const QListWidget* box);
-
-// Puts the window in the middle of the screen.
-void centreOnScreen(QWidget* window);
 
 } // namespace ListToolLook

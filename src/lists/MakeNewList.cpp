@@ -151,15 +151,9 @@ void MakeNewList::AddTypedWord()
         return refuse(*refused, TheWord);
     if (const auto refused = TypedText::refusal(typed.definition, TypedText::Kind::WordOrDefinition))
         return refuse(*refused, TheMeaning);
-    if (const auto duplicate = DuplicateWords::find(m_entries, typed, shared().WordsOnlyList)) {
-        if (duplicate->of == DuplicateWords::Duplicate::Of::Word)
-            return refuse(QStringLiteral("This word already exists on the list!"), TheWord);
-        return refuse(QStringLiteral("Another word with the same definition appears on this list. This could cause "
-                                     "confusion with some activities. Please re-word the definition so it is not the "
-                                     "same as the definition for \"%1\".")
-                          .arg(m_entries.at(duplicate->index).word),
-                      TheMeaning);
-    }
+    if (const auto duplicate = DuplicateWords::find(m_entries, typed, shared().WordsOnlyList))
+        return refuse(DuplicateWords::message(*duplicate, m_entries),
+                      duplicate->of == DuplicateWords::Duplicate::Of::Word ? TheWord : TheMeaning);
 
     m_entries.append(typed);
     WordList1->addItem(typed.word);

@@ -4,6 +4,7 @@
 #include "lists/ListFile.h"
 #include "lists/ListMerge.h"
 #include "lists/ListToolLook.h"
+#include "lists/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/TextFile.h"
@@ -55,7 +56,7 @@ MergeForm::MergeForm(QWidget* parent)
 
 void MergeForm::Form_Load()
 {
-    ListToolLook::centreOnScreen(this);
+    centreOnScreen();
     Image1->setPixmap(QPixmap::fromImage(Pictures::loadImage(QStringLiteral("kezback2.jpg"))));
     shared().CurrentListName.clear();
     Label1->setText(QStringLiteral("Select two or more lists to merge."));
@@ -97,13 +98,14 @@ void MergeForm::Command1_Click()
     s.CurrentListName = nameLines.last();
     const ListMerge::Collected collected = ListMerge::collect(s.ListFilePath, nameLines);
     if (collected.status != ListFile::Status::Ok) {
-        MsgBox(QStringLiteral("Nothing was merged: the list \"%1\" cannot be read. ").arg(collected.missingNameLine)
-               + ListFile::failureReason(collected.status, s.ListFilePath));
+        MsgBox(collected.status == ListFile::Status::ListNotFound
+                   ? ListToolLook::listGoneMessage(collected.missingNameLine) + QStringLiteral(" Nothing was merged.")
+                   : ListFile::failureMessage(collected.status, s.ListFilePath));
         return;
     }
     const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, collected.entries);
     if (status != ListFile::Status::Ok) {
-        ListToolLook::sayNotSaved(status);
+        MsgBox(ListFile::failureMessage(status, s.ListFilePath));
         return;
     }
     MsgBox(QStringLiteral("The selected lists have been merged into the new list \"") + s.NewListName
@@ -114,14 +116,22 @@ void MergeForm::Command1_Click()
 bool MergeForm::askNewListName()
 {
     SharedState& s = shared();
+    // Empty at first; a name the file could not hold comes back to be mended.
+    QString offer;
     for (;;) {
-        s.NewListName = InputBox(QStringLiteral("Enter a name for the new list:")).value_or(QString());
+        s.NewListName = InputBox(QStringLiteral("Enter a name for the new list:"), QString(), offer).value_or(QString());
         if (TextFile::trimBlanks(s.NewListName).isEmpty())
             return false;
+        if (const auto refused = TypedText::refusal(s.NewListName, TypedText::Kind::ListName)) {
+            MsgBox(*refused);
+            offer = s.NewListName;
+            continue;
+        }
         if (!ListFile::ListNameExists(s.ListFilePath, s.NewListName))
             return true;
         MsgBox(QStringLiteral("The list name you typed already exists. Please choose another name for your new "
                               "list."));
+        offer.clear();
     }
 }
 

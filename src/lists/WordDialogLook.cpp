@@ -1,6 +1,8 @@
 #include "lists/WordDialogLook.h"
 
+#include "lists/FLForm.h"
 #include "lists/ListToolLook.h"
+#include "lists/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
@@ -45,22 +47,35 @@ Controls build(QWidget* dialog, const Design& design)
     return c;
 }
 
-void load(QWidget* dialog, QLabel* meaningLabel, QLineEdit* meaning)
+void hideMeaningOfWordsOnlyList(QLabel* meaningLabel, QLineEdit* meaning)
 {
-    ListToolLook::centreOnScreen(dialog);
     if (shared().WordsOnlyList) {
         meaning->hide();
         meaningLabel->hide();
     }
 }
 
-bool bothFilled(const QLineEdit* word, const QLineEdit* meaning)
+bool acceptable(QLineEdit* word, QLineEdit* meaning)
 {
     if (word->text().isEmpty() || meaning->text().isEmpty()) {
         Beep();
         return false;
     }
+    for (QLineEdit* box : {word, meaning}) {
+        if (const auto refused = TypedText::refusal(box->text(), TypedText::Kind::WordOrDefinition)) {
+            MsgBox(*refused);
+            box->setFocus();
+            box->selectAll();
+            return false;
+        }
+    }
     return true;
+}
+
+void openPalette(QWidget* dialog, const char* caller)
+{
+    shared().FLCaller = QString::fromLatin1(caller);
+    (new FLForm)->ShowModal(dialog);
 }
 
 } // namespace WordDialogLook

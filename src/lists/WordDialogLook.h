@@ -36,10 +36,15 @@ struct Controls
 // Lays the controls out on the dialog and gives it its frame, colour and title.
 Controls build(QWidget* dialog, const Design& design);
 
-// Centres the dialog; for a words-only list the meaning and its label are hidden.
-void load(QWidget* dialog, QLabel* meaningLabel, QLineEdit* meaning);
+// For a words-only list the meaning and its label are hidden.
+void hideMeaningOfWordsOnlyList(QLabel* meaningLabel, QLineEdit* meaning);
 
-// True when neither box is empty (a meaning of blanks only counts); a beep when one is.
-bool bothFilled(const QLineEdit* word, const QLineEdit* meaning);
+// Whether the pair may be handed over: a beep when a box is empty (a meaning of blanks only
+// counts); a message when the list file could not hold what was typed, with that box's text
+// selected for mending.
+bool acceptable(QLineEdit* word, QLineEdit* meaning);
+
+// The foreign-character palette over the dialog, filling its boxes (FLCaller names them).
+void openPalette(QWidget* dialog, const char* caller);
 
 } // namespace WordDialogLook

@@ -169,7 +169,7 @@ TEST_F(BuildListFormTest, RefusalsKeepTheDialogAndItsNewList)
         Gui::click(dialog, "Command2");
     }
     ASSERT_EQ(ScriptedDialogs::messages().size(), 6);
-    EXPECT_TRUE(ScriptedDialogs::messages().last().startsWith("The list was not saved. The vocabulary list file"));
+    EXPECT_EQ(ScriptedDialogs::messages().last(), ListFile::failureMessage(ListFile::Status::WriteFailed, listPath()));
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(newList()), QStringList({"dog"}));
     EXPECT_FALSE(closed());

@@ -157,8 +157,7 @@ TEST_F(DeleteListTest, AFailedWriteIsReportedAndTheNameStays)
         answerYes();
     }
     ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
-    EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith("The list was not deleted. The vocabulary list file "))
-        << ScriptedDialogs::messages().first().toStdString();
+    EXPECT_EQ(ScriptedDialogs::messages().first(), ListFile::failureMessage(ListFile::Status::WriteFailed, listPath()));
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B", "C"}));
 
@@ -176,6 +175,20 @@ TEST_F(DeleteListTest, FinishedClosesTheDialog)
     Gui::click(dialog, "Command2");
     EXPECT_TRUE(Gui::waitFor([&] { return open.isNull(); }));
     EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
+}
+
+TEST_F(DeleteListTest, AnotherWindowOfTheProgramClosesIt)
+{
+    put({"A", "a", "1", Sep, "B", "b", "2"});
+    openDialog();
+    const QPointer<DeleteList> open = dialog;
+    ASSERT_TRUE(Gui::waitFor([&] { return open->isActiveWindow(); }));
+    chooseAndAsk("A"); // the focus moves inside it, to the buttons it shows
+    Gui::click(dialog, "No");
+    EXPECT_FALSE(open->isUnloaded());
+    manager()->activateWindow();
+    EXPECT_TRUE(Gui::waitFor([&] { return open.isNull() || open->isUnloaded(); }));
+    EXPECT_EQ(stored(), crlf({"A", "a", "1", Sep, "B", "b", "2"}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "lists/EditChooseList.h"
 
 #include "ListToolFixture.h"
-#include "platform/Program.h"
+#include "platform/Dialogs.h"
+#include "lists/EditList.h"
 #include "state/SharedState.h"
 #include "support/ScriptedDialogs.h"
 
@@ -16,17 +17,13 @@ const char* const Sep = "<New List>";
 class EditChooseListTest : public ListToolTest
 {
 protected:
-    void SetUp() override
+    static int editorsOpen()
     {
-        ListToolTest::SetUp();
-        // The editor stands in: the test sees that it was asked for.
-        Program::setMaker(Program::Window::EditList, [this]() -> Form* {
-            ++editorsShown;
-            return nullptr;
-        });
+        int open = 0;
+        for (Form* form : Form::openForms())
+            open += qobject_cast<EditList*>(form) != nullptr;
+        return open;
     }
-
-    int editorsShown = 0;
 };
 
 TEST_F(EditChooseListTest, ListsTheNamesSortedWithoutPrefix)
@@ -50,7 +47,7 @@ TEST_F(EditChooseListTest, OkWithoutAChoiceAsksForOne)
     Gui::click(dialog, "Command1");
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"You need to choose a list!"}));
     EXPECT_EQ(ScriptedDialogs::beeps(), 1);
-    EXPECT_EQ(editorsShown, 0);
+    EXPECT_EQ(editorsOpen(), 0);
     EXPECT_EQ(Form::find<EditChooseList>(), dialog);
 }
 
@@ -80,8 +77,11 @@ TEST_F(EditChooseListTest, AChosenListTakesTheManagementScreensPlace)
         EXPECT_EQ(shared().CurrentListName, c.chosen);
         EXPECT_EQ(shared().WordsOnlyList, c.wordsOnly);
         EXPECT_TRUE(Gui::waitFor([&] { return dialog.isNull() && management.isNull(); }));
+        auto* editor = Form::find<EditList>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editorsOpen(), 1);
+        editor->Unload();
     }
-    EXPECT_EQ(editorsShown, 2);
 }
 
 TEST_F(EditChooseListTest, CancelLeavesTheManagementScreen)
@@ -92,7 +92,22 @@ TEST_F(EditChooseListTest, CancelLeavesTheManagementScreen)
     Gui::click(dialog, "Command2");
     EXPECT_TRUE(Gui::waitFor([&] { return dialog.isNull(); }));
     EXPECT_FALSE(management.isNull());
-    EXPECT_EQ(editorsShown, 0);
+    EXPECT_EQ(editorsOpen(), 0);
+}
+
+// The delete dialog likewise (DeleteListTest).
+TEST_F(EditChooseListTest, AnotherWindowOfTheProgramClosesIt)
+{
+    put({"A", "a", "1", Sep, "B", "b", "2"});
+    const QPointer<EditChooseList> dialog = open<EditChooseList>();
+    ASSERT_TRUE(Gui::waitFor([&] { return dialog->isActiveWindow(); }));
+    Gui::clickEntry(box(dialog, "TheLists"), "B"); // the focus moves inside it
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    MsgBox(QStringLiteral("a box of its own"));
+    EXPECT_FALSE(dialog->isUnloaded());
+    manager()->activateWindow();
+    EXPECT_TRUE(Gui::waitFor([&] { return dialog.isNull() || dialog->isUnloaded(); }));
+    EXPECT_EQ(editorsOpen(), 0);
 }
 
 } // namespace

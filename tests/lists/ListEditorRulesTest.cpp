@@ -1,6 +1,8 @@
 #include "lists/ListEditorRules.h"
 
 #include "ListFileFixture.h"
+#include "lists/TypedText.h"
+#include "platform/TextFile.h"
 
 using ListEditorRules::RenameOutcome;
 using ListFormat::WordEntries;
@@ -66,38 +68,49 @@ class ListEditorRename : public ListFileTest
 {
 };
 
-TEST_F(ListEditorRename, AnswersAreCheckedAgainstTheFile)
+TEST_F(ListEditorRename, AnswersAreCheckedAsTypedTextThenAgainstTheFile)
 {
     put({"[F]Chat", "cat", "chat", Sep, "Pets", "dog", "perro", Sep, "[F]x", "w", "d", Sep, " Birds ", "owl", "b"});
     const QString unchanged = QStringLiteral("You did not change the list name.");
     const QString taken = QStringLiteral("The list name you typed already exists. This list was not renamed.");
+    const QString prefixShaped = *TypedText::refusal("[G]Pets", TypedText::Kind::ListName);
+    const QString separator = *TypedText::refusal("<New List>", TypedText::Kind::ListName);
     using Kind = RenameOutcome::Kind;
     const struct {
         const char* label;
         const char* caption;
         std::optional<QString> answer;
         Kind kind;
-        const char* caption2; // the caption afterwards
+        QString message;
+        const char* captionAfter;
+        const char* offer; // with AskAgain
     } cases[] = {
-        {"a new name", "Pets", "Animals", Kind::Renamed, "Animals"},
-        {"blanks around the answer go", "Pets", "  Animals ", Kind::Renamed, "Animals"},
-        {"a foreign list keeps its prefix", "[F]Chat", "Chats", Kind::Renamed, "[F]Chats"},
-        {"the name offered", "[F]Chat", "Chat", Kind::Unchanged, "[F]Chat"},
-        {"the stored name in another case", "Pets", "pets", Kind::AskAgain, "Pets"},
-        {"the name offered with blanks", " Birds ", "Birds", Kind::Unchanged, " Birds "},
-        {"another list's name", "Pets", "chat", Kind::AskAgain, "Pets"},
-        {"an empty answer", "Pets", "", Kind::Unchanged, "Pets"},
-        {"blanks only", "Pets", "   ", Kind::Unchanged, "Pets"},
-        {"the box cancelled", "Pets", std::nullopt, Kind::Unchanged, "Pets"},
-        {"a four-character name has no prefix to keep", "[F]x", "Fish", Kind::Renamed, "Fish"},
-        {"the empty-store marker", "Pets", "no lists", Kind::AskAgain, "Pets"},
+        {"a new name", "Pets", "Animals", Kind::Renamed, "", "Animals", ""},
+        {"blanks around the answer go", "Pets", "  Animals ", Kind::Renamed, "", "Animals", ""},
+        {"a foreign list keeps its prefix", "[F]Chat", "Chats", Kind::Renamed, "", "[F]Chats", ""},
+        {"the name offered", "[F]Chat", "Chat", Kind::Unchanged, unchanged, "[F]Chat", ""},
+        {"the stored name in another case", "[F]Chat", "CHAT", Kind::AskAgain, taken, "[F]Chat", "Chat"},
+        {"the name offered with blanks", " Birds ", "Birds", Kind::Unchanged, unchanged, " Birds ", ""},
+        {"another list's name", "Pets", "chat", Kind::AskAgain, taken, "Pets", "Pets"},
+        {"an empty answer", "Pets", "", Kind::Unchanged, unchanged, "Pets", ""},
+        {"blanks only", "Pets", "   ", Kind::Unchanged, unchanged, "Pets", ""},
+        {"the box cancelled", "Pets", std::nullopt, Kind::Unchanged, unchanged, "Pets", ""},
+        {"a four-character name has no prefix to keep", "[F]x", "Fish", Kind::Renamed, "", "Fish", ""},
+        {"the empty-store marker", "Pets", "no lists", Kind::AskAgain, taken, "Pets", "Pets"},
+        {"a name shaped like a prefix, kept to mend", "Pets", "[G]Pets", Kind::AskAgain, prefixShaped, "Pets",
+         "[G]Pets"},
+        {"the separator", "Pets", "<New List>", Kind::AskAgain, separator, "Pets", "<New List>"},
+        {"a character the file cannot hold", "Pets", "Łódź", Kind::AskAgain,
+         TextFile::unstorableCharacterMessage(QStringLiteral("Ł")), "Pets", "Łódź"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const RenameOutcome outcome = ListEditorRules::rename(QString::fromUtf8(c.caption), c.answer, listPath());
         EXPECT_EQ(outcome.kind, c.kind);
-        EXPECT_EQ(outcome.caption, QString::fromUtf8(c.caption2));
-        EXPECT_EQ(outcome.message, c.kind == Kind::Unchanged ? unchanged : c.kind == Kind::AskAgain ? taken : QString());
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(outcome.caption, QString::fromUtf8(c.captionAfter));
+        if (c.kind == Kind::AskAgain)
+            EXPECT_EQ(outcome.offer, QString::fromUtf8(c.offer));
     }
     EXPECT_EQ(ListEditorRules::offeredName("[F]Chat"), "Chat");
     EXPECT_EQ(ListEditorRules::offeredName("[F]x"), "[F]x");

@@ -1,6 +1,7 @@
 #include "lists/MergeForm.h"
 
 #include "ListToolFixture.h"
+#include "lists/TypedText.h"
 #include "state/SharedState.h"
 #include "support/FileFaults.h"
 #include "support/ScriptedDialogs.h"
@@ -170,6 +171,26 @@ TEST_F(MergeFormTest, RefusalsKeepTheDialogWithItsSelection)
     EXPECT_EQ(stored(), crlf(file));
 }
 
+TEST_F(MergeFormTest, ANameTheFileCouldNotHoldIsAskedForAgain)
+{
+    put({"A", "a", "1", Sep, "B", "b", "2"});
+    openDialog();
+    pick({"A(1 words)", "B(1 words)"});
+    ScriptedDialogs::answerInput("[G]Both");
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    ScriptedDialogs::answerInput("Both");
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    Gui::click(dialog, "Command1");
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList({*TypedText::refusal("[G]Both", TypedText::Kind::ListName), merged("Both")}));
+    QStringList offers;
+    for (const auto& shown : ScriptedDialogs::shown())
+        if (shown.kind == ScriptedDialogs::Shown::Kind::Input)
+            offers += shown.defaultText;
+    EXPECT_EQ(offers, QStringList({"", "[G]Both"})) << "the refused name comes back to be mended";
+    EXPECT_EQ(stored(), crlf({"A", "a", "1", Sep, "B", "b", "2", Sep, "Both", "a", "1", "b", "2"}));
+}
+
 TEST_F(MergeFormTest, ANameWithParenthesesIsFoundByItsLastOne)
 {
     put({"Unit (3)", "a", "1", Sep, "Unit (4)", "b", "2"});
@@ -195,8 +216,10 @@ TEST_F(MergeFormTest, NothingIsWrittenWhenAListIsGoneOrTheFileCannotBeWritten)
     ScriptedDialogs::answerInput("New");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     Gui::click(dialog, "Command1");
-    EXPECT_TRUE(ScriptedDialogs::lastMessage()->text.startsWith("Nothing was merged: the list \"B\" cannot be read."))
-        << ScriptedDialogs::lastMessage()->text.toStdString();
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text,
+              QStringLiteral("The list \"B\" is no longer in the vocabulary list file %1, which was changed meanwhile. "
+                             "Nothing was merged.")
+                  .arg(listPath()));
     EXPECT_EQ(stored(), crlf(changed));
     EXPECT_FALSE(closed());
 
@@ -207,8 +230,7 @@ TEST_F(MergeFormTest, NothingIsWrittenWhenAListIsGoneOrTheFileCannotBeWritten)
         const FileSizeLimit full(crlf(file).size() + 4);
         Gui::click(dialog, "Command1");
     }
-    EXPECT_TRUE(ScriptedDialogs::lastMessage()->text.startsWith("The list was not saved. The vocabulary list file"))
-        << ScriptedDialogs::lastMessage()->text.toStdString();
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, ListFile::failureMessage(ListFile::Status::WriteFailed, listPath()));
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_FALSE(closed());
     EXPECT_EQ(ScriptedDialogs::messages().filter("have been merged").size(), 0);

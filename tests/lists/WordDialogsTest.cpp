@@ -1,5 +1,7 @@
 #include "lists/AddWord.h"
 #include "lists/EditWord.h"
+#include "lists/FLForm.h"
+#include "lists/TypedText.h"
 
 #include "ListToolFixture.h"
 #include "state/SharedState.h"
@@ -160,6 +162,77 @@ TEST_F(WordDialogsTest, EditWordShowsTheRowAndHandsBackTheEdit)
         EXPECT_TRUE(closed(edit));
         EXPECT_EQ(shared().CurrentWord, "Cat");
         EXPECT_EQ(shared().CurrentDefinition, " ");
+    }
+}
+
+TEST_F(WordDialogsTest, TextTheListFileCannotHoldIsRefusedWhereItWasTyped)
+{
+    const struct {
+        const char* label;
+        const char* word;
+        const char* meaning;
+        const char* refusedBox; // the box selected for mending
+    } cases[] = {
+        {"a word the file cannot hold", "łódź", "city", "word"},
+        {"the separator as a meaning", "cat", "<New List>", "meaning"},
+        {"the separator as a word", "<New List>", "x", "word"},
+    };
+    for (const bool editing : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (editing ? " (edit)" : " (add)"));
+            ScriptedDialogs::reset();
+            shared().WordAdded = false;
+            shared().CurrentWord = "kept";
+            const QPointer<Form> dialog = editing ? static_cast<Form*>(open<EditWord>()) : open<AddWord>();
+            QLineEdit* word = box(dialog, editing ? "TheWord" : "Text1");
+            QLineEdit* meaning = box(dialog, editing ? "TheMeaning" : "Text2");
+            word->setText(QString::fromUtf8(c.word));
+            meaning->setText(QString::fromUtf8(c.meaning));
+            ScriptedDialogs::answerMessage(MsgAnswer::OK);
+            Gui::click(dialog, "Command1");
+            ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+            QLineEdit* refused = QLatin1String(c.refusedBox) == QLatin1String("word") ? word : meaning;
+            EXPECT_EQ(ScriptedDialogs::messages().first(),
+                      *TypedText::refusal(refused->text(), TypedText::Kind::WordOrDefinition));
+            EXPECT_FALSE(dialog->isUnloaded());
+            EXPECT_EQ(dialog->focusWidget(), refused);
+            EXPECT_EQ(refused->selectedText(), refused->text());
+            EXPECT_FALSE(shared().WordAdded);
+            EXPECT_EQ(shared().CurrentWord, editing ? QString("kept") : QString());
+            dialog->Unload();
+        }
+    }
+}
+
+TEST_F(WordDialogsTest, ThePaletteFillsEitherBox)
+{
+    const struct {
+        bool editing;
+        const char* addButton;
+        const char* filled;
+        const char* caller;
+    } cases[] = {
+        {false, "FLButton(0)", "Text1", "addword"},
+        {false, "FLButton(1)", "Text2", "addword"},
+        {true, "FLButton(0)", "TheWord", "editword"},
+        {true, "FLButton(1)", "TheMeaning", "editword"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filled);
+        shared().CurrentWord = "nino";
+        shared().CurrentDefinition = "nino";
+        const QPointer<Form> dialog = c.editing ? static_cast<Form*>(open<EditWord>()) : open<AddWord>();
+        box(dialog, c.filled)->setText("nino");
+        box(dialog, c.filled)->setCursorPosition(2);
+        Gui::answerModal<FLForm>([&](FLForm* palette) {
+            EXPECT_EQ(palette->parentWidget(), dialog.data()) << "modal over the dialog";
+            QTest::mouseClick(Gui::control<QLabel>(palette, "Label1(50)"), Qt::LeftButton); // ñ
+            Gui::click(palette, c.addButton);
+        });
+        Gui::click(dialog, "Command3");
+        EXPECT_EQ(shared().FLCaller, c.caller);
+        EXPECT_EQ(box(dialog, c.filled)->text(), QString::fromUtf8("niñno"));
+        dialog->Unload();
     }
 }
 
