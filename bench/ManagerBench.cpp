@@ -1,14 +1,11 @@
-#include "LargeListFile.h"
+#include "ManagementFolder.h"
 #include "lists/MakeNewList.h"
-#include "platform/Dialogs.h"
 #include "platform/Program.h"
-#include "platform/ProgramFolder.h"
 #include "ProgramWindows.h"
 #include "shell/Manager.h"
 #include "state/SharedState.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,51 +13,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Says Yes (or OK) to every question, as the teacher would to go on.
-class YesToEverything final : public Dialogs
-{
-public:
-    MsgAnswer message(const QString&, MsgButtons buttons, MsgIcon, const QString&) override
-    {
-        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::OK;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    void beep() override {}
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<PrinterChoice> printer(const PrinterDialogRequest&) override { return std::nullopt; }
-};
-
-// The large list file as the program's own, in a program folder of its own (the backup goes there).
-class ManagementFolder final
-{
-public:
-    ManagementFolder()
-    {
-        const QString shipped = QStringLiteral(TESSIVO_SHIPPED_DIR);
-        QFile::copy(shipped + QStringLiteral("/kezdata.new"), m_lists.folder() + QStringLiteral("/kezdata.dat"));
-        QFile::link(shipped + QStringLiteral("/images"), m_lists.folder() + QStringLiteral("/images"));
-        ProgramFolder::set(m_lists.folder());
-        shared().ListFilePath = m_lists.path();
-        Dialogs::install(std::make_unique<YesToEverything>());
-        QFile file(m_lists.path());
-        file.open(QIODevice::ReadOnly);
-        m_bytes = file.readAll();
-    }
-
-    // The list file as it was at the start.
-    void restoreListFile() const
-    {
-        QFile file(m_lists.path());
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(m_bytes);
-    }
-
-private:
-    LargeListFile m_lists;
-    QByteArray m_bytes;
-};
 
 void unload(Form* window)
 {

@@ -1,23 +1,20 @@
 #include "lists/ListMerge.h"
 
-#include "platform/TextFile.h"
-
-#include <QFileInfo>
+#include <algorithm>
 
 namespace ListMerge {
 
-Collected collect(const QString& listFilePath, const QStringList& nameLines)
+Collected collect(const QStringList& fileLines, const QStringList& nameLines)
 {
-    const auto lines = TextFile::readLines(listFilePath);
-    if (!lines)
-        return {QFileInfo::exists(listFilePath) ? ListFile::Status::ReadFailed : ListFile::Status::ListNotFound,
-                nameLines.value(0), {}};
+    // The name lines are found once for all the lists: a merge may join hundreds.
+    const QList<int> nameIndexes = ListFormat::nameLineIndexes(fileLines);
     Collected collected;
     for (const QString& nameLine : nameLines) {
-        const int index = ListFormat::findList(*lines, nameLine, ListFormat::ListMatch::NameLine);
-        if (index < 0)
+        const auto found = std::find_if(nameIndexes.cbegin(), nameIndexes.cend(),
+                                        [&](int index) { return fileLines.at(index) == nameLine; });
+        if (found == nameIndexes.cend())
             return {ListFile::Status::ListNotFound, nameLine, {}};
-        collected.entries += ListFormat::entriesOf(*lines, index);
+        collected.entries += ListFormat::entriesOf(fileLines, *found);
     }
     return collected;
 }

@@ -16,8 +16,7 @@ struct Collected
 };
 
 // The pairs of the lists under those name lines, list after list in the order given, each in file
-// order, from one reading of the file. A list the file no longer holds, or a file that cannot be
-// read, gives no pairs.
-Collected collect(const QString& listFilePath, const QStringList& nameLines);
+// order. A list the file's lines no longer hold gives no pairs at all.
+Collected collect(const QStringList& fileLines, const QStringList& nameLines);
 
 } // namespace ListMerge

@@ -88,19 +88,23 @@ void MergeForm::Command1_Click()
         MsgBox(QStringLiteral("You must select two or more lists to merge."));
         return;
     }
-    if (!askNewListName())
+    SharedState& s = shared();
+    // Read once for the name test and the words: the file as it is now, not as it was at load.
+    const auto fileLines = TextFile::readLines(s.ListFilePath);
+    if (!fileLines) {
+        MsgBox(ListFile::unreadableFileMessage(s.ListFilePath));
+        return;
+    }
+    if (!askNewListName(*fileLines))
         return;
 
-    SharedState& s = shared();
     QStringList nameLines;
     for (const QString& entry : entries)
         nameLines += ListBoxes::nameLineOfMergeEntry(entry);
     s.CurrentListName = nameLines.last();
-    const ListMerge::Collected collected = ListMerge::collect(s.ListFilePath, nameLines);
+    const ListMerge::Collected collected = ListMerge::collect(*fileLines, nameLines);
     if (collected.status != ListFile::Status::Ok) {
-        MsgBox(collected.status == ListFile::Status::ListNotFound
-                   ? ListToolLook::listGoneMessage(collected.missingNameLine) + QStringLiteral(" Nothing was merged.")
-                   : ListFile::failureMessage(collected.status, s.ListFilePath));
+        MsgBox(ListToolLook::listGoneMessage(collected.missingNameLine) + QStringLiteral(" Nothing was merged."));
         return;
     }
     const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, collected.entries);
@@ -113,7 +117,7 @@ void MergeForm::Command1_Click()
     Unload();
 }
 
-bool MergeForm::askNewListName()
+bool MergeForm::askNewListName(const QStringList& fileLines)
 {
     SharedState& s = shared();
     // Empty at first; a name the file could not hold comes back to be mended.
@@ -127,7 +131,7 @@ bool MergeForm::askNewListName()
             offer = s.NewListName;
             continue;
         }
-        if (!ListFile::ListNameExists(s.ListFilePath, s.NewListName))
+        if (!ListFormat::nameExists(fileLines, s.NewListName))
             return true;
         MsgBox(QStringLiteral("The list name you typed already exists. Please choose another name for your new "
                               "list."));

@@ -24,8 +24,9 @@ private:
     void Command2_Click();
 
     void LoadListNamesWithCounts();
-    // The new list's name, asked until it is free; false when the teacher gave none.
-    bool askNewListName();
+    // The new list's name, asked until the file's lines hold no list of that name; false when the
+    // teacher gave none.
+    bool askNewListName(const QStringList& fileLines);
 
     QLabel* Image1 = nullptr;        // the background picture
     QLabel* Label1 = nullptr;        // "Select two or more lists to merge."

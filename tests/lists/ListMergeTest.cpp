@@ -1,10 +1,6 @@
 #include "lists/ListMerge.h"
 
 #include "ListFileFixture.h"
-#include "support/FileFaults.h"
-
-#include <QDir>
-#include <QFile>
 
 using ListFile::Status;
 using ListFile::WordEntries;
@@ -13,10 +9,10 @@ namespace {
 const char* const Sep = "<New List>";
 }
 
-TEST_F(ListFileTest, MergeCollectsTheListsInTheOrderGiven)
+TEST(ListMerge, CollectsTheListsInTheOrderGiven)
 {
-    put({"Zoo", "cat", "gato", Sep, "[F]Chat", "cat", "chat", "dog", "chien", Sep, "Zoo keeper", "Zoo", "x", Sep,
-         "Half", "owl"});
+    const QStringList file = {"Zoo", "cat", "gato", "dog", "perro", Sep, "[F]Chat", "cat", "chat", "dog", "chien", Sep,
+                              "Zoo keeper", "Zoo", "x", Sep, "Half", "owl"};
     const struct {
         const char* label;
         QStringList nameLines;
@@ -25,7 +21,7 @@ TEST_F(ListFileTest, MergeCollectsTheListsInTheOrderGiven)
         WordEntries entries;
     } cases[] = {
         {"a shared word comes twice, list after list", {"[F]Chat", "Zoo"}, Status::Ok, "",
-         {{"cat", "chat"}, {"dog", "chien"}, {"cat", "gato"}}},
+         {{"cat", "chat"}, {"dog", "chien"}, {"cat", "gato"}, {"dog", "perro"}}},
         {"a word equal to a name is not that list", {"Zoo keeper"}, Status::Ok, "", {{"Zoo", "x"}}},
         {"half a pair has an empty definition", {"Half"}, Status::Ok, "", {{"owl", ""}}},
         {"a foreign list only under its name line", {"Chat", "Zoo"}, Status::ListNotFound, "Chat", {}},
@@ -34,19 +30,9 @@ TEST_F(ListFileTest, MergeCollectsTheListsInTheOrderGiven)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        const ListMerge::Collected collected = ListMerge::collect(listPath(), c.nameLines);
+        const ListMerge::Collected collected = ListMerge::collect(file, c.nameLines);
         EXPECT_EQ(collected.status, c.status);
         EXPECT_EQ(collected.missingNameLine, QString::fromUtf8(c.missing));
         EXPECT_EQ(collected.entries, c.entries);
     }
-}
-
-TEST_F(ListFileTest, MergeOfAFileThatCannotBeReadCollectsNothing)
-{
-    QFile::remove(listPath());
-    EXPECT_EQ(ListMerge::collect(listPath(), {"A"}).status, Status::ListNotFound) << "a missing file holds no list";
-    QDir(folder()).mkdir("thelists.dat");
-    const ListMerge::Collected collected = ListMerge::collect(listPath(), {"A", "B"});
-    EXPECT_EQ(collected.status, Status::ReadFailed);
-    EXPECT_TRUE(collected.entries.isEmpty());
 }

@@ -6,6 +6,8 @@
 #include "support/FileFaults.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -222,6 +224,14 @@ TEST_F(MergeFormTest, NothingIsWrittenWhenAListIsGoneOrTheFileCannotBeWritten)
                   .arg(listPath()));
     EXPECT_EQ(stored(), crlf(changed));
     EXPECT_FALSE(closed());
+
+    // Gone altogether: said before any question.
+    QFile::remove(listPath());
+    QDir(folder()).mkdir("thelists.dat");
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    Gui::click(dialog, "Command1");
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, ListFile::unreadableFileMessage(listPath()));
+    QDir(folder()).rmdir("thelists.dat");
 
     put(file);
     ScriptedDialogs::answerInput("New");
