@@ -109,8 +109,9 @@ TEST_F(ListEditorRename, AnswersAreCheckedAsTypedTextThenAgainstTheFile)
         EXPECT_EQ(outcome.kind, c.kind);
         EXPECT_EQ(outcome.message, c.message);
         EXPECT_EQ(outcome.caption, QString::fromUtf8(c.captionAfter));
-        if (c.kind == Kind::AskAgain)
+        if (c.kind == Kind::AskAgain) {
             EXPECT_EQ(outcome.offer, QString::fromUtf8(c.offer));
+        }
     }
     EXPECT_EQ(ListEditorRules::offeredName("[F]Chat"), "Chat");
     EXPECT_EQ(ListEditorRules::offeredName("[F]x"), "[F]x");
