@@ -37,7 +37,7 @@ BuildListForm::BuildListForm(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Build List from Existing Words"));
-    setColours(this, ListToolLook::PaleYellow);
+    setBackground(this, ListToolLook::PaleYellow);
     setFixedSize(Twips::toPx(0, 0, 11400, 8160).size());
 
     Label1 = makeLabel("Label1",

@@ -23,12 +23,12 @@ EditChooseList::EditChooseList(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("View/Edit Vocabulary List"));
-    setColours(this, ListToolLook::LightYellow);
+    setBackground(this, ListToolLook::LightYellow);
     setFixedSize(Twips::toPx(0, 0, 5400, 6360).size());
 
     Frame2 = named<QGroupBox>("Frame2", this, QStringLiteral("Choose a List to View or Edit"));
     Frame2->setFont(timesBold(15.75, true));
-    setColours(Frame2, ListToolLook::LightYellow);
+    setBackground(Frame2, ListToolLook::LightYellow);
     placeTwips(Frame2, 240, 120, 4920, 4680);
 
     TheLists = ListToolLook::makeListBox("TheLists", timesBold(12), this);

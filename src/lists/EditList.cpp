@@ -51,7 +51,7 @@ EditList::EditList(QWidget* parent)
     : Form(parent)
 {
     setMaximisedFrame();
-    setColours(this, ListToolLook::LightYellow);
+    setBackground(this, ListToolLook::LightYellow);
     setFont(timesBold(12));
 
     Image1 = named<QLabel>("Image1", this);

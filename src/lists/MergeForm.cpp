@@ -31,7 +31,7 @@ MergeForm::MergeForm(QWidget* parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
-    setColours(this, ListToolLook::PaleYellow);
+    setBackground(this, ListToolLook::PaleYellow);
     setFixedSize(Twips::toPx(0, 0, FormWidth, FormHeight).size());
 
     Image1 = named<QLabel>("Image1", this);

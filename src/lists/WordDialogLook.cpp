@@ -21,29 +21,29 @@ Controls build(QWidget* dialog, const Design& design)
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(QString::fromLatin1(design.title));
-    setColours(dialog, ListToolLook::LightYellow);
-    dialog->setFixedSize(Twips::toPx(0, 0, 6600, 2640).size());
+    setBackground(dialog, ListToolLook::LightYellow);
+    dialog->setFixedSize(Twips::toPx(0, 0, 7200, 2640).size());
 
     Controls c{};
     c.wordLabel = makeLabel(design.wordLabelName, QStringLiteral("Word:"), timesBold(design.labelPoints, true), dialog);
     placeTwips(c.wordLabel, 240, 240, 1455, 435);
     c.word = named<QLineEdit>(design.wordBoxName, dialog);
     c.word->setFont(timesBold(12));
-    placeTwips(c.word, 1800, 240, 4560, 435);
+    placeTwips(c.word, 1800, 240, 5160, 435);
 
     c.meaningLabel = makeLabel(design.meaningLabelName, QStringLiteral("Meaning:"), timesBold(design.labelPoints, true),
                                dialog);
     placeTwips(c.meaningLabel, 240, 840, 1455, 435);
     c.meaning = named<QLineEdit>(design.meaningBoxName, dialog);
     c.meaning->setFont(timesBold(12));
-    placeTwips(c.meaning, 1800, 840, 4560, 435);
+    placeTwips(c.meaning, 1800, 840, 5160, 435);
 
     c.foreign = makeButton("Command3", QString::fromLatin1(design.foreignCaption), 12, dialog);
-    placeTwips(c.foreign, 240, 1560, 3135, 615);
+    placeTwips(c.foreign, 240, 1560, 3735, 615);
     c.cancel = makeButton("Command2", QStringLiteral("Cancel"), design.commandPoints, dialog);
-    placeTwips(c.cancel, 3480, 1560, 1395, 615);
+    placeTwips(c.cancel, 4080, 1560, 1395, 615);
     c.ok = makeButton("Command1", QString::fromLatin1(design.okCaption), design.commandPoints, dialog);
-    placeTwips(c.ok, 4965, 1560, 1395, 615);
+    placeTwips(c.ok, 5565, 1560, 1395, 615);
     return c;
 }
 
