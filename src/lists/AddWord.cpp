@@ -18,14 +18,7 @@ const WordDialogLook::Design Look{"Add A Word To This List", "Label1", "Text1", 
 AddWord::AddWord(QWidget* parent)
     : Form(parent)
 {
-    const WordDialogLook::Controls c = WordDialogLook::build(this, Look);
-    Label1 = c.wordLabel;
-    Text1 = c.word;
-    Label2 = c.meaningLabel;
-    Text2 = c.meaning;
-    Command3 = c.foreign;
-    Command2 = c.cancel;
-    Command1 = c.ok;
+    WordDialogLook::build(this, Look, {Label1, Text1, Label2, Text2, Command3, Command2, Command1});
     connect(Command1, &QPushButton::clicked, this, &AddWord::Command1_Click);
     connect(Text2, &QLineEdit::returnPressed, this, &AddWord::Command1_Click);
     connect(Text1, &QLineEdit::returnPressed, this, &AddWord::Text1_Enter);

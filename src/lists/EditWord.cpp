@@ -17,14 +17,7 @@ const WordDialogLook::Design Look{"Edit", "Label3", "TheWord", "Label2", "TheMea
 EditWord::EditWord(QWidget* parent)
     : Form(parent)
 {
-    const WordDialogLook::Controls c = WordDialogLook::build(this, Look);
-    Label3 = c.wordLabel;
-    TheWord = c.word;
-    Label2 = c.meaningLabel;
-    TheMeaning = c.meaning;
-    Command3 = c.foreign;
-    Command2 = c.cancel;
-    Command1 = c.ok;
+    WordDialogLook::build(this, Look, {Label3, TheWord, Label2, TheMeaning, Command3, Command2, Command1});
     connect(Command1, &QPushButton::clicked, this, &EditWord::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &EditWord::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &EditWord::Command3_Click);

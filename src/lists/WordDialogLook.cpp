@@ -16,7 +16,7 @@ using namespace WizardLook;
 
 namespace WordDialogLook {
 
-Controls build(QWidget* dialog, const Design& design)
+void build(QWidget* dialog, const Design& design, const Controls& c)
 {
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -24,7 +24,6 @@ Controls build(QWidget* dialog, const Design& design)
     setBackground(dialog, ListToolLook::LightYellow);
     dialog->setFixedSize(Twips::toPx(0, 0, 7200, 2640).size());
 
-    Controls c{};
     c.wordLabel = makeLabel(design.wordLabelName, QStringLiteral("Word:"), timesBold(design.labelPoints, true), dialog);
     placeTwips(c.wordLabel, 240, 240, 1455, 435);
     c.word = named<QLineEdit>(design.wordBoxName, dialog);
@@ -44,7 +43,6 @@ Controls build(QWidget* dialog, const Design& design)
     placeTwips(c.cancel, 4080, 1560, 1395, 615);
     c.ok = makeButton("Command1", QString::fromLatin1(design.okCaption), design.commandPoints, dialog);
     placeTwips(c.ok, 5565, 1560, 1395, 615);
-    return c;
 }
 
 void hideMeaningOfWordsOnlyList(QLabel* meaningLabel, QLineEdit* meaning)

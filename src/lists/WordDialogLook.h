@@ -22,19 +22,20 @@ struct Design
     double commandPoints; // "Cancel" and the hand-over button
 };
 
+// The dialog's own members, which build() fills.
 struct Controls
 {
-    QLabel* wordLabel;
-    QLineEdit* word;
-    QLabel* meaningLabel;
-    QLineEdit* meaning;
-    QPushButton* foreign; // Command3
-    QPushButton* cancel;  // Command2
-    QPushButton* ok;      // Command1
+    QLabel*& wordLabel;
+    QLineEdit*& word;
+    QLabel*& meaningLabel;
+    QLineEdit*& meaning;
+    QPushButton*& foreign; // Command3
+    QPushButton*& cancel;  // Command2
+    QPushButton*& ok;      // Command1
 };
 
 // Lays the controls out on the dialog and gives it its frame, colour and title.
-Controls build(QWidget* dialog, const Design& design);
+void build(QWidget* dialog, const Design& design, const Controls& c);
 
 // For a words-only list the meaning and its label are hidden.
 void hideMeaningOfWordsOnlyList(QLabel* meaningLabel, QLineEdit* meaning);

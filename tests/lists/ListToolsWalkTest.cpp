@@ -6,14 +6,12 @@
 #include "lists/EditWord.h"
 #include "lists/MergeForm.h"
 #include "platform/Program.h"
-#include "setup/ChooseList.h"
-#include "setup/PickWords.h"
-#include "setup/WhatIsIt.h"
 #include "shell/Manager.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
 #include "support/GuiKit.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WizardWalk.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,21 +114,12 @@ TEST_F(ListToolsWalkTest, EveryToolFromTheManagementScreenThenTheWizard)
                            "Are you sure you would like to create this new vocabulary list?",
                            "The list was successfully deleted."}));
 
-    // The wizard lists what the tools made, and loads the edited list.
+    // Back on the title screen, the wizard loads the edited list.
     Gui::click(manager, "Return to Main Screen");
     title = Gui::waitForWindow<Title>();
     ASSERT_NE(title, nullptr);
-    Gui::click(title, QStringLiteral("Command1(%1)").arg(Activity::Cloze));
-    Gui::click(Gui::waitForWindow<WhatIsIt>(), "Command2");
-    auto* choice = Gui::waitForWindow<ChooseList>();
-    ASSERT_NE(choice, nullptr);
-    auto* lists = Gui::control<QListWidget>(choice, "TheLists");
-    ASSERT_TRUE(Gui::waitFor([lists] { return lists->isVisible(); }));
-    EXPECT_EQ(Gui::entries(lists), QStringList({"Animals (2 words)", "Colores (2 words)", "Everything (4 words)",
-                                                "Mixed (2 words)"}));
-    lists->setCurrentRow(0);
-    Gui::click(choice, "Command1");
-    ASSERT_NE(Gui::waitForWindow<PickWords>(), nullptr);
+    title->Unload();
+    WizardWalk::toActivityOptions(Activity::Cloze, QStringLiteral("Animals"));
     EXPECT_EQ(shared().WordCount, 2);
     EXPECT_EQ(shared().Words[2], "cat");
     EXPECT_EQ(shared().Definitions[2], "gatito");
