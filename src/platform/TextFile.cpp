@@ -65,6 +65,18 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+// Straight into the result: a list file of a megabyte is decoded on every list tool's opening.
+QString decodeView(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
+    }
+    return text;
+}
+
 std::optional<QByteArray> joinLines(const QStringList& lines)
 {
     QByteArray out;
@@ -81,17 +93,9 @@ std::optional<QByteArray> joinLines(const QStringList& lines)
 
 namespace TextFile {
 
-// Both write straight into the result: a list file of a megabyte is decoded on every list tool's
-// opening.
 QString decode(const QByteArray& bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
-    }
-    return text;
+    return decodeView(bytes);
 }
 
 QByteArray encode(const QString& text)
@@ -162,7 +166,24 @@ std::optional<QStringList> readLines(const QString& path)
     const auto bytes = readBytes(path);
     if (!bytes)
         return std::nullopt;
-    return splitLines(decode(*bytes));
+    // Split as splitLines() does, on the bytes: each line is decoded once, straight into its own text.
+    const QByteArrayView all(*bytes);
+    QStringList lines;
+    lines.reserve(all.count('\n') + 1);
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = all[i];
+        if (c == '\r' || c == '\n') {
+            lines += decodeView(all.sliced(start, i - start));
+            if (c == '\r' && i + 1 < n && all[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines += decodeView(all.sliced(start));
+    return lines;
 }
 
 bool writeLines(const QString& path, const QStringList& lines)

@@ -88,6 +88,19 @@ TEST(TextFileLines, SplitsEveryLineEnding)
 
 class TextFileWrite : public ProgramFolderTest {};
 
+// Files are split on their bytes; the lines must come out as splitLines() gives them from the text.
+TEST_F(TextFileWrite, ReadLinesSplitsAsSplitLinesDoes)
+{
+    const char* const files[] = {"",        "a\r\nb\r\n",    "a\nb\n", "a\r\nb",        "a\rb\r",
+                                 "\r\n\r\nx", "a\r\n\r\n",    "\n\r",   "\x80\xE9\r\n\x9F", "x\r\r\ny"};
+    for (const char* bytes : files) {
+        writeBytes(file("x.dat"), bytes);
+        const auto lines = TextFile::readLines(file("x.dat"));
+        ASSERT_TRUE(lines) << bytes;
+        EXPECT_EQ(*lines, TextFile::splitLines(TextFile::decode(bytes))) << bytes;
+    }
+}
+
 TEST_F(TextFileWrite, WritesCrLfAfterEveryLine)
 {
     ASSERT_TRUE(TextFile::writeLines(file("x.dat"), {"one", "", QString::fromUtf8("café")}));
