@@ -14,7 +14,7 @@ class QWidget;
 //     ...
 //     Program::Show(Program::Window::Manager);                        // modeless
 //     Program::ShowModal(Program::Window::CreateList, managerWindow);  // returns when it closes
-// A window that is not built yet is not made: Show() then shows nothing and returns nullptr.
+// A window without a maker is not made: Show() then shows nothing and returns nullptr.
 namespace Program {
 
 // Closes every window and leaves the event loop.
@@ -30,12 +30,7 @@ enum class Window {
     QuizForm,
     Manager,
     CreateList,
-    MakeNewList,
-    FLForm,
     EditChooseList,
-    EditList,
-    AddWord,
-    EditWord,
     DeleteList,
     MergeForm,
     BuildListForm,
