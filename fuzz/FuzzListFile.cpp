@@ -1,0 +1,24 @@
+#include "FuzzListFile.h"
+
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+const QString& listPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.path() + QStringLiteral("/thelists.dat");
+    return path;
+}
+
+QByteArray stored()
+{
+    QFile file(listPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList storedLines()
+{
+    return TextFile::readLines(listPath()).value_or(QStringList());
+}
