@@ -3,7 +3,7 @@
 // have a real name every writer must keep the other lists as they were.
 
 #include "FuzzInput.h"
-#include "FuzzListFile.h"
+#include "ListFuzzSupport.h"
 #include "lists/ListFile.h"
 #include "lists/ListFormat.h"
 #include "platform/TextFile.h"
@@ -12,21 +12,11 @@
 #include <QFile>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace ListFormat;
 using ListFile::Status;
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "ListFileFuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 void put(const QByteArray& bytes)
 {

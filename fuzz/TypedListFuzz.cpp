@@ -5,7 +5,7 @@
 // typed. The file may begin with a list written by hand, blank lines and all, as old files do.
 
 #include "FuzzInput.h"
-#include "FuzzListFile.h"
+#include "ListFuzzSupport.h"
 #include "lists/ListBoxes.h"
 #include "lists/ListBuild.h"
 #include "lists/ListEditorRules.h"
@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -30,14 +28,6 @@ using namespace ListFormat;
 using ListFile::Status;
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "TypedListFuzz: %s\n", what);
-        std::abort();
-    }
-}
 
 // What the lists must hold, in file order.
 struct List

@@ -1,9 +1,20 @@
-#include "FuzzListFile.h"
+#include "ListFuzzSupport.h"
 
 #include "platform/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz: %s\n", what);
+        std::abort();
+    }
+}
 
 const QString& listPath()
 {

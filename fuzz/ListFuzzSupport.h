@@ -4,7 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// The vocabulary list file the fuzz targets work on: one in a temporary folder, for the whole run.
+// What the list fuzz targets share.
+
+// Ends the run with a report when the condition fails.
+void check(bool condition, const char* what);
+
+// The vocabulary list file they work on: one in a temporary folder, for the whole run.
 const QString& listPath();
 // Its bytes; none when it is missing.
 QByteArray stored();
