@@ -244,6 +244,7 @@ void Manager::Command5_Click()
 {
     if (shared().AutoClipArtOn) {
         if (!SettingsFile::switchAutoClipArtOff()) {
+            MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
             showAutoClipArt(SettingsFile::readAutoClipArtOn());
             return;
         }
@@ -266,6 +267,7 @@ void Manager::Command5_Click()
         return;
     }
     if (!SettingsFile::switchAutoClipArtOn(*picture)) {
+        MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
         showAutoClipArt(SettingsFile::readAutoClipArtOn());
         return;
     }
