@@ -160,6 +160,56 @@ TEST_F(ManagerTest, ShowsItsTabsButtonsAndToolbarAsDesigned)
                                     "Help / How to Use this Program", "Quit / Quit"}));
 }
 
+// The heading's two lines stand whole: its box cuts none of them off, and nothing the window draws
+// over the heading covers them (the yellow heading lies on its black copy by design).
+TEST_F(ManagerTest, TheHeadingStaysWholeAboveTheTabs)
+{
+    Manager* manager = showManager();
+    const QList<QLabel*> headings{Gui::control<QLabel>(manager, "Label2"), Gui::control<QLabel>(manager, "Label1")};
+    const QObjectList stack = manager->children(); // from the bottom up
+    for (QLabel* heading : headings) {
+        const std::string name = heading->objectName().toStdString();
+        QLabel roomy(heading->text());
+        roomy.setFont(heading->font());
+        roomy.setWordWrap(true);
+        roomy.setAlignment(heading->alignment());
+        roomy.resize(heading->width(), heading->height() + 200);
+        const QRect ink = Gui::inkBox(heading);
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        EXPECT_EQ(ink.size(), Gui::inkBox(&roomy).size()) << name << " is cut off by its own box";
+
+        const QRect onWindow = ink.translated(heading->pos());
+        for (qsizetype i = stack.indexOf(heading) + 1; i < stack.size(); ++i) {
+            auto* over = qobject_cast<QWidget*>(stack[i]);
+            if (over && over->isVisible() && !headings.contains(over)) {
+                EXPECT_FALSE(over->geometry().intersects(onWindow))
+                    << name << " lies under " << over->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ManagerTest, EveryTabStandsOnTheFrameAtTheFirstTabsTop)
+{
+    Manager* manager = showManager();
+    const QRect first = Gui::control<QLabel>(manager, "TLabel(0)")->geometry();
+    EXPECT_EQ(first.bottom() + 1, Gui::control<QFrame>(manager, "ListManFrame")->y());
+    for (const char* name : {"TLabel(1)", "TLabel(2)"}) {
+        const QRect tab = Gui::control<QLabel>(manager, name)->geometry();
+        EXPECT_EQ(tab.top(), first.top()) << name;
+        EXPECT_EQ(tab.height(), first.height()) << name;
+    }
+}
+
+TEST(ManagerScreenSizes, TheHeadingAndTheTabsStandAtEveryScreenSize)
+{
+    const QSize sizes[] = {{800, 600},  {1024, 600},  {1024, 768},  {1280, 720},
+                           {1280, 1024}, {1366, 768}, {1920, 1080}, {2560, 1440}};
+    for (const QSize& size : sizes)
+        EXPECT_TRUE(Gui::passesOnScreen(
+            "ManagerTest.TheHeadingStaysWholeAboveTheTabs:ManagerTest.EveryTabStandsOnTheFrameAtTheFirstTabsTop", size));
+}
+
 TEST_F(ManagerTest, ATabShowsItsFrameAloneAndTheTabsNeverChange)
 {
     Manager* manager = showManager();
