@@ -235,8 +235,8 @@ void CardsPrint::ReadCaptions()
     Text3->clear();
     Text4->clear();
     const CardLabels::StartingCaptions starting = CardLabels::startingCaptions(shared().LanguageCode);
-    if (starting.defaulted)
-        MsgBox(languageFileNotice(LanguageBlanks::filePath()));
+    if (starting.fileUnusable)
+        MsgBox(languageFileNotice(LanguageBlanks::filePath(), ShownInstead::Captions));
     Text3->setText(starting.captions.word);
     Text4->setText(starting.captions.definition);
 }

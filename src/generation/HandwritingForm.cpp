@@ -29,8 +29,8 @@ void HandwritingForm::Form_Load()
          Twips::toPxY((Twips::screenHeight() - HandwritingStrip::Size.height()) / 2));
     m_strip->setTracingWord(shared().CurrentWord);
     Timer1->start();
-    // Drawn once, while the timer runs: the tracing letters are too large for the glyph cache, and
-    // a window that is not on the screen need not paint them again on being shown.
+    // Drawn once, while the timer runs: filling the tracing letters' outline is the slow part, and
+    // a window that is not on the screen need not paint it again on being shown.
     m_picture = ClipBoardModule::drawnPicture(this);
     setUpdatesEnabled(false);
 }

@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QPointF>
 #include <QSizeF>
 
 class QPainter;
+class QString;
 
 // The strip of handwriting guide lines that pupils write on, as the strip window and the
 // options screen's preview both draw it. Lengths are twips from the strip's top-left corner.
@@ -14,9 +16,6 @@ namespace HandwritingStrip {
 constexpr QSizeF Size{9405, 1785};
 // Where the tracing word's top-left corner stands; it is never centred.
 constexpr QPointF TracingWordAt{30, 60};
-// The tracing word stands on the base line, whatever the metrics of the face that stands in for
-// "Primer Print".
-constexpr double TracingBaseline = 1185;
 
 QColor lineColor();
 QColor tracingColor();
@@ -25,5 +24,13 @@ QFont tracingFont();
 
 // The top and base lines (3 pixels, solid) and the dashed middle line, at the given scale.
 void paintGuideLines(QPainter& painter, double twipsPerPixelX, double twipsPerPixelY);
+
+// The outline of the tracing word in the font, in pixels from the strip's top-left corner at the
+// given scale: from the strip's left end, its letters standing on the base line, the small letters
+// up to the dashed middle line, capitals and ascenders up to the top line. A face whose small
+// letters are taller than a school print face's has the parts above them stretched to the top
+// line, so the letters fit the lines whatever face stands in for "Primer Print".
+QPainterPath tracingWordOutline(const QString& word, const QFont& font, double twipsPerPixelX,
+                                double twipsPerPixelY);
 
 } // namespace HandwritingStrip

@@ -6,19 +6,30 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// A transparent label that sets its text on the strip's base line.
+// A transparent label that draws its text as the strip places the tracing word.
 class TracingLabel final : public QLabel
 {
 public:
     using QLabel::QLabel;
 
+    void setWord(const QString& word)
+    {
+        setText(word);
+        m_outline = HandwritingStrip::tracingWordOutline(word, font(), Twips::perPixelX(), Twips::perPixelY());
+        adjustSize();
+    }
+
     QSize sizeHint() const override
     {
-        const QFontMetrics metrics(font());
-        return {metrics.horizontalAdvance(text()) + 1, baseline() + metrics.descent()};
+        const QRectF drawn = m_outline.boundingRect();
+        return {std::max(0, int(std::ceil(drawn.right())) - x()), std::max(0, int(std::ceil(drawn.bottom())) - y())};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -26,16 +37,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QPoint(0, baseline()), text());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-pos());
+        painter.fillPath(m_outline, palette().color(QPalette::WindowText));
     }
 
 private:
-    static int baseline()
-    {
-        return Twips::toPxY(HandwritingStrip::TracingBaseline - HandwritingStrip::TracingWordAt.y());
-    }
+    QPainterPath m_outline; // in the strip's pixels
 };
 
 } // namespace
@@ -55,8 +63,7 @@ HandwritingStripView::HandwritingStripView(QWidget* parent)
 
 void HandwritingStripView::setTracingWord(const QString& word)
 {
-    TestLabel->setText(word);
-    TestLabel->adjustSize();
+    static_cast<TracingLabel*>(TestLabel)->setWord(word);
 }
 
 void HandwritingStripView::paintEvent(QPaintEvent*)

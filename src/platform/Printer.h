@@ -68,6 +68,8 @@ public:
     virtual bool endJob(const PrintJob& job) = 0;
     // A device for font metrics when beginJob gives none.
     virtual QPaintDevice* metricsDevice() const = 0;
+    // The folder in which the jobs become files instead of paper; empty for a printer.
+    virtual QString fileFolder() const { return QString(); }
 };
 
 // The printer as the card and sign printers use it: a scale in pixels, an orientation, a pen

@@ -94,7 +94,7 @@ PdfPrinterBackend::PdfPrinterBackend(QString folder)
 
 PdfPrinterBackend::~PdfPrinterBackend() = default;
 
-QString PdfPrinterBackend::folder() const
+QString PdfPrinterBackend::fileFolder() const
 {
     return m_folder.isEmpty() ? ProgramFolder::file(QStringLiteral("printouts")) : m_folder;
 }
@@ -116,7 +116,7 @@ QSizeF PdfPrinterBackend::printableSize(PrintOrientation orientation) const
 
 QPagedPaintDevice* PdfPrinterBackend::beginJob(const PrintJob& job)
 {
-    const QDir dir(folder());
+    const QDir dir(fileFolder());
     if (!dir.mkpath(QStringLiteral(".")))
         return nullptr;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));

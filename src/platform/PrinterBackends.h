@@ -63,10 +63,9 @@ public:
     QPagedPaintDevice* beginJob(const PrintJob& job) override;
     bool endJob(const PrintJob& job) override;
     QPaintDevice* metricsDevice() const override;
+    QString fileFolder() const override;
 
 private:
-    QString folder() const;
-
     QString m_folder;
     QString m_pendingFile;
     QString m_lastFile;

@@ -1,13 +1,22 @@
 #include "platform/WidgetDialogs.h"
 
 #include "platform/FileFilter.h"
+#include "platform/Printer.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +49,38 @@ std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& re
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
+}
+
+// Without a printer the jobs become PDF files: the dialog names their folder where it names the
+// printer, so that the teacher knows before printing where the pages will be.
+void showFileDestination(QPrintDialog& dialog, const QString& folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    const QString name = QStringLiteral("PDF files in %1").arg(shown);
+    // A long path is shortened in its middle, so that the dialog stays within the screen: beside
+    // the name it needs room for its caption, the Properties button and its margins. The tips
+    // give the path whole.
+    const int besideName = 45 * dialog.fontMetrics().averageCharWidth();
+    const int room = std::max(0, dialog.screen()->availableGeometry().width() - besideName);
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"))) {
+        // The dialog would take the entry for the name of a printer to print on.
+        const QSignalBlocker blocker(printers);
+        printers->clear();
+        printers->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        printers->addItem(name);
+        const int frame = printers->sizeHint().width() - printers->fontMetrics().horizontalAdvance(name);
+        printers->setItemText(0, printers->fontMetrics().elidedText(name, Qt::ElideMiddle, std::max(0, room - frame)));
+        printers->setToolTip(name);
+    }
+    if (auto* location = dialog.findChild<QLabel*>(QStringLiteral("location"))) {
+        location->setText(location->fontMetrics().elidedText(shown, Qt::ElideMiddle, room));
+        location->setToolTip(shown);
+    }
+    if (auto* type = dialog.findChild<QLabel*>(QStringLiteral("type")))
+        type->setText(QStringLiteral("PDF file"));
+    // There is no printer whose properties could be set.
+    if (auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties")))
+        properties->setEnabled(false);
 }
 
 } // namespace
@@ -137,10 +178,14 @@ std::optional<PrinterChoice> WidgetDialogs::printer(const PrinterDialogRequest& 
             choice->hide();
     if (request.offerSelection && request.selectionChosen)
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
+    const QString fileFolder = Printer::current().backend().fileFolder();
+    if (!fileFolder.isEmpty())
+        showFileDestination(dialog, fileFolder);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     PrinterChoice choice;
-    choice.printerName = printer.printerName();
+    if (fileFolder.isEmpty())
+        choice.printerName = printer.printerName();
     choice.copies = printer.copyCount();
     choice.selectionOnly = dialog.printRange() == QAbstractPrintDialog::Selection;
     return choice;

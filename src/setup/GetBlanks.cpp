@@ -168,7 +168,7 @@ void GetBlanks::reportLanguageFile(const QString& path)
     if (m_reportedFiles.contains(path))
         return;
     m_reportedFiles.append(path);
-    MsgBox(languageFileNotice(path));
+    MsgBox(languageFileNotice(path, ShownInstead::CaptionsAndDirections));
 }
 
 void GetBlanks::BuildHeadingBlanks()

@@ -54,7 +54,7 @@ void LangChoose::Form_Load()
         Option1->setText(captions->first);
         Option2->setText(captions->second);
     } else {
-        MsgBox(languageFileNotice(LanguageCodes::filePath()));
+        MsgBox(languageFileNotice(LanguageCodes::filePath(), ShownInstead::CaptionsAndDirections));
     }
     Option1->setChecked(true);
     fitToCaptions();

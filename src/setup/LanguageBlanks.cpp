@@ -84,22 +84,29 @@ std::optional<LanguageDirections> findDirections(const QStringList& lines, const
     return found;
 }
 
-std::optional<CardCaptions> findCardCaptions(const QStringList& lines, const QString& languageCode)
+CardCaptionsLookup findCardCaptions(const QStringList& lines, const QString& languageCode)
 {
+    using Outcome = CardCaptionsLookup::Outcome;
     int at = -1; // an empty code matches the empty line before the first read
     if (!languageCode.isEmpty()) {
         at = 0;
         while (at < lines.size() && lines.at(at).compare(languageCode, Qt::CaseInsensitive) != 0)
             ++at;
         if (at == lines.size())
-            return std::nullopt;
+            return {};
     }
     ++at;
     while (at < lines.size() && !lines.at(at).startsWith(QLatin1String("00")))
         ++at;
     if (at == lines.size())
-        return std::nullopt;
-    return CardCaptions{lines.value(at + 2), lines.value(at + 4)};
+        return {Outcome::FileEndsEarly, {}};
+    const Outcome outcome = at + 4 < lines.size() ? Outcome::Found : Outcome::FileEndsEarly;
+    return {outcome, {lines.value(at + 2), lines.value(at + 4)}};
+}
+
+bool opensWithEnglishBlock(const QStringList& lines)
+{
+    return !lines.isEmpty() && lines.constFirst().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0;
 }
 
 QString oneLineDirections(const QString& directions)

@@ -26,6 +26,19 @@ struct CardCaptions
     QString definition;
 };
 
+// What the card screen's reading of the file met.
+struct CardCaptionsLookup
+{
+    enum class Outcome {
+        Found,         // the card section and its four lines
+        NoLanguage,    // no line is the language's code: the file has no block for it
+        FileEndsEarly, // the code line is there, but the file ends before the card section's fourth line
+    };
+    Outcome outcome = Outcome::NoLanguage;
+    // The caption lines that were there; a line past the end reads empty.
+    CardCaptions captions;
+};
+
 // The language blanks file `kez-langblanks.dat` of the program folder: per language a code line,
 // four blank captions, then sections headed by a two-digit activity number.
 namespace LanguageBlanks {
@@ -51,8 +64,12 @@ std::optional<LanguageDirections> findDirections(const QStringList& lines, const
 
 // The card captions: the second and fourth line after the first "00" header that follows the
 // first line equal to the code without regard to case (an empty code matches before the first
-// line). nullopt when no line matches or no "00" header follows; lines past the end read empty.
-std::optional<CardCaptions> findCardCaptions(const QStringList& lines, const QString& languageCode);
+// line).
+CardCaptionsLookup findCardCaptions(const QStringList& lines, const QString& languageCode);
+
+// Whether the lines open with the English block's code line, as every language blanks file does:
+// an empty file, or one that holds something else, does not.
+bool opensWithEnglishBlock(const QStringList& lines);
 
 // Directions as they can be stored in one line: line breaks become single blanks, leading and
 // trailing blanks are removed.

@@ -2,9 +2,10 @@
 
 #include <QDir>
 
-QString languageFileNotice(const QString& path)
+QString languageFileNotice(const QString& path, ShownInstead shown)
 {
-    return QStringLiteral("The language file %1 could not be read, or it is damaged. Default captions and "
-                          "directions are shown instead.")
-        .arg(QDir::toNativeSeparators(path));
+    const QString defaults = shown == ShownInstead::Captions ? QStringLiteral("Default captions are")
+                                                              : QStringLiteral("Default captions and directions are");
+    return QStringLiteral("The language file %1 could not be read, or it is damaged. %2 shown instead.")
+        .arg(QDir::toNativeSeparators(path), defaults);
 }

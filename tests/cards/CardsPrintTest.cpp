@@ -53,13 +53,14 @@ protected:
     }
 
     // The screen as the word marking leaves it: `words` marked words in list order.
-    CardsPrint* open(Activity::Code activity, int words, bool wordsOnly = false)
+    CardsPrint* open(Activity::Code activity, int words, bool wordsOnly = false,
+                     const QString& language = QStringLiteral("E"))
     {
         SharedState& s = shared();
         s.ActivityCode = activity;
         s.WordCount = int16_t(words);
         s.WordsOnlyList = wordsOnly;
-        s.LanguageCode = QStringLiteral("E");
+        s.LanguageCode = language;
         for (int k = 1; k <= words; ++k) {
             s.Words[k] = QStringLiteral("word%1").arg(k);
             s.Definitions[k] = wordsOnly ? QStringLiteral("-----") : QStringLiteral("meaning %1").arg(k);
@@ -265,26 +266,44 @@ TEST_F(CardsPrintTest, CaptionsInTheListsLanguage)
     EXPECT_EQ(label(screen, "Label6")->text(), "Définition:");
 }
 
-// A language blanks file that is missing or lacks the language's card captions: said once, and
-// the cards get "Word" and "Definition".
-TEST_F(CardsPrintTest, CaptionsTheFileCannotGiveAreSaidAndDefaulted)
+// Where the language blanks file cannot give the card captions the cards get "Word" and
+// "Definition"; only a file that is missing or damaged is said, once, and in words of captions.
+TEST_F(CardsPrintTest, CaptionsTheFileCannotGiveAreDefaultedAndOnlyAFaultySaid)
 {
     const QString notice = QStringLiteral("The language file %1 could not be read, or it is damaged. Default "
-                                          "captions and directions are shown instead.")
+                                          "captions are shown instead.")
                                .arg(file("kez-langblanks.dat"));
-    for (const bool missing : {true, false}) {
-        SCOPED_TRACE(missing ? "missing file" : "language without captions");
+    const QStringList english = {"E", "Name", "Date", "Class", "Period", "03 CLOZE", "Fill in."};
+    struct Case
+    {
+        const char* name;
+        std::optional<QStringList> lines; // nullopt: no file
+        bool said;
+        const char* language = "E";
+    };
+    const Case cases[] = {
+        {"file missing", std::nullopt, true},
+        {"file damaged: it ends inside the card section", english + QStringList{"00 cards", "-"}, true},
+        {"file damaged: no card section after the language", english, true},
+        {"no block for the list's language", english + QStringList{"00 cards", "-", "Term", "-", "Meaning"}, false,
+         "F"},
+        {"caption lines empty", english + QStringList{"00 cards", "-", "", "-", ""}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ScriptedDialogs::reset();
-        if (missing)
-            QFile::remove(file("kez-langblanks.dat"));
-        else
-            writeLines("kez-langblanks.dat", {"E", "Name", "Date", "Class", "Period", "03 CLOZE", "Fill in."});
-        ScriptedDialogs::answerMessage(MsgAnswer::OK);
-        CardsPrint* screen = open(Activity::FlashCards, 2);
+        QFile::remove(file("kez-langblanks.dat"));
+        if (c.lines)
+            writeLines("kez-langblanks.dat", *c.lines);
+        if (c.said)
+            ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        CardsPrint* screen = open(Activity::FlashCards, 2, false, QString::fromUtf8(c.language));
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{notice});
+        EXPECT_EQ(ScriptedDialogs::messages(), c.said ? QStringList{notice} : QStringList{});
         EXPECT_EQ(control<QLineEdit>(screen, "Text3")->text(), "Word");
         EXPECT_EQ(control<QLineEdit>(screen, "Text4")->text(), "Definition");
+        EXPECT_EQ(label(screen, "Label2")->text(), "Word:");
+        EXPECT_EQ(label(screen, "Label6")->text(), "Definition:");
         screen->Unload();
     }
 }

@@ -1,6 +1,13 @@
 #include "ShippedFiles.h"
 
+#include "document/QuizForm.h"
+#include "generation/PleaseWait.h"
+#include "platform/PrinterBackends.h"
 #include "platform/Pictures.h"
+#include "state/SharedState.h"
+#include "support/GuiKit.h"
+#include "support/ProgramFolderFixture.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,23 +70,89 @@ TEST(ShippedPictures, IncludeAnIconForEveryToolbarButton)
 }
 
 // The clip-art picker lists the images folder with the picture filter; the screens' own pictures
-// stand there too.
-TEST(ShippedPictures, IncludeADozenClipArtPictures)
+// stand there too. The clip art's names there, the pencil among them.
+namespace {
+QStringList clipArtPictures()
 {
     QSet<QString> screens;
     for (const Picture& p : Named)
         screens.insert(QLatin1String(p.name));
     screens.remove(QStringLiteral("pencil.jpg"));
-    int clipArt = 0;
+    QStringList clipArt;
     const QDir images(ShippedFiles::path(QStringLiteral("images")));
-    for (const QString& file : images.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
-        if (screens.contains(file))
-            continue;
+    for (const QString& file : images.entryList({QStringLiteral("*.jpg")}, QDir::Files))
+        if (!screens.contains(file))
+            clipArt << file;
+    return clipArt;
+}
+} // namespace
+
+TEST(ShippedPictures, IncludeADozenClipArtPictures)
+{
+    const QStringList clipArt = clipArtPictures();
+    for (const QString& file : clipArt) {
         SCOPED_TRACE(file.toStdString());
-        EXPECT_FALSE(Pictures::load(images.filePath(file)).isNull());
-        ++clipArt;
+        EXPECT_FALSE(Pictures::load(ShippedFiles::path(QStringLiteral("images/") + file)).isNull());
     }
-    EXPECT_GE(clipArt, 12);
+    EXPECT_GE(clipArt.size(), 12);
+}
+
+// AutoClipArt puts the picture on both sides of the title: with each shipped picture, the two and
+// a title of ordinary length stand on one line of the printed page.
+class ClipArtHeading : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        m_printer = &RecordingPrinterBackend::install();
+        SharedState& state = shared();
+        state.ActivityCode = Activity::Cloze;
+        state.WordCount = 1;
+        state.Words[1] = QStringLiteral("harvest");
+        state.Definitions[1] = QStringLiteral("the gathering of crops");
+        state.LetterPattern = 1;
+        state.HeadingBlanksLine1 = QStringLiteral("Name: ________");
+        state.WorksheetDirections = QStringLiteral("Fill in the missing letters.");
+        state.AutoClipArtOn = true;
+    }
+
+    // The lines of the printed worksheet's first page, the pictures left out.
+    QStringList printedLines(const QString& picture)
+    {
+        shared().AutoClipArtPicture = file(QStringLiteral("images/") + picture);
+        auto* wait = new PleaseWait;
+        wait->Show();
+        wait->Timer1_Timer();
+        QuizForm* quiz = Form::find<QuizForm>();
+        EXPECT_NE(quiz, nullptr);
+        if (!quiz)
+            return {};
+        m_printer->clear();
+        ScriptedDialogs::answerPrinter(PrinterChoice{});
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        Gui::click(quiz, "PR");
+        destroyAllWindows();
+        if (m_printer->jobs().size() != 1 || m_printer->jobs().first().ops.isEmpty())
+            return {};
+        return m_printer->jobs().first().ops.first().text.split(QLatin1Char('\n'));
+    }
+
+    RecordingPrinterBackend* m_printer = nullptr;
+};
+
+TEST_F(ClipArtHeading, EachShippedPictureLeavesTheTitleLineWholeOnPaper)
+{
+    // 40 characters in 18-point bold.
+    const QString title = QStringLiteral("Vocabulary Words for the Week of March 3");
+    ASSERT_EQ(title.size(), 40);
+    shared().WorksheetHeading = title;
+    for (const QString& picture : clipArtPictures()) {
+        SCOPED_TRACE(picture.toStdString());
+        const QStringList lines = printedLines(picture);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines.mid(0, 3), (QStringList{"Name: ________", "  " + title + "  ", "Fill in the missing letters."}));
+    }
 }
 
 TEST(ShippedHelp, IsPlainHtmlWhoseLinksAllResolve)

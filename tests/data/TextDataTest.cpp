@@ -286,8 +286,9 @@ TEST(ShippedLanguageBlanks, HoldACompleteBlockForEveryLanguage)
         }
 
         // The card screen finds its captions by the code in either case, in this block.
-        const auto cards = LanguageBlanks::findCardCaptions(lines, code);
-        ASSERT_TRUE(cards.has_value());
+        const CardCaptionsLookup lookup = LanguageBlanks::findCardCaptions(lines, code);
+        ASSERT_EQ(lookup.outcome, CardCaptionsLookup::Outcome::Found);
+        const CardCaptions* cards = &lookup.captions;
         EXPECT_FALSE(cards->word.isEmpty());
         EXPECT_FALSE(cards->definition.isEmpty());
         const int section = [&] {
@@ -299,9 +300,9 @@ TEST(ShippedLanguageBlanks, HoldACompleteBlockForEveryLanguage)
         ASSERT_GE(section, 0) << "no card section";
         EXPECT_EQ(cards->word, lines.value(section + 2));
         EXPECT_EQ(cards->definition, lines.value(section + 4));
-        const auto lower = LanguageBlanks::findCardCaptions(lines, code.toLower());
-        ASSERT_TRUE(lower.has_value());
-        EXPECT_EQ(lower->word, cards->word);
+        const CardCaptionsLookup lower = LanguageBlanks::findCardCaptions(lines, code.toLower());
+        ASSERT_EQ(lower.outcome, CardCaptionsLookup::Outcome::Found);
+        EXPECT_EQ(lower.captions.word, cards->word);
     }
 }
 

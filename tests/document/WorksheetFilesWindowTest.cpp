@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrintDialog>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -374,6 +375,42 @@ TEST_F(WorksheetFilesWindow, PrintAnswerKeySwitchesToTheAnswerViewEvenWithoutAKe
     EXPECT_TRUE(m_printer->jobs().first().ops.first().text.contains(QStringLiteral("1. cat, mat")));
     EXPECT_EQ(ScriptedDialogs::lastMessage()->text, QStringLiteral("The answer key has been sent to your printer."));
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Activity Printed"));
+}
+
+// With no printer installed the jobs become PDF files in the program folder's printouts folder:
+// the printer dialog of both print commands names that folder before anything is printed, and
+// the pages are there afterwards.
+TEST_F(WorksheetFilesWindow, WithoutAPrinterThePrintDialogNamesThePrintoutsFolder)
+{
+    struct Case
+    {
+        const char* command;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"PR", "This activity has been sent to your printer."},
+        {"PRA", "The answer key has been sent to your printer."},
+    };
+    const QString printouts = file(QStringLiteral("printouts"));
+    Printer::install(std::make_unique<PdfPrinterBackend>());
+    QuizForm* form = generatedWorksheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QDir(printouts).removeRecursively();
+        QString printerName;
+        bool printedYet = true;
+        ScriptedDialogs::answerPrinterOnScreen([&](QPrintDialog* dialog) {
+            printerName = Gui::control<QComboBox>(dialog, "printers")->currentText();
+            printedYet = QDir(printouts).exists();
+            dialog->accept();
+        });
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, c.command)->trigger();
+        EXPECT_EQ(printerName, "PDF files in " + QDir::toNativeSeparators(printouts));
+        EXPECT_FALSE(printedYet);
+        EXPECT_EQ(QDir(printouts).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+        EXPECT_EQ(ScriptedDialogs::lastMessage()->text, QLatin1String(c.printed));
+    }
 }
 
 TEST_F(WorksheetFilesWindow, CancelledOrFailedPrintShowsNoPrintedMessage)

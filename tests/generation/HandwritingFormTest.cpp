@@ -19,6 +19,8 @@
 #include <QTextImageFormat>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // Columns of the strip that hold a pixel of the tracing letters' grey.
@@ -33,6 +35,22 @@ QList<int> tracingColumns(const QImage& strip)
                 break;
             }
     return columns;
+}
+
+// The highest and the lowest row of the strip that hold a pixel of the tracing letters' grey.
+std::pair<int, int> tracingRows(const QImage& strip)
+{
+    const QRgb grey = HandwritingStrip::tracingColor().rgb();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x)
+            if (strip.pixel(x, y) == grey) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return {top, bottom};
 }
 
 // Records the tracing word of every strip window as it is shown, and whether the frame's
@@ -107,24 +125,53 @@ TEST_F(HandwritingFormTest, AStripWithoutAWordHasNoTracingLetters)
 
 TEST_F(HandwritingFormTest, AWordTooWideIsCutAtTheRightEdge)
 {
-    const QImage strip = stripOf(QStringLiteral("Mississippi River"));
+    const QImage strip = stripOf(QStringLiteral("Mississippi River Valley"));
     const QList<int> columns = tracingColumns(strip);
     ASSERT_FALSE(columns.isEmpty());
     EXPECT_LT(columns.first(), 12);
     EXPECT_GE(columns.last(), strip.width() - 8) << "the letters run to the edge";
 }
 
-TEST_F(HandwritingFormTest, TheTracingWordStandsOnTheBaseLine)
+// The rows of the strip's guide lines at 15 twips a pixel are 8 to 10 (top), 43 (middle) and 78
+// to 80 (base); the letters stand between them, touching them.
+TEST_F(HandwritingFormTest, TheTracingLettersStandOnTheGuideLines)
 {
-    // "x" has no part below the base line and reaches up to about the middle of the strip.
-    const QImage strip = stripOf(QStringLiteral("xxxx"));
-    const QRgb grey = HandwritingStrip::tracingColor().rgb();
-    int lowest = -1;
-    for (int y = 0; y < strip.height(); ++y)
-        for (int x = 0; x < strip.width(); ++x)
-            if (strip.pixel(x, y) == grey)
-                lowest = y;
-    EXPECT_NEAR(lowest, 79, 2);
+    enum class Reach { AboveTheTopLine, TopLine, MiddleLine, BaseLine, BelowTheBaseLine };
+    struct Case { const char* letters; Reach top; Reach bottom; };
+    const Case cases[] = {
+        {"H", Reach::TopLine, Reach::BaseLine},
+        {"d", Reach::TopLine, Reach::BaseLine},
+        {"l", Reach::TopLine, Reach::BaseLine},
+        {"b", Reach::TopLine, Reach::BaseLine},
+        {"EFT", Reach::TopLine, Reach::BaseLine},
+        {"x", Reach::MiddleLine, Reach::BaseLine},
+        {"mnu", Reach::MiddleLine, Reach::BaseLine},
+        {"aceos", Reach::MiddleLine, Reach::BaseLine},
+        {"gpq", Reach::MiddleLine, Reach::BelowTheBaseLine},
+        {"Handwriting", Reach::TopLine, Reach::BelowTheBaseLine},
+        // an accent on a capital shows above the top line
+        {"\u00c9", Reach::AboveTheTopLine, Reach::BaseLine},
+        {"\u00d1", Reach::AboveTheTopLine, Reach::BaseLine},
+    };
+    // The pixel rows where the highest or lowest full pixel of the letters may stand.
+    const auto rows = [](Reach reach) -> std::pair<int, int> {
+        switch (reach) {
+        case Reach::AboveTheTopLine: return {0, 7};
+        case Reach::TopLine: return {10, 12};
+        case Reach::MiddleLine: return {43, 45};
+        case Reach::BaseLine: return {76, 78};
+        case Reach::BelowTheBaseLine: return {84, 118};
+        }
+        return {};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letters);
+        const auto [top, bottom] = tracingRows(stripOf(QString::fromUtf8(c.letters)));
+        EXPECT_GE(top, rows(c.top).first);
+        EXPECT_LE(top, rows(c.top).second);
+        EXPECT_GE(bottom, rows(c.bottom).first);
+        EXPECT_LE(bottom, rows(c.bottom).second);
+    }
 }
 
 // The sheet through the generation frame.

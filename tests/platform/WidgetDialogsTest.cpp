@@ -1,11 +1,15 @@
 #include "platform/WidgetDialogs.h"
 
+#include "platform/Printer.h"
+#include "platform/PrinterBackends.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,37 +19,14 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPointer>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-
-#include <functional>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
 
 namespace {
-
-// Acts on the next modal dialog as soon as it is on the screen; fails the test when none comes.
-void whenDialogAppears(std::function<void(QDialog*)> act, int triesLeft = 500)
-{
-    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            act(dialog);
-            // A dialog the test failed to close would wait forever.
-            QTimer::singleShot(3000, dialog, [dialog = QPointer<QDialog>(dialog)] {
-                if (dialog && dialog->isVisible()) {
-                    ADD_FAILURE() << "the dialog stayed open";
-                    dialog->reject();
-                }
-            });
-            return;
-        }
-        if (triesLeft == 0) {
-            ADD_FAILURE() << "no dialog appeared";
-            return;
-        }
-        whenDialogAppears(std::move(act), triesLeft - 1);
-    });
-}
 
 // Types the name into the dialog's name box, as a teacher would; the folder list fills in later.
 void typeName(QFileDialog* files, const QString& name)
@@ -76,7 +57,7 @@ TEST_P(WidgetMessageBox, ShowsTheButtonsAndGivesThePressedOne)
     QString text;
     QMessageBox::StandardButtons shown;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    whenDialogAppears([&](QDialog* dialog) {
+    Gui::whenDialogAppears([&](QDialog* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         ASSERT_TRUE(box);
         title = box->windowTitle();
@@ -108,7 +89,7 @@ TEST(WidgetDialogs, AnUntitledBoxShowsTheProgramTitle)
     // Through the usual call, with the widget dialogs installed for this test only.
     Dialogs::install(std::make_unique<WidgetDialogs>());
     QString title;
-    whenDialogAppears([&](QDialog* dialog) {
+    Gui::whenDialogAppears([&](QDialog* dialog) {
         title = dialog->windowTitle();
         qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Ok)->click();
     });
@@ -122,7 +103,7 @@ TEST(WidgetDialogs, InputBoxGivesTheTextOrNothingOnCancel)
 {
     WidgetDialogs dialogs;
     QString prompt;
-    whenDialogAppears([&](QDialog* dialog) {
+    Gui::whenDialogAppears([&](QDialog* dialog) {
         auto* input = qobject_cast<QInputDialog*>(dialog);
         ASSERT_TRUE(input);
         prompt = input->labelText();
@@ -134,7 +115,7 @@ TEST(WidgetDialogs, InputBoxGivesTheTextOrNothingOnCancel)
               std::optional<QString>("Autumn words"));
     EXPECT_EQ(prompt, "Type the new name of the list:");
 
-    whenDialogAppears([](QDialog* dialog) { dialog->reject(); });
+    Gui::whenDialogAppears([](QDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.input("Type a name:", "Rename", QString()), std::nullopt);
 }
 
@@ -151,7 +132,7 @@ TEST_F(ProgramFolderTest, WidgetFileDialogsUseTitleFolderAndFilter)
     QString title;
     QStringList filters;
     QString shownFolder;
-    whenDialogAppears([&](QDialog* dialog) {
+    Gui::whenDialogAppears([&](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_TRUE(files);
         title = files->windowTitle();
@@ -167,7 +148,7 @@ TEST_F(ProgramFolderTest, WidgetFileDialogsUseTitleFolderAndFilter)
 
     request.title = "Save Worksheet";
     request.defaultExtension = "rtf";
-    whenDialogAppears([&](QDialog* dialog) {
+    Gui::whenDialogAppears([&](QDialog* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         ASSERT_TRUE(files);
         EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
@@ -177,7 +158,7 @@ TEST_F(ProgramFolderTest, WidgetFileDialogsUseTitleFolderAndFilter)
     });
     EXPECT_EQ(dialogs.saveFile(request), std::optional<QString>(file("worksheets/Quiz.rtf")));
 
-    whenDialogAppears([](QDialog* dialog) { dialog->reject(); });
+    Gui::whenDialogAppears([](QDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(dialogs.openFile(request), std::nullopt);
 }
 
@@ -188,7 +169,7 @@ TEST(WidgetDialogs, PrinterDialogOffersSelectionButNoRangeOrFile)
     request.copies = 1;
     request.offerSelection = true;
     QAbstractPrintDialog::PrintDialogOptions options;
-    whenDialogAppears([&](QDialog* dialog) {
+    Gui::whenDialogAppears([&](QDialog* dialog) {
         auto* print = qobject_cast<QPrintDialog*>(dialog);
         ASSERT_TRUE(print);
         options = print->options();
@@ -212,6 +193,83 @@ TEST(WidgetDialogs, PrinterDialogOffersSelectionButNoRangeOrFile)
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintToFile));
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
 
-    whenDialogAppears([](QDialog* dialog) { dialog->reject(); });
+    Gui::whenDialogAppears([](QDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(dialogs.printer(request).has_value());
+}
+
+// Without a printer the pages become PDF files: the dialog names their folder where it names the
+// printer, within the screen however long the path. With a printer the dialog lists the system's
+// printers as Qt gives them.
+TEST(WidgetDialogs, PrinterDialogNamesWhereThePagesGo)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char* name;
+        const char* folder; // in the temporary folder; none: a printer
+        bool shortened = false;
+    };
+    const Case cases[] = {
+        {"a printer", nullptr},
+        {"no printer", "printouts"},
+        {"no printer, a long path",
+         "the school's computers/shared programs for the teachers of the second grade/Tessivo vocabulary/printouts",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder =
+            c.folder ? QDir::toNativeSeparators(dir.filePath(QString::fromUtf8(c.folder))) : QString();
+        if (c.folder)
+            Printer::install(std::make_unique<PdfPrinterBackend>(folder));
+        else
+            Printer::install(std::make_unique<RecordingPrinterBackend>());
+        QStringList printers;
+        QString printersTip;
+        QString location;
+        QString locationTip;
+        QString type;
+        bool properties = false;
+        QRect frame;
+        QRect screen;
+        Gui::whenDialogAppears([&](QDialog* dialog) {
+            auto* names = dialog->findChild<QComboBox*>("printers");
+            ASSERT_TRUE(names);
+            for (int i = 0; i < names->count(); ++i)
+                printers += names->itemText(i);
+            printersTip = names->toolTip();
+            location = dialog->findChild<QLabel*>("location")->text();
+            locationTip = dialog->findChild<QLabel*>("location")->toolTip();
+            type = dialog->findChild<QLabel*>("type")->text();
+            properties = dialog->findChild<QPushButton*>("properties")->isEnabled();
+            frame = dialog->frameGeometry();
+            screen = dialog->screen()->availableGeometry();
+            qobject_cast<QPrintDialog*>(dialog)->accept();
+        });
+        const auto choice = WidgetDialogs().printer(PrinterDialogRequest{});
+        ASSERT_TRUE(choice);
+        if (!c.folder) {
+            EXPECT_EQ(printers, QPrinterInfo::availablePrinterNames());
+            continue;
+        }
+        const QString name = "PDF files in " + folder;
+        ASSERT_EQ(printers.size(), 1);
+        if (c.shortened) {
+            // The beginning and the end of the path stay.
+            const QRegularExpression shortened(QStringLiteral("^PDF files in /.+\u2026.+/printouts$"));
+            EXPECT_TRUE(shortened.match(printers.first()).hasMatch()) << printers.first().toStdString();
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^/.+\u2026.+/printouts$")).match(location).hasMatch())
+                << location.toStdString();
+        } else {
+            EXPECT_EQ(printers.first(), name);
+            EXPECT_EQ(location, folder);
+        }
+        EXPECT_EQ(printersTip, name);
+        EXPECT_EQ(locationTip, folder);
+        EXPECT_EQ(type, "PDF file");
+        EXPECT_FALSE(properties);
+        EXPECT_EQ(choice->printerName, QString());
+        EXPECT_LE(frame.width(), screen.width());
+    }
+    Printer::install(std::make_unique<RecordingPrinterBackend>());
 }

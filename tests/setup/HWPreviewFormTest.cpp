@@ -1,6 +1,9 @@
 #include "setup/HWPreviewForm.h"
 
 #include "WizardTestSupport.h"
+#include "generation/HandwritingForm.h"
+#include "generation/HandwritingStrip.h"
+#include "platform/Clipboard.h"
 #include "setup/GiveHeading.h"
 #include "setup/PickWords.h"
 #include "state/SharedState.h"
@@ -54,6 +57,25 @@ TEST_F(HWPreviewFormTest, OpensWithTracingLettersOnly)
     EXPECT_FALSE(shared().ShowTypedWord);
     EXPECT_FALSE(shared().GiveDefinitions);
     EXPECT_NE(Form::find<GiveHeading>(), nullptr);
+}
+
+TEST_F(HWPreviewFormTest, ThePreviewLettersStandOnTheLinesAsOnEveryStrip)
+{
+    open();
+    const QImage preview = label("TestLabel")->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shared().CurrentWord = QStringLiteral("Handwriting");
+    (new HandwritingForm)->ShowModal();
+    EXPECT_EQ(preview, Clipboard::picture()) << "the preview is the strip the sheet gets";
+
+    // "H" and "d" reach the top line, whose rows are 8 to 10 at 15 twips a pixel, without crossing it.
+    const QRgb grey = HandwritingStrip::tracingColor().rgb();
+    int top = -1;
+    for (int y = 0; y < preview.height() && top < 0; ++y)
+        for (int x = 0; x < preview.width() && top < 0; ++x)
+            if (preview.pixel(x, y) == grey)
+                top = y;
+    EXPECT_GE(top, 10);
+    EXPECT_LE(top, 12);
 }
 
 TEST_F(HWPreviewFormTest, TheTypedLabelsMoveWithTheBoxes)

@@ -137,27 +137,56 @@ TEST(LanguageBlanksLookup, MissingMarkerOrFileEndGivesNoDirectionsLine)
 
 TEST(LanguageBlanksCards, CaptionsOfTheFirstCardSection)
 {
-    struct Case { const char* code; bool found; const char* word; const char* definition; };
+    using Outcome = CardCaptionsLookup::Outcome;
+    struct Case
+    {
+        const char* name;
+        QStringList lines;
+        const char* code;
+        Outcome outcome;
+        const char* word;
+        const char* definition;
+    };
     const Case cases[] = {
-        {"E", true, "Word", "Definition"},
-        {"e", true, "Word", "Definition"}, // the card screen ignores case
-        {"f", true, "Mot", "Définition"},
-        {"G", false, "", ""},
-        {"", true, "Word", "Definition"}, // an empty code matches before the first line
+        {"English", Lines, "E", Outcome::Found, "Word", "Definition"},
+        {"code in the other case", Lines, "e", Outcome::Found, "Word", "Definition"}, // the card screen ignores case
+        {"French", Lines, "f", Outcome::Found, "Mot", "Définition"},
+        {"no block for the language", Lines, "G", Outcome::NoLanguage, "", ""},
+        {"empty code matches before the first line", Lines, "", Outcome::Found, "Word", "Definition"},
+        {"no card section after the code", {"E", "Name", "Date"}, "E", Outcome::FileEndsEarly, "", ""},
+        {"file ends after the word caption", {"E", "00", "x", "Word"}, "E", Outcome::FileEndsEarly, "Word", ""},
+        {"file ends on the definition's passed-over line", {"E", "00", "x", "Word", "x"}, "E", Outcome::FileEndsEarly,
+         "Word", ""},
+        {"empty caption lines are there", {"E", "00", "x", "", "x", ""}, "E", Outcome::Found, "", ""},
+        {"empty file", {}, "E", Outcome::NoLanguage, "", ""},
     };
     for (const Case& c : cases) {
-        const auto found = LanguageBlanks::findCardCaptions(Lines, QString::fromUtf8(c.code));
-        ASSERT_EQ(bool(found), c.found) << c.code;
-        if (found) {
-            EXPECT_EQ(found->word, QString::fromUtf8(c.word));
-            EXPECT_EQ(found->definition, QString::fromUtf8(c.definition));
-        }
+        SCOPED_TRACE(c.name);
+        const CardCaptionsLookup found = LanguageBlanks::findCardCaptions(c.lines, QString::fromUtf8(c.code));
+        EXPECT_EQ(found.outcome, c.outcome);
+        EXPECT_EQ(found.captions.word, QString::fromUtf8(c.word));
+        EXPECT_EQ(found.captions.definition, QString::fromUtf8(c.definition));
     }
-    EXPECT_FALSE(LanguageBlanks::findCardCaptions({"E", "Name", "Date"}, QStringLiteral("E")));
-    const auto cut = LanguageBlanks::findCardCaptions({"E", "00", "x", "Word"}, QStringLiteral("E"));
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->word, QStringLiteral("Word"));
-    EXPECT_EQ(cut->definition, QString());
+}
+
+TEST(LanguageBlanksCards, EveryFileOpensWithTheEnglishBlock)
+{
+    struct Case
+    {
+        const char* name;
+        QStringList lines;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"English first", Lines, true},
+        {"code in the other case", {"e", "Name"}, true},
+        {"empty file", {}, false},
+        {"blank first line", {"", "E", "Name"}, false},
+        {"another language first", Lines.mid(36), false},
+        {"something else", {"Spring words", "cat", "a small animal"}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageBlanks::opensWithEnglishBlock(c.lines), c.opens) << c.name;
 }
 
 TEST(LanguageBlanksDirections, StoredAsOneTrimmedLine)

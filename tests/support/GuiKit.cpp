@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
@@ -59,6 +60,29 @@ void pollForModals()
         answer(window);
     });
     poll->start();
+}
+
+void actOnNextDialog(std::function<void(QDialog*)> act, int triesLeft)
+{
+    QTimer::singleShot(10, [act = std::move(act), triesLeft]() mutable {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            act(dialog);
+            // A dialog the test failed to close would wait forever.
+            QTimer::singleShot(3000, dialog, [dialog = QPointer<QDialog>(dialog)] {
+                if (dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog stayed open";
+                    dialog->reject();
+                }
+            });
+            return;
+        }
+        if (triesLeft == 0) {
+            ADD_FAILURE() << "no dialog appeared";
+            return;
+        }
+        actOnNextDialog(std::move(act), triesLeft - 1);
+    });
 }
 
 } // namespace
@@ -163,6 +187,11 @@ bool allModalsAnswered()
     const bool all = pendingAnswers().empty();
     pendingAnswers().clear();
     return all;
+}
+
+void whenDialogAppears(std::function<void(QDialog*)> act)
+{
+    actOnNextDialog(std::move(act), 500);
 }
 
 WindowCounter::WindowCounter(Program::Window window)

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QDialog;
 class QListWidget;
 
 // The one kit for tests that drive the program's windows the way a teacher does. With
@@ -89,6 +90,11 @@ void answerModal(std::function<void(F*)> answer)
 }
 // True when every queued answer has run; forgets the ones that have not.
 bool allModalsAnswered();
+
+// Acts on the next modal dialog of the platform (a message box, a file or printer dialog) as soon
+// as it is on the screen; `act` ends by closing it. Fails the test when none comes, or when the
+// dialog stays open.
+void whenDialogAppears(std::function<void(QDialog*)> act);
 
 // While it lives, showing the window (through Program) only counts: a test of a window that opens
 // another sees that it asked for it, without a real one opening (or before it is built).

@@ -1,10 +1,21 @@
 #include "support/ScriptedDialogs.h"
 
+#include "platform/WidgetDialogs.h"
+#include "support/GuiKit.h"
+
+#include <QPrintDialog>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-using Answer = std::variant<MsgAnswer, std::optional<QString>, std::optional<PrinterChoice>>;
+// The teacher's own printer dialog, acted on by the test.
+struct OnScreenPrinter
+{
+    std::function<void(QPrintDialog*)> act;
+};
+
+using Answer = std::variant<MsgAnswer, std::optional<QString>, std::optional<PrinterChoice>, OnScreenPrinter>;
 
 struct Script
 {
@@ -74,6 +85,11 @@ void ScriptedDialogs::answerFile(std::optional<QString> path)
 void ScriptedDialogs::answerPrinter(std::optional<PrinterChoice> choice)
 {
     script().queue.emplace_back(Kind::Printer, std::move(choice));
+}
+
+void ScriptedDialogs::answerPrinterOnScreen(std::function<void(QPrintDialog*)> act)
+{
+    script().queue.emplace_back(Kind::Printer, OnScreenPrinter{std::move(act)});
 }
 
 void ScriptedDialogs::answer(const QList<Reply>& replies)
@@ -174,5 +190,18 @@ std::optional<PrinterChoice> ScriptedDialogs::printer(const PrinterDialogRequest
 {
     script().shown.append(Shown{Kind::Printer, {}, {}, MsgButtons::OK, MsgIcon::None, {}, request, {}});
     auto answer = take(Kind::Printer, QStringLiteral("printer"));
-    return answer ? std::get<std::optional<PrinterChoice>>(*answer) : std::nullopt;
+    if (!answer)
+        return std::nullopt;
+    if (auto* onScreen = std::get_if<OnScreenPrinter>(&*answer)) {
+        Gui::whenDialogAppears([act = std::move(onScreen->act)](QDialog* dialog) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+            EXPECT_NE(printDialog, nullptr) << "the dialog on the screen is no printer dialog";
+            if (printDialog)
+                act(printDialog);
+            else
+                dialog->reject();
+        });
+        return WidgetDialogs().printer(request);
+    }
+    return std::get<std::optional<PrinterChoice>>(*answer);
 }

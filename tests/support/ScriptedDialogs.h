@@ -6,8 +6,11 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
+
+class QPrintDialog;
 
 // Dialogs that answer from a queue and record every box shown. A dialog with no queued answer
 // fails the test (a message box is then answered OK / first button, the others with Cancel).
@@ -31,6 +34,9 @@ public:
     static void answerInput(std::optional<QString> text);   // nullopt = Cancel
     static void answerFile(std::optional<QString> path);    // open or save; nullopt = Cancel
     static void answerPrinter(std::optional<PrinterChoice> choice);
+    // The next printer dialog is the one the teacher sees; `act` runs on it once it is on the
+    // screen and ends by accepting or rejecting it.
+    static void answerPrinterOnScreen(std::function<void(QPrintDialog*)> act);
 
     // The answer to the next box of any kind, so that a table of cases can hold the replies of a
     // whole command in the order its boxes come: a button, a file's path or a typed text (nullopt
