@@ -112,9 +112,9 @@ void click(const QObject* window, QAnyStringView name)
     ADD_FAILURE() << "no button or action named " << wanted.toStdString();
 }
 
-void pressKey(QWidget* window, Qt::Key key)
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window, key);
+    QTest::keyClick(window, key, modifiers);
 }
 
 void pressEsc(QWidget* window)
@@ -138,17 +138,22 @@ std::optional<QPoint> entryCentre(QListWidget* box, const QString& text)
 
 } // namespace
 
-void clickEntry(QListWidget* box, const QString& text)
+void clickEntry(QListWidget* box, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     if (const auto at = entryCentre(box, text))
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, *at);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers, *at);
 }
 
+// As the window system delivers one: press, release, the second press as a double click, release.
 void doubleClickEntry(QListWidget* box, const QString& text)
 {
     if (const auto at = entryCentre(box, text)) {
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, *at);
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, *at);
+        const QPointer<QWidget> viewport = box->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, *at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, *at);
+        // The double click may have closed the window; a window only hidden still gets the release.
+        if (viewport)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, *at);
     }
 }
 

@@ -57,13 +57,15 @@ T* control(const QObject* window, QAnyStringView name)
 // Clicks the button (push, tool, check or radio) named `name`, or triggers the action of that
 // name (menu commands).
 void click(const QObject* window, QAnyStringView name);
-// Presses the key on the widget (a window sees it first when it previews keys).
-void pressKey(QWidget* window, Qt::Key key);
+// Presses the key on the widget (a window sees it first when it previews keys), with the
+// modifier keys held.
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void pressEsc(QWidget* window);
 
-// Clicks (or double-clicks) the entry of the shown list box with that text, the way the mouse does:
-// in a box where each click toggles an entry, the click toggles it. Fails when no entry has it.
-void clickEntry(QListWidget* box, const QString& text);
+// Clicks (or double-clicks) the entry of the shown list box with that text, the way the mouse does,
+// with the modifier keys held: in a box where each click toggles an entry, the click toggles it.
+// Fails when no entry has it.
+void clickEntry(QListWidget* box, const QString& text, Qt::KeyboardModifiers modifiers = {});
 void doubleClickEntry(QListWidget* box, const QString& text);
 // The texts of the box's entries, and of those selected, in its order.
 QStringList entries(const QListWidget* box);
