@@ -1,6 +1,7 @@
 #include "ProgramWindows.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/FrameStyle.h"
 #include "platform/SystemPrinter.h"
 #include "platform/WidgetDialogs.h"
 #include "shell/SplashBack.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessivo"));
     Fonts::install();
+    FrameStyle::install();
     Dialogs::install(std::make_unique<WidgetDialogs>());
     SystemPrinter::install();
     registerProgramWindows();

@@ -73,6 +73,7 @@ BingoPrint::BingoPrint(QWidget* parent)
     }
 
     ProgressBar1 = named<QProgressBar>("ProgressBar1", this);
+    ProgressBar1->setTextVisible(false); // the bar alone, without a percentage
     ProgressBar1->hide();
 
     Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &BingoPrint::Command2_Click);

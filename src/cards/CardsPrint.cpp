@@ -146,6 +146,9 @@ CardsPrint::CardsPrint(QWidget* parent)
     connect(DSize, &QComboBox::currentIndexChanged, this, [this] { DSize_Click(1); });
     cmbFontName = named<QComboBox>("cmbFontName(0)", Frame2);
     connect(cmbFontName, &QComboBox::currentIndexChanged, this, [this] { cmbFontName_Click(0); });
+    // Not the panel's large caption font: the boxes show their entries whole.
+    for (QComboBox* box : {WSize, DSize, cmbFontName})
+        WizardLook::usePlatformFont(box);
 
     Text3 = named<QLineEdit>("Text3", Frame2);
     Text3->setFont(timesBold(8.25));

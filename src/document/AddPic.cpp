@@ -4,6 +4,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/FileFilter.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
@@ -15,7 +16,6 @@
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -63,10 +63,13 @@ AddPic::AddPic(QWidget* parent)
     placeTwips(Drive1, 240, 3600, 3000, 360);
     connect(Drive1, &QComboBox::activated, this, &AddPic::Drive1_Change);
 
-    File1 = named<QListWidget>("File1", this);
+    File1 = named<ListBox>("File1", this);
     File1->setSortingEnabled(false);
     placeTwips(File1, 3480, 480, 2520, 4200);
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { File1_Click(item->text()); });
+    connect(File1, &ListBox::Click, this, [this] {
+        if (const QListWidgetItem* chosen = File1->currentItem())
+            File1_Click(chosen->text());
+    });
 
     Image1 = named<QLabel>("Image1", this);
     Image1->setFrameShape(QFrame::Box);

@@ -5,11 +5,10 @@
 #include <QImage>
 #include <QPixmap>
 
+class ListBox;
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QTreeView;
 
@@ -49,7 +48,7 @@ private:
     QLabel* Label3 = nullptr;               // "Change Drive:"
     QTreeView* Dir1 = nullptr;              // the folders
     QFileSystemModel* m_dirModel = nullptr;
-    QListWidget* File1 = nullptr;           // the pictures of the folder
+    ListBox* File1 = nullptr;               // the pictures of the folder
     QComboBox* Drive1 = nullptr;            // the drives
     QLabel* Image1 = nullptr;               // the preview
     QPushButton* Command1 = nullptr;        // "Add This Picture"

@@ -30,12 +30,6 @@ QStringList sizeEntries()
     return sizes;
 }
 
-QStringList sortedFonts(QStringList families)
-{
-    families.sort(Qt::CaseInsensitive);
-    return families;
-}
-
 bool toggled(std::optional<bool> wholeSelection)
 {
     return !(wholeSelection && *wholeSelection);

@@ -16,8 +16,6 @@ std::optional<QColor> colorAt(int position);
 
 // The size box's entries: 8 to 72 in steps of 2, sorted as text ("10", "12", ... "72", "8").
 QStringList sizeEntries();
-// A font list sorted the way the font box sorts (case-insensitive).
-QStringList sortedFonts(QStringList families);
 
 // "B", "I", "U": a selection wholly in the attribute loses it; one partly or not at all in it
 // gets it throughout. wholeSelection is nullopt for a mixed selection.

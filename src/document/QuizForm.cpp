@@ -5,6 +5,7 @@
 #include "document/WorksheetFiles.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "platform/Program.h"
@@ -21,7 +22,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -262,7 +262,7 @@ void QuizForm::fillFormatLists()
     cmbFontColor->setCurrentIndex(0);
     cmbFontColor_Click();
 
-    cmbFontName->addItems(FormattingBar::sortedFonts(QFontDatabase::families()));
+    cmbFontName->addItems(Fonts::screenFonts());
     cmbFontName->setCurrentIndex(0);
     cmbFontName_Click();
     cmbFontName->setEditText(QStringLiteral("Courier New"));

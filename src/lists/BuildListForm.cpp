@@ -5,12 +5,12 @@
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 using namespace WizardLook;
@@ -20,9 +20,9 @@ namespace {
 const QColor Blue(0, 0, 255);
 const QString ChooseAList = QStringLiteral("<<Choose a List");
 
-QListWidget* makeColumn(QAnyStringView name, QWidget* parent, bool toggling = false)
+ListBox* makeColumn(QAnyStringView name, QWidget* parent, bool toggling = false)
 {
-    QListWidget* box = ListToolLook::makeListBox(name, timesBold(9.75), parent, toggling);
+    ListBox* box = ListToolLook::makeListBox(name, timesBold(9.75), parent, toggling);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Text, Blue);
     box->setPalette(palette);
@@ -55,13 +55,13 @@ BuildListForm::BuildListForm(QWidget* parent)
     placeTwips(Label2, 120, 1620, 3600, 375);
     TheLists = makeColumn("TheLists", this);
     placeTwips(TheLists, 120, 2040, 3600, 4815);
-    connect(TheLists, &QListWidget::itemClicked, this, &BuildListForm::TheLists_Click);
+    connect(TheLists, &ListBox::Click, this, &BuildListForm::TheLists_Click);
 
     Label3 = makeLabel("Label3", QStringLiteral("Words:"), timesBold(12, true), this);
     placeTwips(Label3, 3900, 1620, 3600, 375);
     List2 = makeColumn("List2", this, true);
     placeTwips(List2, 3900, 2040, 3600, 4215);
-    connect(List2, &QListWidget::itemClicked, this, &BuildListForm::List2_Click);
+    connect(List2, &ListBox::Click, this, &BuildListForm::List2_Click);
     Command3 = makeButton("Command3", QStringLiteral("Add to List >>>"), 12, this);
     placeTwips(Command3, 3900, 6360, 3600, 495);
     connect(Command3, &QPushButton::clicked, this, &BuildListForm::Command3_Click);
@@ -70,7 +70,7 @@ BuildListForm::BuildListForm(QWidget* parent)
     placeTwips(Label4, 7680, 1620, 3600, 375);
     List3 = makeColumn("List3", this);
     placeTwips(List3, 7680, 2040, 3600, 4215);
-    connect(List3, &QListWidget::itemClicked, this, &BuildListForm::List3_Click);
+    connect(List3, &ListBox::Click, this, &BuildListForm::List3_Click);
     Command4 = makeButton("Command4", QStringLiteral("Delete Word"), 9.75, this);
     Command4->setEnabled(false);
     placeTwips(Command4, 7680, 6360, 3600, 495);
@@ -101,15 +101,16 @@ void BuildListForm::LoadListNames()
                                                                            ListFile::NamePrefix::Keep)));
 }
 
-void BuildListForm::TheLists_Click(QListWidgetItem* item)
+void BuildListForm::TheLists_Click()
 {
-    if (ListBoxes::looksForeign(item->text()) && !ListToolLook::mergeForeignWords()) {
+    const QString chosen = ListToolLook::selectedText(TheLists);
+    if (ListBoxes::looksForeign(chosen) && !ListToolLook::mergeForeignWords()) {
         TheLists->clearSelection();
         List2->clear();
         Label3->setText(QStringLiteral("Words"));
         return;
     }
-    shared().CurrentListName = item->text();
+    shared().CurrentListName = chosen;
     LoadListWords();
 }
 
@@ -133,9 +134,11 @@ void BuildListForm::LoadListWords()
         List2->addItem(s.Words[i]);
 }
 
-void BuildListForm::List2_Click(QListWidgetItem* item)
+// The entry clicked, or toggled with Space, is the focused one.
+void BuildListForm::List2_Click()
 {
-    if (item->text() != ChooseAList)
+    const QListWidgetItem* item = List2->currentItem();
+    if (item && item->text() != ChooseAList)
         Command3->setEnabled(true);
 }
 
@@ -176,9 +179,8 @@ void BuildListForm::Command4_Click()
         return;
     }
     const int row = List3->row(selected.first());
-    delete List3->takeItem(row);
+    List3->RemoveItem(row);
     m_newList.removeAt(row);
-    List3->clearSelection();
     showNewListCount();
 }
 

@@ -3,9 +3,8 @@
 #include "lists/ListFormat.h"
 #include "platform/Form.h"
 
+class ListBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 // Builds a new list, named by the management screen in NewListName, from words of the existing
@@ -20,8 +19,8 @@ public:
 private:
     void Form_Load() override;
 
-    void TheLists_Click(QListWidgetItem* item);
-    void List2_Click(QListWidgetItem* item);
+    void TheLists_Click();
+    void List2_Click();
     void List3_Click();
     void Command3_Click();
     void Command4_Click();
@@ -34,12 +33,12 @@ private:
 
     QLabel* Label1 = nullptr;        // the directions
     QLabel* Label2 = nullptr;        // "Vocabulary Lists:"
-    QListWidget* TheLists = nullptr; // the name lines, prefix included
+    ListBox* TheLists = nullptr;     // the name lines, prefix included
     QLabel* Label3 = nullptr;        // "Words (40)"
-    QListWidget* List2 = nullptr;    // the chosen list's words
+    ListBox* List2 = nullptr;        // the chosen list's words
     QPushButton* Command3 = nullptr; // "Add to List >>>"
     QLabel* Label4 = nullptr;        // "New Word List (3):"
-    QListWidget* List3 = nullptr;    // the new list's words
+    ListBox* List3 = nullptr;        // the new list's words
     QPushButton* Command4 = nullptr; // "Delete Word"
     QPushButton* Command1 = nullptr; // "Cancel"
     QPushButton* Command2 = nullptr; // "Save"

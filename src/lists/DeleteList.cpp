@@ -4,12 +4,12 @@
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 using namespace WizardLook;
@@ -126,21 +126,18 @@ void DeleteList::DeleteListFromFile()
         MsgBox(QStringLiteral("You need to choose a list!"));
         return;
     }
-    QListWidgetItem* item = selected.first();
-    const ListFile::Status status = ListFile::RemoveList(m_fileLines, item->text());
+    const ListFile::Status status = ListFile::RemoveList(m_fileLines, selected.first()->text());
     if (status != ListFile::Status::Ok) {
         MsgBox(ListFile::failureMessage(status, m_fileLines.path()));
         return;
     }
-    delete item;
+    TheLists->RemoveItem(TheLists->row(selected.first()));
     MsgBox(QStringLiteral("The list was successfully deleted."));
 }
 
 void DeleteList::No_Click()
 {
     showQuestion(false);
-
-    closeWhenAnotherWindowActivates();
 }
 
 void DeleteList::Command2_Click()

@@ -3,8 +3,8 @@
 #include "platform/Form.h"
 #include "platform/TextFile.h"
 
+class ListBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 // Deletes whole lists, one at a time, each after a question in the window itself; modal over the
@@ -33,7 +33,7 @@ private:
 
     QLabel* Label1 = nullptr;        // "To Delete A List:"
     QLabel* Label2 = nullptr;        // "Choose the List Name in the Box Below and Click the "Delete" Button."
-    QListWidget* TheLists = nullptr; // the list names without prefix
+    ListBox* TheLists = nullptr;     // the list names without prefix
     QPushButton* Command1 = nullptr; // "Delete"
     QPushButton* Command2 = nullptr; // "Finished"
     QLabel* Sure = nullptr;          // "Are you sure you want to permenantly delete this list?"

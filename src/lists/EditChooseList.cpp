@@ -4,14 +4,15 @@
 #include "lists/ListBoxes.h"
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
+#include "platform/DefaultButton.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QGroupBox>
-#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 
@@ -33,13 +34,14 @@ EditChooseList::EditChooseList(QWidget* parent)
 
     TheLists = ListToolLook::makeListBox("TheLists", timesBold(12), this);
     placeTwips(TheLists, 480, 600, 4440, 4020);
-    connect(TheLists, &QListWidget::itemClicked, this, &EditChooseList::TheLists_Click);
-    connect(TheLists, &QListWidget::itemDoubleClicked, this, &EditChooseList::Command1_Click);
+    connect(TheLists, &ListBox::Click, this, &EditChooseList::TheLists_Click);
+    connect(TheLists, &ListBox::DblClick, this, &EditChooseList::Command1_Click);
 
     Command1 = makeButton("Command1", QStringLiteral("OK"), 18, this);
     Command1->setEnabled(false);
     placeTwips(Command1, 480, 5040, 2055, 735);
     connect(Command1, &QPushButton::clicked, this, &EditChooseList::Command1_Click);
+    makeDefaultButton(Command1);
 
     Command2 = makeButton("Command2", QStringLiteral("Cancel"), 18, this);
     placeTwips(Command2, 2865, 5040, 2055, 735);

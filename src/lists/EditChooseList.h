@@ -4,8 +4,8 @@
 
 #include <QImage>
 
+class ListBox;
 class QGroupBox;
-class QListWidget;
 class QPushButton;
 
 // Picks the list to view or edit, modally over the management screen; the list editor then
@@ -31,7 +31,7 @@ private:
     void DetectWordsOnlyList();
 
     QGroupBox* Frame2 = nullptr;     // "Choose a List to View or Edit"
-    QListWidget* TheLists = nullptr; // the list names without prefix, over Frame2
+    ListBox* TheLists = nullptr;     // the list names without prefix, over Frame2
     QPushButton* Command1 = nullptr; // "OK"
     QPushButton* Command2 = nullptr; // "Cancel"
 

@@ -8,6 +8,7 @@
 #include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/LabelClick.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
@@ -64,8 +65,8 @@ EditList::EditList(QWidget* parent)
                        timesBold(14.25), this);
 
     WordList = ListToolLook::makeListBox("WordList", timesBold(15.75), this);
-    connect(WordList, &QListWidget::itemSelectionChanged, this, &EditList::WordList_Click);
-    connect(WordList, &QListWidget::itemDoubleClicked, this, &EditList::WordList_DblClick);
+    connect(WordList, &ListBox::Click, this, &EditList::WordList_Click);
+    connect(WordList, &ListBox::DblClick, this, &EditList::WordList_DblClick);
 
     DefLabel = named<QLabel>("DefLabel", this, NoMeaning);
     DefLabel->setFrameShape(QFrame::Box);

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+class ListBox;
 class QLabel;
 class QListWidget;
 class QToolBar;
@@ -47,7 +48,7 @@ private:
     QLabel* Image1 = nullptr;        // the background picture
     QLabel* TotalLabel = nullptr;    // "Total Words In This List:  12"
     QLabel* Label1 = nullptr;        // "Double-Click a word to edit it. ..."
-    QListWidget* WordList = nullptr; // the words, in file order
+    ListBox* WordList = nullptr;     // the words, in file order
     QLabel* DefLabel = nullptr;      // the selected word's definition
     QListWidget* DefList = nullptr;  // hidden: the definitions, row for row
 

@@ -24,7 +24,7 @@ struct LanguageCaptions
 // of code, caption A and caption B.
 namespace LanguageCodes {
 
-constexpr int MaxRecords = 100;
+constexpr int MaxRecords = 101;
 
 // ProgramFolder::file("flcodelist.dat")
 QString filePath();

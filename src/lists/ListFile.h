@@ -11,8 +11,8 @@ class LineStore;
 // The operations every window performs on the vocabulary list file. Each one opens the file at
 // the path it is given (the windows pass shared().ListFilePath), and closes it before returning.
 // A missing file reads as a file without lines. Writes go through a temporary file and a rename
-// (in place when the file's folder cannot be written): a failed write leaves the old file whole
-// and is reported.
+// (so a file whose folder cannot be written cannot be changed): a failed write leaves the old
+// file whole and is reported.
 namespace ListFile {
 
 using ListFormat::ListMatch;

@@ -2,6 +2,7 @@
 
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/TextFile.h"
 #include "state/SharedState.h"
 
@@ -46,12 +47,11 @@ bool mergeForeignWords()
         == MsgAnswer::Yes;
 }
 
-QListWidget* makeListBox(QAnyStringView name, const QFont& font, QWidget* parent, bool toggling)
+ListBox* makeListBox(QAnyStringView name, const QFont& font, QWidget* parent, bool toggling)
 {
-    auto* box = new QListWidget(parent);
+    auto* box = new ListBox(toggling ? ListBox::Selection::Toggling : ListBox::Selection::One, parent);
     box->setObjectName(name);
     box->setFont(font);
-    box->setSelectionMode(toggling ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     return box;
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QStringList>
 
+class ListBox;
 class QFont;
 class QListWidget;
 class QWidget;
@@ -33,7 +34,7 @@ bool mergeForeignWords();
 
 // A list box named `name` in the font. With `toggling`, each click selects or deselects an entry
 // and several may be selected.
-QListWidget* makeListBox(QAnyStringView name, const QFont& font, QWidget* parent, bool toggling = false);
+ListBox* makeListBox(QAnyStringView name, const QFont& font, QWidget* parent, bool toggling = false);
 // The box shows the entries, none selected.
 void fill(QListWidget* box, const QStringList& entries);
 // The texts of the selected entries, in the box's order.

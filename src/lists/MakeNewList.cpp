@@ -7,6 +7,7 @@
 #include "lists/TypedText.h"
 #include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/Twips.h"
@@ -16,7 +17,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QToolBar>
 
 #include <array>
@@ -92,11 +92,11 @@ MakeNewList::MakeNewList(QWidget* parent)
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
     placeTwips(Label2, 120, 720, 5160, 4200);
-    WordList1 = WizardLook::named<QListWidget>("WordList1", Frame1);
+    WordList1 = WizardLook::named<ListBox>("WordList1", Frame1);
     WordList1->setFont(timesBold(15.75));
     WizardLook::setColours(WordList1, QColor(192, 255, 192));
     placeTwips(WordList1, 5520, 180, 5400, FrameHeight - 300);
-    connect(WordList1, &QListWidget::itemDoubleClicked, this, &MakeNewList::EditSelectedWord);
+    connect(WordList1, &ListBox::DblClick, this, &MakeNewList::EditSelectedWord);
 }
 
 void MakeNewList::Form_Load()
@@ -243,7 +243,7 @@ void MakeNewList::DeleteSelectedWord()
     if (row < 0)
         return;
     m_entries.removeAt(row);
-    delete WordList1->takeItem(row);
+    WordList1->RemoveItem(row);
     UpdateCountLabels();
 }
 
@@ -253,7 +253,7 @@ void MakeNewList::EditSelectedWord()
     if (row < 0)
         return;
     const ListFormat::WordEntry entry = m_entries.takeAt(row);
-    delete WordList1->takeItem(row);
+    WordList1->RemoveItem(row);
     TheWord->setText(entry.word);
     TheMeaning->setText(entry.definition);
     UpdateCountLabels();

@@ -3,10 +3,10 @@
 #include "lists/ListFormat.h"
 #include "platform/Form.h"
 
+class ListBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QToolBar;
 
 // The window in which the words of a new list are typed, in the teacher-management screen's
@@ -52,7 +52,7 @@ private:
     QFrame* Frame1 = nullptr;          // holds the count, the directions and the words
     QLabel* TotalWordsLabel = nullptr; // "Total words in this list:  0"
     QLabel* Label2 = nullptr;          // the directions
-    QListWidget* WordList1 = nullptr;
+    ListBox* WordList1 = nullptr;
 
     QString m_name;
     ListFormat::WordEntries m_entries;

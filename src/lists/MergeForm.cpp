@@ -6,6 +6,7 @@
 #include "lists/ListToolLook.h"
 #include "lists/TypedText.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -13,7 +14,6 @@
 #include "state/SharedState.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -43,7 +43,7 @@ MergeForm::MergeForm(QWidget* parent)
 
     TheLists = ListToolLook::makeListBox("TheLists", timesBold(12), this, true);
     placeTwips(TheLists, 240, 720, 6120, 4560);
-    connect(TheLists, &QListWidget::itemClicked, this, &MergeForm::TheLists_Click);
+    connect(TheLists, &ListBox::Click, this, &MergeForm::TheLists_Click);
 
     Command1 = makeButton("Command1", QStringLiteral("OK"), 14.25, this);
     Command1->setEnabled(false);
@@ -70,9 +70,11 @@ void MergeForm::LoadListNamesWithCounts()
     setWindowTitle(ListBoxes::mergeCaption(lists));
 }
 
-void MergeForm::TheLists_Click(QListWidgetItem* item)
+// The entry clicked, or toggled with Space, is the focused one.
+void MergeForm::TheLists_Click()
 {
-    if (!item->isSelected())
+    QListWidgetItem* item = TheLists->currentItem();
+    if (!item || !item->isSelected())
         return;
     if (ListBoxes::looksForeign(item->text()) && !ListToolLook::mergeForeignWords()) {
         item->setSelected(false);

@@ -2,9 +2,8 @@
 
 #include "platform/Form.h"
 
+class ListBox;
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 // Joins two or more lists into a new one at the end of the list file; modal over the management
@@ -19,7 +18,7 @@ public:
 private:
     void Form_Load() override;
 
-    void TheLists_Click(QListWidgetItem* item);
+    void TheLists_Click();
     void Command1_Click();
     void Command2_Click();
 
@@ -30,7 +29,7 @@ private:
 
     QLabel* Image1 = nullptr;        // the background picture
     QLabel* Label1 = nullptr;        // "Select two or more lists to merge."
-    QListWidget* TheLists = nullptr; // "name(count words)" for every list
+    ListBox* TheLists = nullptr;     // "name(count words)" for every list
     QPushButton* Command1 = nullptr; // "OK"
     QPushButton* Command2 = nullptr; // "Cancel"
 };

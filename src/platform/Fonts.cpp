@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 namespace Fonts {
 
@@ -11,6 +12,16 @@ void install()
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+}
+
+QString familyName(const QString& listed)
+{
+    static const QRegularExpression withFoundry(QStringLiteral(R"(^(.*\S) \[[^\[\]]+\]$)"));
+    const QRegularExpressionMatch match = withFoundry.match(listed);
+    if (match.hasMatch() && QFontDatabase::hasFamily(match.captured(1)))
+        return match.captured(1);
+    return listed;
 }
 
 QStringList screenFonts()
@@ -18,7 +29,7 @@ QStringList screenFonts()
     QStringList families;
     for (const QString& family : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(family))
-            families += family;
+            families += familyName(family);
     for (const QString& named : {QStringLiteral("Times New Roman"), QStringLiteral("Courier New")})
         if (!families.contains(named, Qt::CaseInsensitive))
             families += named;

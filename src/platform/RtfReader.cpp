@@ -1,11 +1,14 @@
 #include "platform/RtfReader.h"
 
 #include "platform/DocumentPictures.h"
+#include "platform/RtfWriter.h"
 #include "platform/TextFile.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QSet>
 #include <QStringDecoder>
@@ -117,7 +120,25 @@ int codePageForCharset(int charset)
     }
 }
 
-QImage decodeDib(const QByteArray& dib)
+// A picture the writer could not save again is left out, before its pixels are made.
+QImage decodePicture(const QByteArray& bytes, const char* format)
+{
+    const auto fits = [](const QSize& size) {
+        return size.width() <= RtfWriter::MaxPictureSide && size.height() <= RtfWriter::MaxPictureSide;
+    };
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    if (!fits(reader.size()))
+        return {};
+    const QImage image = reader.read();
+    return fits(image.size()) ? image : QImage();
+}
+
+// The device-independent bitmap with the file header that makes it a BMP file; empty when its
+// header is not one.
+QByteArray dibAsBmpFile(const QByteArray& dib)
 {
     if (dib.size() < 40)
         return {};
@@ -140,7 +161,7 @@ QImage decodeDib(const QByteArray& dib)
     qToLittleEndian<quint32>(0, file.data() + 6);
     qToLittleEndian<quint32>(offset, file.data() + 10);
     file += dib;
-    return QImage::fromData(file, "BMP");
+    return file;
 }
 
 class Parser
@@ -523,9 +544,9 @@ private:
     {
         QImage image;
         switch (m_picture.kind) {
-        case PictureKind::Png: image = QImage::fromData(m_picture.data, "PNG"); break;
-        case PictureKind::Jpeg: image = QImage::fromData(m_picture.data, "JPEG"); break;
-        case PictureKind::Dib: image = decodeDib(m_picture.data); break;
+        case PictureKind::Png: image = decodePicture(m_picture.data, "PNG"); break;
+        case PictureKind::Jpeg: image = decodePicture(m_picture.data, "JPEG"); break;
+        case PictureKind::Dib: image = decodePicture(dibAsBmpFile(m_picture.data), "BMP"); break;
         case PictureKind::None: break;
         }
         m_picture.data.clear();

@@ -11,6 +11,9 @@ class QTextDocument;
 // follow that word, so a paragraph holding "X" in the format before it is the line "\par X".
 namespace RtfWriter {
 
+// The longest side in pixels of a picture that can be written: the PNG encoder takes no longer one.
+inline constexpr int MaxPictureSide = 1000000;
+
 QByteArray write(const QTextDocument& document);
 
 } // namespace RtfWriter

@@ -1,10 +1,18 @@
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <tuple>
 
 namespace {
 
@@ -51,18 +59,120 @@ std::optional<QByteArray> readBytes(const QString& path)
     }
 }
 
+const QString TemporaryMark = QStringLiteral(".saving-");
+constexpr int TemporaryLetters = 6;
+
+// The name of a temporary file for the target; the letters make it one no other file has.
+QByteArray temporaryNameFor(const QByteArray& target)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = target + QFile::encodeName(TemporaryMark);
+    for (int i = 0; i < TemporaryLetters; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    return name;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A file system that cannot sync (EINVAL) still holds the bytes written; any other failure (a
+// full disk found only now, an I/O error) may have lost them.
+bool synced(int fd)
+{
+    int result = 0;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The buffer is flushed here because commit() does not report a short write (a full disk).
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
+    const QByteArray target = QFile::encodeName(TextFile::writtenPath(path));
+    // The file is opened for writing, never truncated, so that one we may not change is refused
+    // and a pipe or a device is not waited on.
+    struct stat old{};
+    bool replacing = false;
+    const int probe = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (probe >= 0) {
+        const bool regular = ::fstat(probe, &old) == 0 && S_ISREG(old.st_mode);
+        ::close(probe);
+        if (!regular)
+            return false;
+        replacing = true;
+    } else if (errno != ENOENT) {
         return false;
     }
-    return file.commit();
+
+    QByteArray temporary;
+    int fd = -1;
+    // Only the owner sees the new bytes until they carry the old file's permissions.
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = temporaryNameFor(target);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    replacing ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    // Held until the rename, so that another copy of the program does not take it for a leftover.
+    ::flock(fd, LOCK_EX);
+
+    bool written = writeAll(fd, bytes);
+    if (written && replacing) {
+        // Setting the owner clears the set-id bits, so the permissions come after it.
+        // Only root may give the file back to another owner; the group stays where we belong to it.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
+        written = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    written = written && synced(fd) && ::rename(temporary.constData(), target.constData()) == 0;
+    ::close(fd);
+    if (!written)
+        ::unlink(temporary.constData());
+    return written;
+}
+
+// The file that a leftover temporary file was written for, or an empty name.
+QString temporaryFileTarget(const QString& name)
+{
+    const qsizetype mark = name.size() - TemporaryLetters - TemporaryMark.size();
+    if (mark <= 0 || QStringView(name).sliced(mark, TemporaryMark.size()) != TemporaryMark)
+        return QString();
+    for (const QChar c : QStringView(name).sliced(name.size() - TemporaryLetters)) {
+        const char16_t u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')))
+            return QString();
+    }
+    return name.left(mark);
+}
+
+// Removes the temporary file unless a write holds it, or it is not a file of its own.
+void removeUnheld(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat held{};
+    struct stat named{};
+    // The name must still be the file that was locked.
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && ::lstat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+        ::unlink(name.constData());
+    ::close(fd);
 }
 
 // Straight into the result: a list file of a megabyte is decoded on every list tool's opening.
@@ -207,6 +317,28 @@ bool appendLines(const QString& path, const QStringList& lines)
             existing += "\r\n";
     }
     return writeBytes(path, existing + *added);
+}
+
+QString writtenPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    // A link to a file that is not there yet makes that file.
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+void removeUnfinishedWrites(const QString& folder, const std::function<bool(const QString& name)>& written)
+{
+    const QDir dir(folder);
+    const QStringList candidates = dir.entryList({QLatin1Char('*') + TemporaryMark + QLatin1Char('*')},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : candidates) {
+        const QString target = temporaryFileTarget(name);
+        if (!target.isEmpty() && written(target))
+            removeUnheld(dir.filePath(name));
+    }
 }
 
 } // namespace TextFile

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // The program's text files: one value per line, Windows-1252, lines ended by CR LF.
@@ -34,14 +35,25 @@ QStringList splitLines(const QString& text);
 // file (a pipe or a device would block or never end) or is larger than MaxFileSize.
 std::optional<QStringList> readLines(const QString& path);
 
-// Writes every line followed by CR LF through a temporary file and an atomic rename: on failure
-// the old file is left whole and false is returned. A line holding a character outside the code
-// page is a failure too; nothing is written. In a folder that cannot be written (a shared folder)
-// a file that can be written is written in place, keeping its owner and permissions.
+// Writes every line followed by CR LF into a temporary file beside the file and renames it over
+// the file, which keeps its permission bits (and its owner and group where we may set them): on
+// failure the old file is left whole, the temporary file is removed and false is returned. A file
+// is never written in place, since a kill or a full disk would leave it cut short, so a file in a
+// folder that cannot be written cannot be changed. A line holding a character outside the code
+// page is a failure too; nothing is written. A link is followed and stays a link.
 bool writeLines(const QString& path, const QStringList& lines);
 
 // Adds lines at the end of the file (created when missing), the same way.
 bool appendLines(const QString& path, const QStringList& lines);
+
+// Where a write to the path puts its file: the file a link points to, otherwise the path itself.
+QString writtenPath(const QString& path);
+
+// The temporary file of a write is named as the file followed by ".saving-" and six letters or
+// digits; a kill before the rename leaves it behind. Removes such leftovers from the folder for
+// the file names that `written` accepts. One that a write still holds (another copy of the
+// program is saving) is kept, and no other file is touched.
+void removeUnfinishedWrites(const QString& folder, const std::function<bool(const QString& name)>& written);
 
 } // namespace TextFile
 

@@ -14,17 +14,25 @@ namespace {
 
 enum class Roles { Face, FaceAndButton, All };
 
+// The text colour of an enabled control only: a disabled one, and every control inside that
+// inherits the colour, keeps the platform's grey text.
+void setEnabledText(QPalette& palette, QPalette::ColorRole role, const QColor& text)
+{
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, role, text);
+}
+
 void colour(QWidget* widget, const QColor& background, const QColor& text, Roles roles)
 {
     widget->setAutoFillBackground(true);
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
+    setEnabledText(palette, QPalette::WindowText, text);
     if (roles != Roles::Face)
         palette.setColor(QPalette::Button, background);
     if (roles == Roles::All) {
         palette.setColor(QPalette::Base, background);
-        palette.setColor(QPalette::Text, text);
+        setEnabledText(palette, QPalette::Text, text);
     }
     widget->setPalette(palette);
 }
@@ -48,6 +56,14 @@ QFont font(const QString& family, double pointSize, int styles)
 QFont timesBold(double pointSize, bool underline)
 {
     return font(QStringLiteral("Times New Roman"), pointSize, Bold | (underline ? Underline : Plain));
+}
+
+void usePlatformFont(QWidget* control)
+{
+    QFont platform = font(QStringLiteral("MS Sans Serif"), 8.25);
+    // Every property its own, so that nothing of the parent's font reaches it.
+    platform.setResolveMask(QFont::AllPropertiesResolved);
+    control->setFont(platform);
 }
 
 void setColours(QWidget* widget, const QColor& background, const QColor& text)

@@ -35,7 +35,13 @@ enum Style { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 QFont font(const QString& family, double pointSize, int styles = Plain);
 // "Times New Roman" bold at the point size, underlined on request: the wizard's face.
 QFont timesBold(double pointSize, bool underline = false);
+// Gives a control that the design gives no font of its own the ordinary font of a Windows
+// control, "MS Sans Serif" 8.25 pt, instead of the font of the frame or window it lies in.
+void usePlatformFont(QWidget* control);
 
+// The colourings below give the text colour to enabled controls only: a disabled control shows
+// the platform's grey text, as a disabled Windows control does.
+//
 // A label, list, edit or check box: background and text in every role (Window, Base, Button;
 // WindowText, Text).
 void setColours(QWidget* widget, const QColor& background, const QColor& text = Qt::black);

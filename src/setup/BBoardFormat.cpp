@@ -65,7 +65,7 @@ BBoardFormat::BBoardFormat(QWidget* parent)
         cmbFontName[i] = named<QComboBox>(QStringLiteral("cmbFontName(%1)").arg(i), Frame2[i]);
         connect(cmbFontName[i], &QComboBox::currentIndexChanged, this, [this, i] { cmbFontName_Click(i); });
         for (QComboBox* list : {cmbFontColor[i], cmbFontName[i]})
-            list->setFont(timesBold(10));
+            WizardLook::usePlatformFont(list);
     }
 
     Command2 = makeNavButton("Command2", QStringLiteral("<<Back"), &BBoardFormat::Command2_Click);

@@ -3,6 +3,7 @@
 #include "lists/ListBoxes.h"
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -11,7 +12,6 @@
 #include "state/SharedState.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 using namespace WizardLook;
@@ -26,12 +26,12 @@ ChooseList::ChooseList(QWidget* parent)
     Line1 = named<QWidget>("Line1", this);
     setColours(Line1, QColor(0, 0, 255));
 
-    TheLists = named<QListWidget>("TheLists", this);
+    TheLists = named<ListBox>("TheLists", this);
     TheLists->setFont(timesBold(15.75));
     setColours(TheLists, Qt::white);
     TheLists->hide();
-    connect(TheLists, &QListWidget::itemClicked, this, &ChooseList::TheLists_Click);
-    connect(TheLists, &QListWidget::itemDoubleClicked, this, &ChooseList::Command1_Click);
+    connect(TheLists, &ListBox::Click, this, &ChooseList::TheLists_Click);
+    connect(TheLists, &ListBox::DblClick, this, &ChooseList::Command1_Click);
 
     Label3 = makeLabel("Label3", QStringLiteral("Please wait while lists are retrieved..."), timesBold(27.75), this);
     Label3->setAlignment(Qt::AlignCenter);

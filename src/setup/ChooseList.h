@@ -3,8 +3,8 @@
 #include "platform/WizardStep.h"
 #include "setup/ListChoice.h"
 
+class ListBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 
@@ -31,7 +31,7 @@ private:
 
     QLabel* Label1 = nullptr;        // "Choose the word list you want to use"
     QWidget* Line1 = nullptr;        // the rule under it
-    QListWidget* TheLists = nullptr;
+    ListBox* TheLists = nullptr;
     QLabel* Label3 = nullptr;        // "Please wait while lists are retrieved..."
     QPushButton* Command3 = nullptr; // "Click Here to Create a New Vocabulary List"
     QPushButton* Command2 = nullptr; // "<<Back"

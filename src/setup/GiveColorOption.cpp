@@ -1,6 +1,7 @@
 #include "setup/GiveColorOption.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/WizardLook.h"
 #include "setup/ColorPictureSets.h"
@@ -8,7 +9,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -37,12 +37,12 @@ GiveColorOption::GiveColorOption(QWidget* parent)
     // The frame stands on the window's colour over the background picture.
     Frame1->setAutoFillBackground(true);
 
-    List1 = named<QListWidget>("List1", Frame1);
+    List1 = named<ListBox>("List1", Frame1);
     // Not underlined like the frame's caption.
     QFont listFont = timesBold(18);
     listFont.setUnderline(false);
     List1->setFont(listFont);
-    connect(List1, &QListWidget::currentRowChanged, this, &GiveColorOption::List1_Click);
+    connect(List1, &ListBox::Click, this, &GiveColorOption::List1_Click);
 
     const char* const captions[] = {"Before:", "After:"};
     for (int i = 0; i < 2; ++i) {
@@ -83,8 +83,10 @@ void GiveColorOption::Form_Load()
     }
 
     List1->addItems(ColorPictureSets::names(ColorPictureSets::folder()));
-    if (List1->count() > 0)
+    if (List1->count() > 0) {
         List1->setCurrentRow(0);
+        List1_Click();
+    }
 }
 
 void GiveColorOption::List1_Click()

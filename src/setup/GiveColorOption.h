@@ -4,9 +4,9 @@
 
 #include <array>
 
+class ListBox;
 class QGroupBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 // The hidden picture of a colour-in sheet: the picture sets of the cs folder by name, with the
@@ -27,7 +27,7 @@ protected:
 
 private:
     QGroupBox* Frame1 = nullptr;          // "Choose the picture you want to use:"
-    QListWidget* List1 = nullptr;         // the picture names
+    ListBox* List1 = nullptr;             // the picture names
     std::array<QLabel*, 2> Label1{};      // "Before:", "After:"
     std::array<QLabel*, 2> Image2{};      // the line drawing, the coloured-in picture
     QPushButton* Command1 = nullptr;      // "Continue>>"

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -48,7 +49,6 @@ const std::array<Tab, 3> Tabs{{
 
 // In twips. The heading's top and the buttons' places inside their frames are the screen's own.
 constexpr double HeadingWidth = 8355;
-constexpr double HeadingHeight = 1740;
 constexpr double HeadingTop = 1200;
 constexpr double FrameWidth = 8745;
 constexpr double FrameHeight = 4785;
@@ -57,6 +57,8 @@ constexpr double ButtonHeight = 600;
 constexpr double FirstButtonTop = 360;
 constexpr double ButtonPitch = 840;
 constexpr double TabGap = 100;
+// Around a tab's caption, in pixels.
+constexpr QSize TabPadding(16, 4);
 constexpr double StripHeight = 180;
 
 QLabel* makeHeading(QAnyStringView name, const QColor& colour, QWidget* parent)
@@ -87,13 +89,14 @@ Manager::Manager(QWidget* parent)
 
     Image3 = WizardLook::named<QLabel>("Image3", this);
     Image3->setScaledContents(true);
-    // The black copy lies behind the yellow heading.
+    Image1 = WizardLook::named<QLabel>("Image1", this);
+    Image1->setScaledContents(true);
+    // The black copy lies behind the yellow heading; on a low screen both reach over the thin
+    // picture under the toolbar.
     Label2 = makeHeading("Label2", Qt::black, this);
     Label1 = makeHeading("Label1", Qt::yellow, this);
 
     Toolbar1 = makeCaptionToolbar(this, ToolbarButtons, [this](const QString& caption) { Toolbar1_ButtonClick(caption); });
-    Image1 = WizardLook::named<QLabel>("Image1", this);
-    Image1->setScaledContents(true);
 
     const std::array<QFrame*, 3> frames{
         ListManFrame = WizardLook::named<QFrame>("ListManFrame", this),
@@ -160,24 +163,29 @@ void Manager::Form_Load()
     Image1->setPixmap(QPixmap::fromImage(Pictures::loadImage(QStringLiteral("mgrstrip.png"))));
     placeTwips(Image1, 0, toolbarBottom, W, StripHeight);
 
-    const double headingLeft = (W - HeadingWidth) / 2;
-    placeTwips(Label1, headingLeft, HeadingTop, HeadingWidth, HeadingHeight);
-    placeTwips(Label2, headingLeft - 50, HeadingTop - 70, HeadingWidth, HeadingHeight);
-
     const double frameTop = 0.33 * H;
     const double frameLeft = (W - FrameWidth) / 2;
     for (QFrame* frame : {ListManFrame, ListOptionsFrame, ProgOptionsFrame})
         placeTwips(frame, frameLeft, frameTop, FrameWidth, FrameHeight);
 
+    // Every tab stands on the frame at the first one's top, as high as the first one.
+    const double tabHeight = (TLabel[0]->sizeHint().height() + TabPadding.height()) * Twips::perPixelY();
+    const double tabTop = frameTop - tabHeight;
     double tabLeft = frameLeft;
     for (QLabel* tab : TLabel) {
-        const QSize size = tab->sizeHint() + QSize(16, 8);
-        const double width = size.width() * Twips::perPixelX();
-        const double height = size.height() * Twips::perPixelY();
-        placeTwips(tab, tabLeft, frameTop - height, width, height);
+        const double width = (tab->sizeHint().width() + TabPadding.width()) * Twips::perPixelX();
+        placeTwips(tab, tabLeft, tabTop, width, tabHeight);
         tabLeft += width + TabGap;
     }
     TLabel_Click(0);
+
+    // The heading's lines end above the tabs: at the heading's own top where the screen has room,
+    // higher on a low screen, where the empty space above its first line goes under the toolbar.
+    const double headingLeft = (W - HeadingWidth) / 2;
+    const double headingHeight = Label1->heightForWidth(Twips::toPxX(HeadingWidth)) * Twips::perPixelY();
+    const double headingTop = std::min(HeadingTop, tabTop - headingHeight);
+    placeTwips(Label1, headingLeft, headingTop, HeadingWidth, headingHeight);
+    placeTwips(Label2, headingLeft - 50, headingTop - 70, HeadingWidth, headingHeight);
 
     placeTwips(QuitButton, (W - ButtonWidth) / 2, frameTop + FrameHeight + 0.5 * ButtonHeight, ButtonWidth,
                ButtonHeight);
@@ -244,6 +252,7 @@ void Manager::Command5_Click()
 {
     if (shared().AutoClipArtOn) {
         if (!SettingsFile::switchAutoClipArtOff()) {
+            MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
             showAutoClipArt(SettingsFile::readAutoClipArtOn());
             return;
         }
@@ -266,6 +275,7 @@ void Manager::Command5_Click()
         return;
     }
     if (!SettingsFile::switchAutoClipArtOn(*picture)) {
+        MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
         showAutoClipArt(SettingsFile::readAutoClipArtOn());
         return;
     }

@@ -61,8 +61,10 @@ void Manager::Command10_Click()
                QStringLiteral("Use this file?"))
         != MsgAnswer::Yes)
         return;
-    if (!SettingsFile::linkListFile(*chosen))
+    if (!SettingsFile::linkListFile(*chosen)) {
+        MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
         return;
+    }
     MsgBox(QStringLiteral("Link successful."));
     shared().ListFilePath = *chosen;
 }

@@ -1,13 +1,34 @@
 #include "shell/ProgramFiles.h"
 
+#include "lists/ListBackup.h"
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace ProgramFiles {
 
 namespace {
+
+// The data files shipped as ".new" that the program keeps as ".dat".
+const char* const ShippedFiles[] = {"kezdata", "thelists", "kez-langblanks"};
+
+// Only the names the program gives them (temp1.rtf to temp1000.rtf), in any case.
+bool isTempWorksheet(const QString& name)
+{
+    static const QRegularExpression temporary(QStringLiteral("^temp[0-9]{1,4}\\.rtf$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return temporary.match(name).hasMatch();
+}
+
+// The folder a file is written in, as the same name however it was reached; empty when missing.
+QString folderOf(const QString& path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+}
 
 // The ".dat" of a shipped file is missing while its ".new" is there.
 bool awaitsSupply(const QString& folder, const char* name)
@@ -20,7 +41,7 @@ bool awaitsSupply(const QString& folder, const char* name)
 
 void supplyShippedDefaults(const QString& folder)
 {
-    for (const char* name : {"kezdata", "thelists", "kez-langblanks"}) {
+    for (const char* name : ShippedFiles) {
         const QString base = folder + QLatin1Char('/') + QLatin1String(name);
         if (awaitsSupply(folder, name))
             QFile::rename(base + QStringLiteral(".new"), base + QStringLiteral(".dat"));
@@ -39,14 +60,35 @@ void EnsureWorksheetsFolder(const QString& folder)
         dir.mkdir(QStringLiteral("worksheets"));
 }
 
+void RemoveUnfinishedWrites(const QString& folder, const QString& listFile)
+{
+    QStringList written{ListBackup::backupPath()};
+    for (const char* name : ShippedFiles)
+        written += folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".dat");
+    if (!listFile.isEmpty())
+        written += listFile;
+
+    // The names written in each folder; a link is written where it points.
+    const QString programFolder = QFileInfo(folder).canonicalFilePath();
+    QMap<QString, QStringList> names{{programFolder, {}}};
+    for (const QString& path : written) {
+        const QString target = TextFile::writtenPath(path);
+        names[folderOf(target)] += QFileInfo(target).fileName();
+    }
+    names.remove(QString());
+    for (auto it = names.cbegin(); it != names.cend(); ++it) {
+        const bool inProgramFolder = it.key() == programFolder;
+        TextFile::removeUnfinishedWrites(it.key(), [&](const QString& name) {
+            return it.value().contains(name) || (inProgramFolder && isTempWorksheet(name));
+        });
+    }
+}
+
 void DeleteTempWorksheets(const QString& folder)
 {
-    // Only the names the program gives them (temp1.rtf to temp1000.rtf), in any case.
-    static const QRegularExpression temporary(QStringLiteral("^temp[0-9]{1,4}\\.rtf$"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QDir dir(folder, QString(), QDir::Name, QDir::Files);
     for (const QString& name : dir.entryList())
-        if (temporary.match(name).hasMatch())
+        if (isTempWorksheet(name))
             QFile::remove(dir.filePath(name));
 }
 

@@ -16,6 +16,11 @@ bool SettingsCannotBeSupplied(const QString& folder);
 // The worksheets folder is created when missing.
 void EnsureWorksheetsFolder(const QString& folder);
 
+// The temporary files that a kill left beside the files the program writes: its settings, list
+// file, backup and language file and its word-processor files in the folder, and the list file the
+// settings name, wherever it is. A write still under way keeps its own; no other file is touched.
+void RemoveUnfinishedWrites(const QString& folder, const QString& listFile);
+
 // The word-processor files of the folder, "temp", 1 to 4 digits and ".rtf" in any case, are
 // deleted; one that cannot be deleted stays for the next time. A teacher's own "temp" file
 // ("Temperature Words.rtf", "template.rtf") is left alone.

@@ -3,6 +3,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -81,6 +82,12 @@ bool switchAutoClipArtOn(const QString& picturePath)
 bool switchAutoClipArtOff()
 {
     return rewrite({{AutoClipArtLine, AutoClipArtOff}});
+}
+
+QString unwrittenMessage()
+{
+    return QStringLiteral("The settings file %1 cannot be written, so it was not changed.")
+        .arg(QDir::toNativeSeparators(path()));
 }
 
 bool readAutoClipArtOn()

@@ -44,6 +44,9 @@ bool linkListFile(const QString& listFilePath);
 bool switchAutoClipArtOn(const QString& picturePath);
 bool switchAutoClipArtOff();
 
+// What to say when a rewrite failed: the file keeps its lines.
+QString unwrittenMessage();
+
 // Whether line 4 switches AutoClipArt on ("AC ON" exactly); false when the file cannot be read.
 // The picture is not looked at.
 bool readAutoClipArtOn();

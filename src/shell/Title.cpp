@@ -96,6 +96,7 @@ void Title::Form_Load()
     EnsureWorksheetsFolder();
     ClearWordArrays();
     DeleteTempWorksheets();
+    ProgramFiles::RemoveUnfinishedWrites(ProgramFolder::path(), shared().ListFilePath);
 }
 
 void Title::ArrangeScreen()

@@ -282,4 +282,34 @@ TEST_F(BingoPrintTest, BackLeadsToAFreshSetUpScreen)
         EXPECT_TRUE(Gui::control<QCheckBox>(format, box)->isChecked()) << box;
 }
 
+// The printing options' frame shows exactly its own blue: no tint lies over it.
+TEST_F(BingoPrintTest, ThePrintingOptionsFrameShowsExactlyItsColour)
+{
+    openBingo(24, 3);
+    auto* options = control<QGroupBox>("Frame1");
+    EXPECT_EQ(Gui::commonestColour(Gui::shot(options), options->rect()), QColor(192, 192, 255));
+}
+
+// The bar alone shows how far the run has got: no percentage is written over it, at the first card
+// or the last, where the run puts it.
+TEST_F(BingoPrintTest, TheProgressBarShowsNoPercentage)
+{
+    openBingo(24, 4);
+    auto* bar = control<QProgressBar>("ProgressBar1");
+    bar->setRange(0, 4);
+    bar->show();
+    for (const int card : {0, 4}) {
+        bar->setValue(card);
+        const QImage shot = Gui::shot(bar);
+        const QRect inside = bar->rect().adjusted(4, 4, -4, -4);
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const QColor first = shot.pixelColor(inside.left(), y);
+            int others = 0;
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                others += shot.pixelColor(x, y) != first;
+            EXPECT_EQ(others, 0) << "card " << card << ", row " << y;
+        }
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -444,4 +445,60 @@ TEST_F(CardsPrintTest, WithoutAPrinterEachSheetIsALetterPageInAPdfFile)
         EXPECT_EQ(pages.mediaBoxes, QStringList{"0 0 612 792"}) << name.toStdString();
     }
     EXPECT_EQ(ScriptedDialogs::messages().last(), "Your cards have been sent to the printer.");
+}
+
+// The format panel and its captions are the one light yellow: no tint lies over the frame, so no
+// pale box stands behind a caption.
+TEST_F(CardsPrintTest, ThePanelAndItsCaptionsShowExactlyTheirColour)
+{
+    CardsPrint* screen = open(Activity::FlashCards, 2);
+    ASSERT_NE(screen, nullptr);
+    const QColor yellow(255, 255, 192);
+    auto* panel = control<QGroupBox>(screen, "Frame2(0)");
+    const QImage shot = Gui::shot(panel);
+    EXPECT_EQ(Gui::commonestColour(shot, panel->rect()), yellow);
+    for (const char* caption : {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text2(0)"}) {
+        const QRect box = control<QLineEdit>(screen, caption)->geometry();
+        EXPECT_EQ(Gui::commonestColour(shot, box), yellow) << caption;
+        const QRect around = box.adjusted(-3, -3, 3, 3);
+        for (const QPoint& corner : {around.topLeft(), around.topRight(), around.bottomLeft(), around.bottomRight()})
+            EXPECT_EQ(shot.pixelColor(corner), yellow) << caption;
+    }
+}
+
+// The boxes show their entries whole, in the ordinary control font, not the panel's.
+TEST_F(CardsPrintTest, TheFontAndSizeBoxesShowTheirEntriesWhole)
+{
+    CardsPrint* screen = open(Activity::FlashCards, 2);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(box(screen, "cmbFontName(0)")->currentText(), "Times New Roman");
+    for (const char* name : {"cmbFontName(0)", "WSize(0)", "DSize(1)"}) {
+        QComboBox* shown = box(screen, name);
+        EXPECT_LE(Gui::shownTextWidth(shown), Gui::shownTextRect(shown).width())
+            << name << " " << shown->currentText().toStdString();
+        EXPECT_FALSE(shown->font().bold()) << name;
+    }
+}
+
+TEST_F(CardsPrintTest, TheFontListNamesEachFamilyOnceAndTheCardsPrintWithIt)
+{
+    CardsPrint* screen = open(Activity::FlashCards, 2);
+    ASSERT_NE(screen, nullptr);
+    const QStringList listed = entries(box(screen, "cmbFontName(0)"));
+    for (const QString& family : listed)
+        EXPECT_FALSE(family.contains(QLatin1String(" ["))) << family.toStdString();
+    EXPECT_EQ(listed.count(QStringLiteral("C059")), 1);
+
+    box(screen, "cmbFontName(0)")->setCurrentText(QStringLiteral("C059"));
+    EXPECT_TRUE(QFontInfo(label(screen, "WLabel")->font()).family().startsWith(QLatin1String("C059")));
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    Gui::click(screen, "Command1");
+    EXPECT_EQ(shared().WordFontName, "C059");
+    ASSERT_FALSE(printer->jobs().isEmpty());
+    QStringList fontsOfTheWord;
+    for (const PrintOp& op : printer->jobs().first().ops)
+        if (op.kind == PrintOp::Kind::Text && op.text == QLatin1String("word1"))
+            fontsOfTheWord += op.fontName;
+    EXPECT_EQ(fontsOfTheWord, QStringList("C059"));
 }

@@ -63,13 +63,6 @@ TEST(FormattingBarLists, SizesSortedAsTextPutTwelveSecond)
     EXPECT_EQ(sizes.at(32), QStringLiteral("8"));
 }
 
-TEST(FormattingBarLists, FontsSortIgnoringCase)
-{
-    EXPECT_EQ(FormattingBar::sortedFonts({QStringLiteral("Times New Roman"), QStringLiteral("arial"),
-                                          QStringLiteral("Courier New")}),
-              QStringList({QStringLiteral("arial"), QStringLiteral("Courier New"), QStringLiteral("Times New Roman")}));
-}
-
 TEST(FormattingBarLists, SizeTextIsTheNumber)
 {
     EXPECT_EQ(FormattingBar::sizeText(12), QStringLiteral("12"));

@@ -144,6 +144,39 @@ TEST_F(PicturesTest, AddThisPicturePastesAtTheCaretAtItsOwnSizeAndKeepsItOnTheCl
     EXPECT_TRUE(alive.isNull() || alive->isUnloaded());
 }
 
+TEST_F(PicturesTest, AFileChosenByMouseOrKeyboardIsPreviewedAndAdded)
+{
+    const struct {
+        const char* label;
+        const char* clicked; // or none: the keys
+        QList<Qt::Key> keys;
+        QSize added;
+    } cases[] = {
+        {"a click", "Small.BMP", {}, QSize(30, 20)},
+        {"Home and Down", nullptr, {Qt::Key_Home, Qt::Key_Down}, QSize(900, 700)},
+        {"a first letter", nullptr, {Qt::Key_S}, QSize(30, 20)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QuizForm* form = worksheet();
+        AddPic* picker = openPicker(form);
+        picker->setDirPath(m_pictures.path());
+        auto* files = Gui::control<QListWidget>(picker, "File1");
+        if (c.clicked)
+            Gui::clickEntry(files, QString::fromUtf8(c.clicked));
+        for (const Qt::Key key : c.keys)
+            Gui::pressKey(files, key);
+        EXPECT_TRUE(addButton(picker)->isEnabled());
+        EXPECT_TRUE(preview(picker)->isVisible());
+
+        addButton(picker)->click();
+        const auto pictures = picturesIn(*form->QuizBox()->document());
+        ASSERT_EQ(pictures.size(), 1);
+        EXPECT_EQ(pictures.first().second, c.added);
+        form->Unload();
+    }
+}
+
 TEST_F(PicturesTest, ChangingFolderHidesThePreviewButAddsThePictureClickedBefore)
 {
     QuizForm* form = worksheet();

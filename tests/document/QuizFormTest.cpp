@@ -2,6 +2,7 @@
 
 #include "document/AddPic.h"
 #include "platform/Clipboard.h"
+#include "platform/Fonts.h"
 #include "platform/PrinterBackends.h"
 #include "platform/Program.h"
 #include "platform/RichTextBox.h"
@@ -105,7 +106,14 @@ TEST_F(QuizFormTest, LoadShowsTheWindowInTheWorksheetViewWithTheBarFilled)
     auto* color = Gui::control<QComboBox>(form, "cmbFontColor");
     EXPECT_EQ(color->count(), 4);
     EXPECT_EQ(color->currentText(), QStringLiteral("Black"));
-    EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontName")->currentText(), QStringLiteral("Courier New"));
+    auto* font = Gui::control<QComboBox>(form, "cmbFontName");
+    EXPECT_EQ(font->currentText(), QStringLiteral("Courier New"));
+    // The font box lists each family once, by the name that chooses it.
+    QStringList fonts;
+    for (int i = 0; i < font->count(); ++i)
+        fonts += font->itemText(i);
+    EXPECT_EQ(fonts, Fonts::screenFonts());
+    EXPECT_EQ(fonts.count(QStringLiteral("C059")), 1);
     EXPECT_EQ(Gui::control<QComboBox>(form, "cmbFontSize")->currentText(), QStringLiteral("12"));
     // The choices acted on the empty worksheet box: typing starts at 12 points in black.
     EXPECT_EQ(form->QuizBox()->SelFontSize(), 12.0);

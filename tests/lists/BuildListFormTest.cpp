@@ -216,6 +216,52 @@ TEST_F(BuildListFormTest, WordsWithBlankDefinitionsAloneAreABlankList)
     }
 }
 
+TEST_F(BuildListFormTest, TheKeyboardChoosesAsTheMouseDoes)
+{
+    put({"Pets", "dog", "perro", "cat", "gato", Sep, "[F]Chat", "cat", "chat", Sep, "Apple", "a", "2"});
+    const struct {
+        const char* label;
+        QList<Qt::Key> keys;
+        QList<MsgAnswer> answers;
+        QStringList words;
+        const char* wordsLabel;
+        QStringList chosen;
+    } cases[] = {
+        {"Home, then Down onto a list", {Qt::Key_Home, Qt::Key_Down}, {MsgAnswer::Yes}, {"a"}, "Words (1)", {"Apple"}},
+        {"a first letter", {Qt::Key_P}, {}, {"dog", "cat"}, "Words (2)", {"Pets"}},
+        {"a foreign list, No", {Qt::Key_Home}, {MsgAnswer::No}, {}, "Words", {}},
+        {"a foreign list, Yes", {Qt::Key_Home}, {MsgAnswer::Yes}, {"cat"}, "Words (1)", {"[F]Chat"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        openDialog();
+        for (const MsgAnswer answer : c.answers)
+            ScriptedDialogs::answerMessage(answer);
+        for (const Qt::Key key : c.keys)
+            Gui::pressKey(lists(), key);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList(c.answers.size(), ForeignQuestion)) << "asked once";
+        EXPECT_EQ(Gui::entries(words()), c.words);
+        EXPECT_EQ(label("Label3"), c.wordsLabel);
+        EXPECT_EQ(Gui::selectedEntries(lists()), c.chosen);
+        dialog->Unload();
+        ScriptedDialogs::reset();
+    }
+
+    // Space picks a word and arrow keys a word of the new list, each enabling its button.
+    openDialog();
+    Gui::clickEntry(lists(), "Pets");
+    Gui::pressKey(words(), Qt::Key_End);
+    EXPECT_FALSE(enabled("Command3")) << "the focus moved, nothing was picked";
+    Gui::pressKey(words(), Qt::Key_Space);
+    EXPECT_TRUE(enabled("Command3"));
+    Gui::click(dialog, "Command3");
+    EXPECT_EQ(Gui::entries(newList()), QStringList({"cat"}));
+    Gui::pressKey(newList(), Qt::Key_Home);
+    EXPECT_TRUE(enabled("Command4"));
+    Gui::click(dialog, "Command4");
+    EXPECT_EQ(newList()->count(), 0);
+}
+
 TEST_F(BuildListFormTest, AListOfMoreThan1000WordsShowsItsFirst1000)
 {
     QStringList lines{"Big"};

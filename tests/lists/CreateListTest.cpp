@@ -77,6 +77,17 @@ TEST_F(CreateListTest, OpensEmptyWithTheLanguagesOfTheCodeFile)
     EXPECT_TRUE(shared().LanguageCode.isEmpty()) << "no language until one is chosen";
 }
 
+TEST_F(CreateListTest, TheLanguageBoxHoldsAHundredAndOneLanguages)
+{
+    QStringList lines;
+    for (int i = 1; i <= 102; ++i)
+        lines << QString(QChar(u'A' + i % 26)) << QStringLiteral("Language %1").arg(i) << QStringLiteral("words");
+    writeLines("flcodelist.dat", lines);
+    CreateList* dialog = open();
+    ASSERT_EQ(languages(dialog)->count(), 1 + 101);
+    EXPECT_EQ(languages(dialog)->itemText(101), QStringLiteral("Language 101"));
+}
+
 // Each refusal says why and keeps the dialog open with what was typed.
 TEST_F(CreateListTest, RefusesANameItCannotTake)
 {

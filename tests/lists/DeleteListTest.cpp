@@ -93,6 +93,28 @@ TEST_F(DeleteListTest, YesTakesTheListOutOfTheFile)
     }
 }
 
+TEST_F(DeleteListTest, AfterADeletionNoListIsSelected)
+{
+    const Lines file = {"A", "a", "1", Sep, "B", "b", "2", Sep, "C", "c", "3"};
+    for (const char* deleted : {"A", "B", "C"}) {
+        SCOPED_TRACE(deleted);
+        put(file);
+        openDialog();
+        chooseAndAsk(deleted);
+        answerYes();
+        EXPECT_TRUE(Gui::selectedEntries(names()).isEmpty());
+
+        // A second "Delete" asks for a list instead of asking about one never chosen.
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        Gui::click(dialog, "Command1");
+        EXPECT_FALSE(asking());
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList({Deleted, "You need to choose a list!"}));
+        EXPECT_EQ(names()->count(), 2);
+        dialog->Unload();
+        ScriptedDialogs::reset();
+    }
+}
+
 TEST_F(DeleteListTest, SeveralListsGoInOneOpening)
 {
     put({"A", "a", "1", Sep, "[F]Birds", "b", "2", Sep, "C", "c", "3"});

@@ -6,6 +6,7 @@
 #include "state/SharedState.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,6 +83,49 @@ TEST_F(EditChooseListTest, AChosenListTakesTheManagementScreensPlace)
         EXPECT_EQ(editorsOpen(), 1);
         editor->Unload();
     }
+}
+
+TEST_F(EditChooseListTest, AListPickedWithTheKeyboardOpensByOkOrEnter)
+{
+    const struct {
+        const char* label;
+        QList<Qt::Key> keys;
+        Qt::Key confirm; // none: the click of OK
+        const char* chosen;
+    } cases[] = {
+        {"Home and Down, then OK", {Qt::Key_Home, Qt::Key_Down}, Qt::Key_unknown, "Birds"},
+        {"a first letter, then Enter", {Qt::Key_Z}, Qt::Key_Return, "zebra"},
+        {"End and Up, then the keypad's Enter", {Qt::Key_End, Qt::Key_Up}, Qt::Key_Enter, "Birds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put({"zebra", "z", "1", Sep, "apple", "a", "2", Sep, "Birds", "b", "-----"});
+        const QPointer<EditChooseList> dialog = open<EditChooseList>();
+        for (const Qt::Key key : c.keys)
+            Gui::pressKey(box(dialog, "TheLists"), key);
+        EXPECT_TRUE(Gui::control<QPushButton>(dialog, "Command1")->isEnabled());
+        if (c.confirm == Qt::Key_unknown)
+            Gui::click(dialog, "Command1");
+        else
+            Gui::pressKey(box(dialog, "TheLists"), c.confirm);
+        EXPECT_EQ(shared().CurrentListName, c.chosen);
+        EXPECT_TRUE(Gui::waitFor([&] { return dialog.isNull(); }));
+        auto* editor = Form::find<EditList>();
+        ASSERT_NE(editor, nullptr);
+        editor->Unload();
+    }
+}
+
+TEST_F(EditChooseListTest, EnterWithNoListPickedDoesNothing)
+{
+    put({"A", "a", "1"});
+    const QPointer<EditChooseList> dialog = open<EditChooseList>();
+    Gui::pressKey(box(dialog, "TheLists"), Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(dialog->isUnloaded());
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(editorsOpen(), 0);
 }
 
 TEST_F(EditChooseListTest, CancelLeavesTheManagementScreen)

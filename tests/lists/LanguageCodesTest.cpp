@@ -27,13 +27,22 @@ TEST_F(LanguageCodesTest, RecordsInFileOrderWithoutTheCutOffOne)
     EXPECT_EQ(records[2].code, "G");
 }
 
-TEST_F(LanguageCodesTest, AtMostAHundredRecords)
+TEST_F(LanguageCodesTest, RoomForAHundredAndOneRecords)
 {
-    QStringList lines;
-    for (int i = 0; i < 120; ++i)
-        lines << QString(QChar(u'a' + i % 26)) << "A" << "B";
-    writeLines("flcodelist.dat", lines);
-    EXPECT_EQ(LanguageCodes::readRecords().size(), LanguageCodes::MaxRecords);
+    const struct
+    {
+        int inFile;
+        int read;
+    } cases[] = {{100, 100}, {101, 101}, {102, 101}, {120, 101}};
+    for (const auto& c : cases) {
+        QStringList lines;
+        for (int i = 0; i < c.inFile; ++i)
+            lines << QString(QChar(u'a' + i % 26)) << QStringLiteral("A%1").arg(i) << "B";
+        writeLines("flcodelist.dat", lines);
+        const QList<LanguageRecord> records = LanguageCodes::readRecords();
+        ASSERT_EQ(records.size(), c.read) << c.inFile << " in the file";
+        EXPECT_EQ(records.last().captionA, QStringLiteral("A%1").arg(c.read - 1)) << "the first ones, in file order";
+    }
 }
 
 TEST_F(LanguageCodesTest, CaptionsFollowTheFirstLineEqualToTheCode)

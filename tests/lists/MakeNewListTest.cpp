@@ -298,6 +298,39 @@ TEST_F(MakeNewListTest, DeleteWordAsksWithoutAQuestionMark)
     EXPECT_EQ(countLabels(), QStringLiteral("Word Number:  2 / Total words in this list:  1"));
 }
 
+TEST_F(MakeNewListTest, AfterDeleteOrEditWordNoWordIsSelected)
+{
+    const struct {
+        const char* command;
+        QList<MsgAnswer> answers;
+        QString second; // what the same command says next
+    } cases[] = {
+        {"Delete Word", {MsgAnswer::Yes}, "You must title choose a word to delete from the list below."},
+        {"Edit Word", {}, "You need to choose a word to edit from the list below."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        open();
+        add(QStringLiteral("dog"), QStringLiteral("perro"));
+        add(QStringLiteral("cat"), QStringLiteral("gato"));
+        add(QStringLiteral("hen"), QStringLiteral("gallina"));
+        Gui::clickEntry(words(), QStringLiteral("cat"));
+        for (const MsgAnswer answer : c.answers)
+            ScriptedDialogs::answerMessage(answer);
+        Gui::click(m_window, c.command);
+        EXPECT_EQ(shownWords(), (QStringList{"dog", "hen"}));
+        EXPECT_TRUE(Gui::selectedEntries(words()).isEmpty());
+
+        ScriptedDialogs::reset();
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        Gui::click(m_window, c.command);
+        EXPECT_EQ(titledMessages(), QStringList{Hey + QStringLiteral(": ") + c.second});
+        EXPECT_EQ(shownWords(), (QStringList{"dog", "hen"}));
+        m_window->Unload();
+        ScriptedDialogs::reset();
+    }
+}
+
 TEST_F(MakeNewListTest, EditingAWordPutsItBackInTheBoxesAndOutOfTheList)
 {
     open();
@@ -312,7 +345,7 @@ TEST_F(MakeNewListTest, EditingAWordPutsItBackInTheBoxesAndOutOfTheList)
     EXPECT_EQ(countLabels(), QStringLiteral("Word Number:  2 / Total words in this list:  1"));
 
     // A double-click does the same.
-    emit words()->itemDoubleClicked(words()->item(0));
+    Gui::doubleClickEntry(words(), QStringLiteral("dog"));
     EXPECT_EQ(word()->text(), QStringLiteral("dog"));
     EXPECT_TRUE(shownWords().isEmpty());
 

@@ -132,6 +132,63 @@ TEST_F(MergeFormTest, AForeignListNeedsAYes)
     EXPECT_EQ(ScriptedDialogs::messages().size(), 1);
 }
 
+TEST_F(MergeFormTest, SpaceAsksAboutAForeignListAsAClickDoes)
+{
+    const Lines before = {"A", "a", "1", Sep, "[F]Chat", "cat", "chat", Sep, "B", "b", "2"};
+    const struct {
+        const char* label;
+        MsgAnswer answer;
+        QStringList selected;
+        Lines added;
+    } cases[] = {
+        {"No: the French words stay out", MsgAnswer::No, {"A(1 words)", "B(1 words)"},
+         {Sep, "Mix", "a", "1", "b", "2"}},
+        {"Yes: they go in", MsgAnswer::Yes, {"[F]Chat(1 words)", "A(1 words)", "B(1 words)"},
+         {Sep, "Mix", "cat", "chat", "a", "1", "b", "2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(before);
+        openDialog();
+        // The focus on the first entry, "[F]Chat(1 words)"; Space toggles the focused entry.
+        Gui::pressKey(lists(), Qt::Key_Home);
+        ScriptedDialogs::answerMessage(c.answer);
+        Gui::pressKey(lists(), Qt::Key_Space);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList({ForeignQuestion}));
+        for (int entry = 0; entry < 2; ++entry) {
+            Gui::pressKey(lists(), Qt::Key_Down);
+            Gui::pressKey(lists(), Qt::Key_Space);
+        }
+        EXPECT_EQ(ScriptedDialogs::messages().size(), 1) << "asked once";
+        EXPECT_EQ(Gui::selectedEntries(lists()), c.selected);
+        EXPECT_TRUE(okEnabled());
+
+        ScriptedDialogs::answerInput(QStringLiteral("Mix"));
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        Gui::click(dialog, "Command1");
+        Lines after = before;
+        after.insert(after.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(stored(), crlf(after));
+        EXPECT_TRUE(Gui::waitFor([this] { return closed(); }));
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every answer was used";
+    }
+}
+
+TEST_F(MergeFormTest, ADoubleClickTogglesAnEntryTwice)
+{
+    put({"A", "a", "1", Sep, "[F]Chat", "cat", "chat"});
+    openDialog();
+    Gui::doubleClickEntry(lists(), "A(1 words)");
+    EXPECT_TRUE(Gui::selectedEntries(lists()).isEmpty());
+    EXPECT_TRUE(okEnabled()) << "the first click selected it";
+
+    // Asked on the first click only: the second deselects.
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    Gui::doubleClickEntry(lists(), "[F]Chat(1 words)");
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({ForeignQuestion}));
+    EXPECT_TRUE(Gui::selectedEntries(lists()).isEmpty());
+}
+
 TEST_F(MergeFormTest, RefusalsKeepTheDialogWithItsSelection)
 {
     const Lines file = {"A", "a", "1", Sep, "B", "b", "2", Sep, "[F]Chat", "cat", "chat"};

@@ -300,3 +300,63 @@ TEST(RtfRoundTripTest, SavedFileLoadsBack)
     EXPECT_EQ(loaded.SelBold(), true);
     EXPECT_FALSE(box.saveFile(dir.filePath("missing/folder/x.rtf")));
 }
+
+namespace {
+
+// A one-bit device-independent bitmap of the size, all in its first colour, as RTF hex.
+QByteArray dibHex(int width, int height)
+{
+    QByteArray dib(40, '\0');
+    auto put = [&dib](int at, quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            dib[at + i] = char(value >> (8 * i));
+    };
+    put(0, 40, 4);
+    put(4, quint32(width), 4);
+    put(8, quint32(height), 4);
+    put(12, 1, 2);  // planes
+    put(14, 1, 2);  // bits per pixel
+    put(32, 2, 4);  // colours used
+    dib += QByteArray("\xff\xff\xff\0\0\0\0\0", 8);
+    const qsizetype rowBytes = (qsizetype(width) + 31) / 32 * 4;
+    dib += QByteArray(rowBytes * height, '\0');
+    return dib.toHex();
+}
+
+QList<QSize> pictureSizes(const QTextDocument& document)
+{
+    QList<QSize> sizes;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                sizes << DocumentPictures::picture(document, it.fragment().charFormat().toImageFormat()).size();
+    return sizes;
+}
+
+} // namespace
+
+// A picture is kept only when saving can write it again: one that the PNG encoding refuses would
+// vanish from the saved file.
+TEST(RtfRoundTripTest, APictureIsReadOnlyWhenItCanBeWrittenAgain)
+{
+    const int most = RtfWriter::MaxPictureSide;
+    const struct { const char* label; QByteArray rtf; QList<QSize> kept; const char* text; } cases[] = {
+        {"a bitmap over a million pixels wide",
+         "{\\rtf{\\pict\\dibitmap\n28000000080010000600000001001800000000009000c400000c40e00000000000000000f00ff8000f}}",
+         {}, ""},
+        {"as wide as can be", "{\\rtf1 a{\\pict\\dibitmap " + dibHex(most, 1) + "}b}", {QSize(most, 1)}, "ab"},
+        {"one pixel wider", "{\\rtf1 a{\\pict\\dibitmap " + dibHex(most + 1, 1) + "}b}", {}, "ab"},
+        {"as tall as can be", "{\\rtf1 a{\\pict\\dibitmap " + dibHex(1, most) + "}b}", {QSize(1, most)}, "ab"},
+        {"one pixel taller", "{\\rtf1 a{\\pict\\dibitmap " + dibHex(1, most + 1) + "}b}", {}, "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RichTextBox box;
+        ASSERT_TRUE(box.fromRtf(c.rtf));
+        EXPECT_EQ(pictureSizes(*box.document()), c.kept);
+        const auto saved = readBack(box.toRtf());
+        EXPECT_EQ(pictureSizes(*saved->document()), c.kept);
+        for (const RichTextBox* read : {&box, saved.get()})
+            EXPECT_EQ(read->Text().remove(QChar(QChar::ObjectReplacementCharacter)), QLatin1String(c.text));
+    }
+}

@@ -1,10 +1,16 @@
 #include "platform/WizardLook.h"
 
+#include "support/GuiKit.h"
+
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QList>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -140,4 +146,61 @@ TEST(WizardLook, LabelsAndButtonsTakeTheirNameCaptionAndFont)
     EXPECT_EQ(button->font().family(), QStringLiteral("Times New Roman"));
     EXPECT_DOUBLE_EQ(button->font().pointSizeF(), 18);
     EXPECT_TRUE(button->font().bold());
+}
+
+TEST(WizardLook, ADisabledControlShowsGreyTextUnderEveryColouring)
+{
+    const QColor Background(255, 255, 192); // light, as the screens' options lie on
+    using Colouring = std::function<void(QWidget* frame, QWidget* control)>;
+    const struct
+    {
+        const char* name;
+        Colouring colour;
+    } colourings[] = {
+        {"frame's face", [&](QWidget* frame, QWidget*) { WizardLook::setFaceColours(frame, Background, Qt::black); }},
+        {"frame's face and buttons",
+         [&](QWidget* frame, QWidget*) { WizardLook::setFaceAndButtonColours(frame, Background, Qt::black); }},
+        {"frame in every role", [&](QWidget* frame, QWidget*) { WizardLook::setColours(frame, Background); }},
+        {"the control's own", [&](QWidget*, QWidget* control) { WizardLook::setColours(control, Background); }},
+        {"the control's face and button",
+         [&](QWidget*, QWidget* control) { WizardLook::setFaceAndButtonColours(control, Background, Qt::black); }},
+    };
+    const int disabledGrey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText).lightness();
+    ASSERT_GT(disabledGrey, 64) << "the platform's disabled text is grey";
+    for (const auto& c : colourings) {
+        for (const bool enabled : {true, false}) {
+            QFrame frame;
+            frame.resize(600, 120);
+            auto* option = new QRadioButton(QStringLiteral("Definition (Recommended)"), &frame);
+            auto* box = new QCheckBox(QStringLiteral("Show Typed Definition"), &frame);
+            box->move(0, 60);
+            for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{option, box}) {
+                control->setFont(WizardLook::timesBold(20.25));
+                control->adjustSize();
+                c.colour(&frame, control);
+                control->setEnabled(enabled);
+                const QColor darkest = Gui::darkestColour(Gui::shot(control), Gui::captionRect(control));
+                if (enabled)
+                    EXPECT_LT(darkest.lightness(), 40) << c.name << ": " << control->text().toStdString();
+                else
+                    EXPECT_GE(darkest.lightness(), disabledGrey - 8) << c.name << ": " << control->text().toStdString();
+            }
+        }
+    }
+}
+
+TEST(WizardLook, ABoxWithoutAFontOfItsOwnTakesTheWindowsControlFont)
+{
+    QFrame panel;
+    panel.setFont(WizardLook::timesBold(12));
+    auto* box = new QComboBox(&panel);
+    box->addItem(QStringLiteral("Times New Roman"));
+    WizardLook::usePlatformFont(box);
+    EXPECT_EQ(box->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(box->font().bold()) << "nothing of the panel's font";
+    // Set later, the panel's font still does not reach it.
+    panel.setFont(WizardLook::font(QStringLiteral("Courier New"), 20, WizardLook::Italic));
+    EXPECT_EQ(box->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_FALSE(box->font().italic());
 }

@@ -317,7 +317,7 @@ TEST_F(ChooseListTest, DoubleClickContinues)
 {
     writeLists(QStringList{"Alpha"} << wordPairs("a", 2));
     ChooseList* screen = open();
-    emit lists(screen)->itemDoubleClicked(lists(screen)->item(0));
+    Gui::doubleClickEntry(lists(screen), lists(screen)->item(0)->text());
     EXPECT_NE(Form::find<PickWords>(), nullptr);
 }
 

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 
 namespace {
 
@@ -46,6 +48,9 @@ Reply chosenFile(std::optional<QString> path) { return ScriptedDialogs::file(std
 Reply typed(std::optional<QString> text) { return ScriptedDialogs::typed(std::move(text)); }
 void queue(const QList<Reply>& replies) { ScriptedDialogs::answer(replies); }
 QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
+
+// What makes a write fail: nothing, a full disk, or a program folder that cannot be written.
+enum class Fault { None, FullDisk, UnwritableFolder };
 
 class ManagerTest : public ProgramFolderTest
 {
@@ -73,6 +78,19 @@ protected:
         auto* manager = new Manager;
         manager->Show();
         return manager;
+    }
+
+    void withFault(Fault fault, const std::function<void()>& act) const
+    {
+        if (fault == Fault::FullDisk) {
+            const FileSizeLimit full(4);
+            act();
+        } else if (fault == Fault::UnwritableFolder) {
+            const UnwritableFolder locked(folder());
+            act();
+        } else {
+            act();
+        }
     }
 
     // Clicks the button of the manager, running the replies through the boxes it shows.
@@ -140,6 +158,56 @@ TEST_F(ManagerTest, ShowsItsTabsButtonsAndToolbarAsDesigned)
         toolbar += action->text() + QStringLiteral(" / ") + action->toolTip();
     EXPECT_EQ(toolbar, (QStringList{"Return to Main Screen / Back to Title Screen", "Program Info / About This Program",
                                     "Help / How to Use this Program", "Quit / Quit"}));
+}
+
+// The heading's two lines stand whole: its box cuts none of them off, and nothing the window draws
+// over the heading covers them (the yellow heading lies on its black copy by design).
+TEST_F(ManagerTest, TheHeadingStaysWholeAboveTheTabs)
+{
+    Manager* manager = showManager();
+    const QList<QLabel*> headings{Gui::control<QLabel>(manager, "Label2"), Gui::control<QLabel>(manager, "Label1")};
+    const QObjectList stack = manager->children(); // from the bottom up
+    for (QLabel* heading : headings) {
+        const std::string name = heading->objectName().toStdString();
+        QLabel roomy(heading->text());
+        roomy.setFont(heading->font());
+        roomy.setWordWrap(true);
+        roomy.setAlignment(heading->alignment());
+        roomy.resize(heading->width(), heading->height() + 200);
+        const QRect ink = Gui::inkBox(heading);
+        ASSERT_FALSE(ink.isEmpty()) << name;
+        EXPECT_EQ(ink.size(), Gui::inkBox(&roomy).size()) << name << " is cut off by its own box";
+
+        const QRect onWindow = ink.translated(heading->pos());
+        for (qsizetype i = stack.indexOf(heading) + 1; i < stack.size(); ++i) {
+            auto* over = qobject_cast<QWidget*>(stack[i]);
+            if (over && over->isVisible() && !headings.contains(over)) {
+                EXPECT_FALSE(over->geometry().intersects(onWindow))
+                    << name << " lies under " << over->objectName().toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(ManagerTest, EveryTabStandsOnTheFrameAtTheFirstTabsTop)
+{
+    Manager* manager = showManager();
+    const QRect first = Gui::control<QLabel>(manager, "TLabel(0)")->geometry();
+    EXPECT_EQ(first.bottom() + 1, Gui::control<QFrame>(manager, "ListManFrame")->y());
+    for (const char* name : {"TLabel(1)", "TLabel(2)"}) {
+        const QRect tab = Gui::control<QLabel>(manager, name)->geometry();
+        EXPECT_EQ(tab.top(), first.top()) << name;
+        EXPECT_EQ(tab.height(), first.height()) << name;
+    }
+}
+
+TEST(ManagerScreenSizes, TheHeadingAndTheTabsStandAtEveryScreenSize)
+{
+    const QSize sizes[] = {{800, 600},  {1024, 600},  {1024, 768},  {1280, 720},
+                           {1280, 1024}, {1366, 768}, {1920, 1080}, {2560, 1440}};
+    for (const QSize& size : sizes)
+        EXPECT_TRUE(Gui::passesOnScreen(
+            "ManagerTest.TheHeadingStaysWholeAboveTheTabs:ManagerTest.EveryTabStandsOnTheFrameAtTheFirstTabsTop", size));
 }
 
 TEST_F(ManagerTest, ATabShowsItsFrameAloneAndTheTabsNeverChange)
@@ -369,17 +437,27 @@ TEST_F(ManagerTest, LinkingTwiceInOneVisitKeepsTheNumberOfLines)
     EXPECT_EQ(shared().ListFilePath, file("two/thelists.dat"));
 }
 
-TEST_F(ManagerTest, ALinkTheSettingsFileCannotTakeChangesNothing)
+QString settingsUnwritten(const QString& settingsFile)
+{
+    return "Error: The settings file " + QDir::toNativeSeparators(settingsFile)
+        + " cannot be written, so it was not changed.";
+}
+
+TEST_F(ManagerTest, ALinkTheSettingsFileCannotTakeIsReportedAndChangesNothing)
 {
     putBytes("other/thelists.dat", "Other\r\na\r\nb\r\n");
-    Manager* manager = showManager();
-    {
-        const FileSizeLimit full(16);
-        run(manager, "Command10", {button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat")), button(MsgAnswer::Yes)});
+    for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder}) {
+        SCOPED_TRACE(fault == Fault::FullDisk ? "a full disk" : "a program folder that cannot be written");
+        Manager* manager = showManager();
+        queue({button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat")), button(MsgAnswer::Yes),
+               button(MsgAnswer::OK)});
+        withFault(fault, [&] { Gui::click(manager, "Command10"); });
+        EXPECT_EQ(titledMessages().mid(1), QStringList({UseThisFile, settingsUnwritten(file("kezdata.dat"))}));
+        EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
+        EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        manager->Unload();
     }
-    EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
-    EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
-    EXPECT_FALSE(titledMessages().contains(QStringLiteral("Tessivo: Link successful.")));
 }
 
 // --- Backup and Restore ------------------------------------------------------------------------
@@ -416,7 +494,7 @@ struct CopyCase
     int beeps;
     QByteArray listAfter;   // empty: as it was
     QByteArray backupAfter; // empty: as it was
-    bool fullDisk = false;
+    Fault fault = Fault::None;
 };
 
 class ManagerCopyTest : public ManagerTest
@@ -443,12 +521,7 @@ protected:
         const QByteArray backupBefore = readBytes("thelists.bak");
         Manager* manager = showManager();
         queue(c.replies);
-        if (c.fullDisk) {
-            const FileSizeLimit full(4);
-            Gui::click(manager, command);
-        } else {
-            Gui::click(manager, command);
-        }
+        withFault(c.fault, [&] { Gui::click(manager, command); });
         const QStringList messages = titledMessages();
         ASSERT_FALSE(messages.isEmpty());
         EXPECT_EQ(messages.first(), firstQuestion);
@@ -488,7 +561,9 @@ TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
         {"a thelists.bak that cannot be written", holding(TwoLists), AFolder,
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}},
         {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
-         {unwritten}, 0, {}, {}, true},
+         {unwritten}, 0, {}, {}, Fault::FullDisk},
+        {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}, Fault::UnwritableFolder},
         {"no lists over a backup with lists: No", holding("No Lists\r\n"), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {BackupLosesLists}, 0, {}, {}},
         {"no lists over a backup with lists: Yes", holding("No Lists\r\n"), holding(OlderLists),
@@ -531,7 +606,9 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
         {"a backup that cannot be read", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {NoBackup}, 0, {}, {}},
         {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
-         {unwritten}, 0, {}, {}, true},
+         {unwritten}, 0, {}, {}, Fault::FullDisk},
+        {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}, Fault::UnwritableFolder},
         {"a backup without lists over lists: No", holding(TwoLists), holding("No Lists\r\n"),
          {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {RestoreLosesLists}, 0, {}, {}},
         {"a backup without lists over lists: Yes", holding(TwoLists), holding("No Lists\r\n"),
@@ -627,29 +704,30 @@ TEST_F(ManagerTest, AutoClipArtSwitchesOnWithAPictureAndOff)
     }
 }
 
-// The message comes only after the file took the change; otherwise the screen shows what the file says.
-TEST_F(ManagerTest, AFailedAutoClipArtWriteShowsNoMessageAndWhatTheFileSays)
+// The message of success comes only after the file took the change; otherwise the teacher is told
+// why, and the screen shows what the file says.
+TEST_F(ManagerTest, AFailedAutoClipArtWriteIsReportedAndTheScreenShowsWhatTheFileSays)
 {
     const struct { const char* label; QByteArray before; QList<Reply> replies; bool on; } cases[] = {
         {"switching on", SettingsBefore, {chosenFile(file("images/pencil.jpg"))}, false},
         {"switching off", settings("*****", "AC ON", "default", true), {}, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        putBytes("kezdata.dat", c.before);
-        Manager* manager = showManager();
-        queue(c.replies);
-        {
-            const FileSizeLimit full(16);
-            Gui::click(manager, "Command5");
+        for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder}) {
+            SCOPED_TRACE(c.label);
+            SCOPED_TRACE(fault == Fault::FullDisk ? "a full disk" : "a program folder that cannot be written");
+            putBytes("kezdata.dat", c.before);
+            Manager* manager = showManager();
+            queue(c.replies + QList<Reply>{button(MsgAnswer::OK)});
+            withFault(fault, [&] { Gui::click(manager, "Command5"); });
+            EXPECT_EQ(titledMessages(), QStringList{settingsUnwritten(file("kezdata.dat"))});
+            EXPECT_EQ(readBytes("kezdata.dat"), c.before);
+            EXPECT_EQ(shared().AutoClipArtOn, c.on);
+            EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),
+                      c.on ? QStringLiteral("Disable Auto ClipArt") : QStringLiteral("Enable Auto ClipArt"));
+            EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+            manager->Unload();
         }
-        EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
-        EXPECT_EQ(readBytes("kezdata.dat"), c.before);
-        EXPECT_EQ(shared().AutoClipArtOn, c.on);
-        EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),
-                  c.on ? QStringLiteral("Disable Auto ClipArt") : QStringLiteral("Enable Auto ClipArt"));
-        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
-        manager->Unload();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "document/QuizForm.h"
 #include "platform/Program.h"
+#include "platform/TextFile.h"
 #include "setup/WhatIsIt.h"
 #include "shell/AboutForm.h"
 #include "shell/Manager.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <sys/file.h>
 
 #include <gtest/gtest.h>
 
@@ -167,6 +170,44 @@ TEST_F(TitleTest, TemporaryWorksheetsAreDeletedAndNothingElse)
         EXPECT_FALSE(QFile::exists(file(name))) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFile::exists(file(name))) << name.toStdString();
+}
+
+// A kill between a write's temporary file and its rename leaves the temporary file; the next load
+// removes those of the files the program writes, and no file of the teacher's.
+TEST_F(TitleTest, LeftoversOfKilledWritesAreRemovedAndNothingElse)
+{
+    ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("shared")));
+    ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("worksheets")));
+    writeSettings(file(QStringLiteral("shared/lists.txt")));
+    const QStringList written = {"kezdata.dat", "thelists.dat", "thelists.bak", "kez-langblanks.dat", "temp12.rtf",
+                                 "shared/lists.txt"};
+    const QStringList many(2000, QStringLiteral("a word that takes room"));
+    QStringList leftovers;
+    for (const QString& name : written) {
+        EXPECT_TRUE(killedWhileWriting(4096, [&] { TextFile::writeLines(file(name), many); })) << name.toStdString();
+        const QFileInfo target(file(name));
+        const QStringList found = target.dir().entryList({target.fileName() + QStringLiteral("?*")}, QDir::Files);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        leftovers += target.dir().filePath(found.first());
+    }
+    const QStringList kept = {"thelists.dat.backup", "thelists.dat.AbCdEf", "notes.txt.saving-Ab12Cd",
+                              "thelists.new.saving-Ab12Cd", "THELISTS.DAT.saving-Ab12Cd", "lists.txt.saving-Ab12Cd",
+                              "temp.rtf.saving-Ab12Cd", "worksheets/thelists.dat.saving-Ab12Cd",
+                              "shared/thelists.dat.saving-Ab12Cd", "kezdata.dat.saving-Held00"};
+    for (const QString& name : kept)
+        writeLines(name, {QStringLiteral("the teacher's")});
+    // Another copy of the program is writing its settings.
+    QFile held(file(QStringLiteral("kezdata.dat.saving-Held00")));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(flock(held.handle(), LOCK_EX), 0);
+
+    ASSERT_NE(loadTitle(), nullptr);
+
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString& name : kept)
+        EXPECT_TRUE(QFile::exists(file(name))) << name.toStdString();
+    EXPECT_EQ(shared().ListFilePath, file(QStringLiteral("shared/lists.txt")));
 }
 
 class SettingsFailureTest : public TitleTest, public ::testing::WithParamInterface<bool>

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +36,27 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_old);
     sigaction(SIGXFSZ, &m_oldAction, nullptr);
+}
+
+bool killedWhileWriting(rlim_t bytes, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        // SIGXFSZ ends the process where it stands; no core file is left beside the files.
+        const rlimit noCore{0, 0};
+        const rlimit size{bytes, bytes};
+        signal(SIGXFSZ, SIG_DFL);
+        if (setrlimit(RLIMIT_CORE, &noCore) != 0 || setrlimit(RLIMIT_FSIZE, &size) != 0)
+            _exit(2);
+        work();
+        _exit(0);
+    }
+    EXPECT_GT(child, 0) << "no child process";
+    if (child < 0)
+        return false;
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ;
 }
 
 NamedPipe::NamedPipe(const QString& path)
@@ -71,4 +93,20 @@ PermissionsBindRoot::~PermissionsBindRoot()
 {
     auto header = thisThread();
     syscall(SYS_capset, &header, m_old);
+}
+
+UnwritableFolder::UnwritableFolder(const QString& path)
+    : m_path(path)
+    , m_old(QFile::permissions(path))
+{
+    EXPECT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                | QFile::ReadOther | QFile::ExeOther))
+        << path.toStdString();
+    m_binding.emplace();
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    m_binding.reset();
+    QFile::setPermissions(m_path, m_old);
 }

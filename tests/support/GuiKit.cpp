@@ -6,10 +6,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
@@ -103,9 +112,9 @@ void click(const QObject* window, QAnyStringView name)
     ADD_FAILURE() << "no button or action named " << wanted.toStdString();
 }
 
-void pressKey(QWidget* window, Qt::Key key)
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window, key);
+    QTest::keyClick(window, key, modifiers);
 }
 
 void pressEsc(QWidget* window)
@@ -129,17 +138,22 @@ std::optional<QPoint> entryCentre(QListWidget* box, const QString& text)
 
 } // namespace
 
-void clickEntry(QListWidget* box, const QString& text)
+void clickEntry(QListWidget* box, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     if (const auto at = entryCentre(box, text))
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, *at);
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers, *at);
 }
 
+// As the window system delivers one: press, release, the second press as a double click, release.
 void doubleClickEntry(QListWidget* box, const QString& text)
 {
     if (const auto at = entryCentre(box, text)) {
-        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, *at);
-        QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, *at);
+        const QPointer<QWidget> viewport = box->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, *at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, {}, *at);
+        // The double click may have closed the window; a window only hidden still gets the release.
+        if (viewport)
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, *at);
     }
 }
 
@@ -187,6 +201,110 @@ bool allModalsAnswered()
 void whenDialogAppears(std::function<void(QDialog*)> act)
 {
     actOnNextDialog(std::move(act), 500);
+}
+
+QImage shot(QWidget* widget)
+{
+    return widget->grab().toImage();
+}
+
+QImage ownDrawing(QWidget* widget)
+{
+    QImage drawing(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    drawing.fill(Qt::transparent);
+    widget->render(&drawing, QPoint(), QRegion(), QWidget::RenderFlags());
+    return drawing;
+}
+
+QRect inkBox(QWidget* widget)
+{
+    const QImage drawing = ownDrawing(widget);
+    QRect box;
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (qAlpha(drawing.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QColor darkestColour(const QImage& picture, const QRect& part)
+{
+    QColor darkest(Qt::white);
+    const QRect inside = part & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.lightness() < darkest.lightness())
+                darkest = c;
+    return darkest;
+}
+
+QColor commonestColour(const QImage& picture, const QRect& part)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = part & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb commonest = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    return QColor::fromRgb(commonest);
+}
+
+QRect captionRect(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+    return button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                           &option, button);
+}
+
+QRect shownTextRect(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = box->currentText();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+}
+
+int shownTextWidth(const QComboBox* box)
+{
+    return box->fontMetrics().horizontalAdvance(box->currentText());
+}
+
+::testing::AssertionResult passesOnScreen(const char* tests, QSize size)
+{
+    QTemporaryFile configuration;
+    if (!configuration.open())
+        return ::testing::AssertionFailure() << "no room for the screen's configuration";
+    configuration.write(QStringLiteral(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                                       R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .toUtf8());
+    configuration.close();
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + configuration.fileName());
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(tests)});
+    const bool ended = run.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    // A filter that names no test passes too: the tests must have run.
+    if (ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0
+        && output.contains(QLatin1String("[  PASSED  ]")) && !output.contains(QLatin1String("[  PASSED  ] 0 tests")))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << tests << " at " << size.width() << "x" << size.height() << ":\n"
+                                         << output.toStdString();
 }
 
 WindowCounter::WindowCounter(Program::Window window)

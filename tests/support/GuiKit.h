@@ -5,6 +5,9 @@
 #include "support/QtPrinting.h"
 
 #include <QAnyStringView>
+#include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +16,9 @@
 #include <functional>
 
 class QDialog;
+class QAbstractButton;
+class QComboBox;
+class QImage;
 class QListWidget;
 
 // The one kit for tests that drive the program's windows the way a teacher does. With
@@ -51,13 +57,15 @@ T* control(const QObject* window, QAnyStringView name)
 // Clicks the button (push, tool, check or radio) named `name`, or triggers the action of that
 // name (menu commands).
 void click(const QObject* window, QAnyStringView name);
-// Presses the key on the widget (a window sees it first when it previews keys).
-void pressKey(QWidget* window, Qt::Key key);
+// Presses the key on the widget (a window sees it first when it previews keys), with the
+// modifier keys held.
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void pressEsc(QWidget* window);
 
-// Clicks (or double-clicks) the entry of the shown list box with that text, the way the mouse does:
-// in a box where each click toggles an entry, the click toggles it. Fails when no entry has it.
-void clickEntry(QListWidget* box, const QString& text);
+// Clicks (or double-clicks) the entry of the shown list box with that text, the way the mouse does,
+// with the modifier keys held: in a box where each click toggles an entry, the click toggles it.
+// Fails when no entry has it.
+void clickEntry(QListWidget* box, const QString& text, Qt::KeyboardModifiers modifiers = {});
 void doubleClickEntry(QListWidget* box, const QString& text);
 // The texts of the box's entries, and of those selected, in its order.
 QStringList entries(const QListWidget* box);
@@ -93,6 +101,27 @@ bool allModalsAnswered();
 // as it is on the screen; `act` ends by closing it. Fails the test when none comes, or when the
 // dialog stays open.
 void whenDialogAppears(std::function<void(QDialog*)> act);
+// --- Looks: what a window shows, read from its pixels -------------------------------------------
+
+// The widget as the screen shows it, its children included.
+QImage shot(QWidget* widget);
+// What the widget draws itself, on a transparent ground, and the box around every pixel it drew
+// (in its own coordinates; empty when it drew nothing).
+QImage ownDrawing(QWidget* widget);
+QRect inkBox(QWidget* widget);
+// The darkest colour in the part of the picture (by lightness), and the one most of its pixels have.
+QColor darkestColour(const QImage& picture, const QRect& part);
+QColor commonestColour(const QImage& picture, const QRect& part);
+// Where a check box or option button draws its caption, in its own coordinates.
+QRect captionRect(const QAbstractButton* button);
+// Where a combo box shows its current entry, and how wide that text is drawn in its font.
+QRect shownTextRect(const QComboBox* box);
+int shownTextWidth(const QComboBox* box);
+
+// Runs the tests of this test binary that the filter names ("Suite.Name:Suite.Other*") in a
+// program of their own whose screen is `size` pixels at 96 dots per inch, so that a layout is
+// checked at many screen sizes; fails with the run's output when they do not all pass there.
+::testing::AssertionResult passesOnScreen(const char* tests, QSize size);
 
 // While it lives, showing the window (through Program) only counts: a test of a window that opens
 // another sees that it asked for it, without a real one opening (or before it is built).

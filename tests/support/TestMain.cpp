@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 #include "platform/Fonts.h"
+#include "platform/FrameStyle.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
@@ -14,8 +15,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Tests drive windows one after another; the last one closing must not end anything.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The same faces as in the program.
+    // The same faces and frames as in the program.
     Fonts::install();
+    FrameStyle::install();
     Dialogs::install(std::make_unique<ScriptedDialogs>());
     // No test starts a desktop program.
     Shell::install(std::make_unique<RecordingShell>());
