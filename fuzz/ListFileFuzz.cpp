@@ -2,74 +2,27 @@
 // the writers that find nothing must leave the file byte for byte, and on files whose lists all
 // have a real name every writer must keep the other lists as they were.
 
+#include "FuzzInput.h"
+#include "ListFuzzSupport.h"
 #include "lists/ListFile.h"
 #include "lists/ListFormat.h"
 #include "platform/TextFile.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace ListFormat;
 using ListFile::Status;
 
 namespace {
 
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "ListFileFuzz: %s\n", what);
-        std::abort();
-    }
-}
-
-class Input final
-{
-public:
-    Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-    uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    QByteArray bytes(size_t n)
-    {
-        n = std::min(n, m_size - m_at);
-        QByteArray out(reinterpret_cast<const char*>(m_data + m_at), static_cast<qsizetype>(n));
-        m_at += n;
-        return out;
-    }
-    QByteArray rest() { return bytes(m_size - m_at); }
-
-private:
-    const uint8_t* m_data;
-    size_t m_size;
-    size_t m_at = 0;
-};
-
-const QString& listPath()
-{
-    static QTemporaryDir dir;
-    static const QString path = dir.path() + QStringLiteral("/thelists.dat");
-    return path;
-}
-
 void put(const QByteArray& bytes)
 {
     QFile file(listPath());
     check(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the input file");
     file.write(bytes);
-}
-
-QByteArray stored()
-{
-    QFile file(listPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList storedLines()
-{
-    return TextFile::readLines(listPath()).value_or(QStringList());
 }
 
 // Every list has a name that no clean-up takes for junk, so the name list is predictable.
@@ -179,11 +132,7 @@ void addAtTheEnd(const QByteArray& original, const QStringList& lines, const QSt
     const QString nameLine = append || code.isEmpty()
         ? name
         : QLatin1Char('[') + code + QLatin1Char(']') + name;
-    ListFile::WordEntries kept;
-    for (const WordEntry& e : entries)
-        if (!append || (!e.word.trimmed().isEmpty() && !e.definition.trimmed().isEmpty()))
-            kept += e;
-    const QStringList written = listLines(nameLine, kept);
+    const QStringList written = listLines(nameLine, append ? keptPairs(entries) : entries);
     if (!writable(written)) {
         check(status == Status::InvalidText && stored() == original, "wrote unwritable text");
         return;
@@ -201,7 +150,7 @@ void addAtTheEnd(const QByteArray& original, const QStringList& lines, const QSt
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Input in(data, size);
+    FuzzInput in(data, size);
     const int pick = in.byte();
     const QString name = TextFile::decode(in.bytes(in.byte() % 24));
     const QString code = TextFile::decode(in.bytes(in.byte() % 3));

@@ -51,7 +51,7 @@ void AddWord::Command1_Click()
 
 void AddWord::Text1_Enter()
 {
-    if (!Text1->text().isEmpty() && !Text2->text().isEmpty())
+    if (!ListFormat::isBlank(Text1->text()) && !ListFormat::isBlank(Text2->text()))
         Command1_Click();
     else if (!Text2->isHidden())
         Text2->setFocus();

@@ -191,7 +191,8 @@ void BuildListForm::showNewListCount()
 
 void BuildListForm::Command2_Click()
 {
-    if (m_newList.isEmpty()) {
+    // A word whose definition is blank is left out of the file, so it does not make the list.
+    if (ListFormat::keptPairs(m_newList).isEmpty()) {
         MsgBox(QStringLiteral("Unable to save a blank word list. Please add one or more words to continue...)"));
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "lists/LanguageCodes.h"
 #include "lists/ListFile.h"
+#include "lists/ListFormat.h"
 #include "lists/MakeNewList.h"
 #include "lists/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/TextFile.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
@@ -126,7 +126,7 @@ void CreateList::Command2_Click()
                               "box..."));
         return;
     }
-    if (TextFile::trimBlanks(name).isEmpty()) {
+    if (ListFormat::isBlank(name)) {
         MsgBox(QStringLiteral("Type a name for your list before you continue..."));
         return;
     }

@@ -120,7 +120,8 @@ void EditList::LoadListWords()
 
 void EditList::showTotal()
 {
-    TotalLabel->setText(ListEditorRules::totalLabel(shared().WordCount));
+    // The rows, not WordCount: that 16-bit count cannot hold a list as large as a merge makes.
+    TotalLabel->setText(ListEditorRules::totalLabel(WordList->count()));
 }
 
 ListFormat::WordEntries EditList::rows() const

@@ -2,8 +2,8 @@
 
 #include "lists/DuplicateWords.h"
 #include "lists/ListFile.h"
+#include "lists/ListFormat.h"
 #include "lists/TypedText.h"
-#include "platform/TextFile.h"
 
 using ListFormat::WordEntries;
 using ListFormat::WordEntry;
@@ -39,9 +39,9 @@ QString offeredName(const QString& caption)
 
 RenameOutcome rename(const QString& caption, const std::optional<QString>& answer, const QString& listFilePath)
 {
-    const QString typed = TextFile::trimBlanks(answer.value_or(QString()));
+    const QString typed = ListFormat::withoutBlanks(answer.value_or(QString()));
     // A stored name may keep blanks around it; the answer never does.
-    if (typed.isEmpty() || typed == TextFile::trimBlanks(offeredName(caption)))
+    if (typed.isEmpty() || typed == ListFormat::withoutBlanks(offeredName(caption)))
         return {RenameOutcome::Kind::Unchanged, QStringLiteral("You did not change the list name."), caption, {}};
     if (const auto refused = TypedText::refusal(typed, TypedText::Kind::ListName))
         return {RenameOutcome::Kind::AskAgain, *refused, caption, typed};

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -162,10 +161,9 @@ Status AddNewList(const QString& path, const QString& name, const QString& langu
 
 Status AppendList(const QString& path, const QString& name, const WordEntries& entries)
 {
-    WordEntries kept;
-    std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(kept), [](const WordEntry& e) {
-        return !e.word.trimmed().isEmpty() && !e.definition.trimmed().isEmpty();
-    });
+    const WordEntries kept = keptPairs(entries);
+    if (kept.isEmpty())
+        return Status::NoWords;
     const QStringList newLines = listLines(name, kept);
     if (!writable(newLines))
         return Status::InvalidText;
@@ -205,6 +203,9 @@ QString failureMessage(Status status, const QString& path)
         return QStringLiteral("The vocabulary list file %1 cannot be read, so it was not changed.").arg(named);
     case Status::WriteFailed:
         return QStringLiteral("The vocabulary list file %1 cannot be written, so it was not changed.").arg(named);
+    case Status::NoWords:
+        return QStringLiteral("Every word of the new list, or its definition, is blank, so the list was not made. "
+                              "A list needs at least one word with its definition.");
     case Status::InvalidText:
         return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
                               "changed.").arg(named);

@@ -32,6 +32,9 @@ enum class Status {
     // hold without breaking its lists apart, or a character that a Windows-1252 file cannot hold
     // (TextFile::firstUnstorableCharacter names it). Nothing was written.
     InvalidText,
+    // No pair of the new list has both a word and a definition that are not blank: every list
+    // written holds at least one word. Nothing was written.
+    NoWords,
 };
 
 struct ListCount
@@ -77,7 +80,7 @@ Status AddNewList(const QString& path, const QString& name, const QString& langu
                   const WordEntries& entries);
 
 // Appends a built or merged list (a normal list, no prefix), leaving out every pair whose word or
-// definition is blank.
+// definition is blank (ListFormat::isKept); NoWords when none is left.
 Status AppendList(const QString& path, const QString& name, const WordEntries& entries);
 
 // What a window says when the list file gave it no lines: no path was set (a damaged settings

@@ -2,6 +2,9 @@
 
 #include "platform/TextFile.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 bool prefixShape(const QString& line)
@@ -31,6 +34,28 @@ namespace ListFormat {
 bool isSeparator(const QString& line)
 {
     return line == ListSeparator;
+}
+
+QString withoutBlanks(const QString& value)
+{
+    return value.trimmed();
+}
+
+bool isBlank(const QString& value)
+{
+    return withoutBlanks(value).isEmpty();
+}
+
+bool isKept(const WordEntry& entry)
+{
+    return !isBlank(entry.word) && !isBlank(entry.definition);
+}
+
+WordEntries keptPairs(const WordEntries& entries)
+{
+    WordEntries kept;
+    std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(kept), isKept);
+    return kept;
 }
 
 bool hasLanguagePrefix(const QString& nameLine)
@@ -84,16 +109,15 @@ int findList(const QStringList& lines, const QString& name, ListMatch match)
 
 bool nameExists(const QStringList& lines, const QString& typedName)
 {
-    const QString typed = TextFile::trimBlanks(typedName).toLower();
+    const QString typed = withoutBlanks(typedName).toLower();
     if (typed == EmptyStoreMarker.toLower() || typed == ListSeparator.toLower())
         return true;
+    const auto same = [&typed](const QString& name) { return withoutBlanks(name).toLower() == typed; };
     for (const int index : nameLineIndexes(lines)) {
-        QString name = lines.at(index);
-        const bool takePrefix = index == 0 ? prefixShape(name)
-                                           : prefixShape(name) && TextFile::trimBlanks(name).size() >= 5;
-        if (takePrefix)
-            name = name.mid(3);
-        if (TextFile::trimBlanks(name).toLower() == typed)
+        const QString& line = lines.at(index);
+        // Without "[x]" also where the line is too short for the readers to see a prefix: a
+        // second one-letter list in that language would get the very same name line.
+        if (same(line) || (prefixShape(line) && same(line.mid(3))))
             return true;
     }
     return false;

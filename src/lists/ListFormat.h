@@ -36,6 +36,16 @@ enum class ListMatch {
 
 bool isSeparator(const QString& line);
 
+// The list file's blanks are whitespace of any kind: a blank, a tab, a non-breaking space, any
+// other Unicode space. The list choice drops a line made only of them and compares names with
+// them taken off both ends, so every check of typed text and every writer does the same.
+QString withoutBlanks(const QString& value);
+bool isBlank(const QString& value);
+// A pair the list choice loads: neither its word nor its definition is blank.
+bool isKept(const WordEntry& entry);
+// The pairs the list choice would load, in order.
+WordEntries keptPairs(const WordEntries& entries);
+
 // A recognised prefix: at least 5 characters, "[" first and "]" third.
 bool hasLanguagePrefix(const QString& nameLine);
 // The name line with a recognised prefix taken off.
@@ -57,10 +67,10 @@ double wordCount(const QStringList& lines, int nameIndex);
 // The index of the first name line that matches, or -1.
 int findList(const QStringList& lines, const QString& name, ListMatch match);
 
-// The name lines compared without regard to case or to blanks around them (a tab counts), the
-// prefix taken off (from line 1 whenever it has "[" first and "]" third, from later lines only
-// when they are 5 characters or more once trimmed). "No Lists" and "<New List>" are always taken:
-// a list of either name would be read as an empty store or as a separator.
+// The name lines compared without regard to case or to blanks around them, whole and, where a
+// line begins with "[x]", without it, even when it is too short to carry a recognised prefix.
+// "No Lists" and "<New List>" are always taken: a list of either name would be read as an empty
+// store or as a separator.
 bool nameExists(const QStringList& lines, const QString& typedName);
 
 // The words of the list at nameIndex as pairs; a last word without its definition line gets an

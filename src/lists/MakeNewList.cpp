@@ -3,13 +3,13 @@
 #include "lists/DuplicateWords.h"
 #include "lists/FLForm.h"
 #include "lists/ListFile.h"
+#include "lists/ListFormat.h"
 #include "lists/TypedText.h"
 #include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
@@ -130,7 +130,7 @@ void MakeNewList::UpdateCountLabels()
 
 bool MakeNewList::bothBoxesFilled() const
 {
-    return !TheWord->text().isEmpty() && !TheMeaning->text().isEmpty();
+    return !ListFormat::isBlank(TheWord->text()) && !ListFormat::isBlank(TheMeaning->text());
 }
 
 int MakeNewList::selectedRow() const
@@ -175,10 +175,10 @@ void MakeNewList::TheMeaning_KeyEnter()
 
 void MakeNewList::addOnEnter(QLineEdit* box)
 {
-    if (TheWord->text().isEmpty()) {
+    if (ListFormat::isBlank(TheWord->text())) {
         MsgBox(QStringLiteral("You need to type a word!"));
         TheWord->setFocus();
-    } else if (!TheMeaning->text().isEmpty()) {
+    } else if (!ListFormat::isBlank(TheMeaning->text())) {
         AddTypedWord();
     } else if (box == TheWord) {
         TheMeaning->setFocus();
@@ -264,9 +264,9 @@ void MakeNewList::RenameList()
 {
     QString offered = m_name;
     for (;;) {
-        const QString answer = TextFile::trimBlanks(InputBox(QStringLiteral("What would you like to name this list?"),
-                                                             QStringLiteral("Change Vocabulary List Name"), offered)
-                                                        .value_or(QString()));
+        const auto typed = InputBox(QStringLiteral("What would you like to name this list?"),
+                                    QStringLiteral("Change Vocabulary List Name"), offered);
+        const QString answer = ListFormat::withoutBlanks(typed.value_or(QString()));
         if (answer.isEmpty() || answer == m_name) {
             MsgBox(QStringLiteral("You did not change the list name."));
             return;

@@ -126,7 +126,7 @@ bool MergeForm::askNewListName(const QStringList& fileLines)
     QString offer;
     for (;;) {
         s.NewListName = InputBox(QStringLiteral("Enter a name for the new list:"), QString(), offer).value_or(QString());
-        if (TextFile::trimBlanks(s.NewListName).isEmpty())
+        if (ListFormat::isBlank(s.NewListName))
             return false;
         if (const auto refused = TypedText::refusal(s.NewListName, TypedText::Kind::ListName)) {
             MsgBox(*refused);

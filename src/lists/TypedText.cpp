@@ -7,7 +7,7 @@ namespace {
 
 bool shapedLikeLanguagePrefix(const QString& name)
 {
-    const QString trimmed = TextFile::trimBlanks(name);
+    const QString trimmed = ListFormat::withoutBlanks(name);
     return trimmed.size() >= 3 && trimmed.at(0) == u'[' && trimmed.at(2) == u']';
 }
 

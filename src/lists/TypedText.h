@@ -13,7 +13,13 @@
 //  - a value that is exactly "<New List>": it would split the list in two;
 //  - for a list's name, "[" first and "]" third: it reads back as a language prefix, so "[F]Pets"
 //    would come back as a French list named "Pets", beside the list already named "Pets".
+// Blank text (ListFormat::isBlank) is refused before this check, by each dialog with its own
+// message for an empty value: the list choice drops a blank line, so such a name or pair is lost.
 //
+//     if (ListFormat::isBlank(NewName->text())) {
+//         MsgBox(QStringLiteral("Type a name for your list before you continue..."));
+//         return;
+//     }
 //     if (const auto refused = TypedText::refusal(NewName->text(), TypedText::Kind::ListName)) {
 //         MsgBox(*refused); // untitled; the typed text stays for the teacher to mend
 //         return;

@@ -1,6 +1,7 @@
 #include "lists/WordDialogLook.h"
 
 #include "lists/FLForm.h"
+#include "lists/ListFormat.h"
 #include "lists/ListToolLook.h"
 #include "lists/TypedText.h"
 #include "platform/Dialogs.h"
@@ -55,7 +56,7 @@ void hideMeaningOfWordsOnlyList(QLabel* meaningLabel, QLineEdit* meaning)
 
 bool acceptable(QLineEdit* word, QLineEdit* meaning)
 {
-    if (word->text().isEmpty() || meaning->text().isEmpty()) {
+    if (ListFormat::isBlank(word->text()) || ListFormat::isBlank(meaning->text())) {
         Beep();
         return false;
     }

@@ -8,15 +8,12 @@
 namespace {
 
 using ListFormat::hasLanguagePrefix;
+using ListFormat::isBlank;
 using ListFormat::isEmptyStore;
+using ListFormat::withoutBlanks;
 
 const QString& kSeparator = ListFormat::ListSeparator;
 const QString& kWordsOnlyMarker = ListFormat::WordsOnlyMarker;
-
-bool isBlank(const QString& line)
-{
-    return line.trimmed().isEmpty();
-}
 
 QString withLeadingBlank(double number)
 {
@@ -48,7 +45,7 @@ QList<qsizetype> nameLineIndexes(const QStringList& lines)
 // prefix too, since the entries show the name alone and the chosen name comes back trimmed.
 QString comparableName(const QString& nameLine)
 {
-    return hasLanguagePrefix(nameLine) ? nameLine.left(3) + nameLine.mid(3).trimmed() : nameLine.trimmed();
+    return hasLanguagePrefix(nameLine) ? nameLine.left(3) + withoutBlanks(nameLine.mid(3)) : withoutBlanks(nameLine);
 }
 
 } // namespace
@@ -127,20 +124,20 @@ int reselect(const QStringList& entries, const QString& lastChosen)
 QString listNameOfEntry(const QString& entry)
 {
     const qsizetype paren = entry.lastIndexOf(QLatin1Char('('));
-    return (paren < 0 ? entry : entry.left(paren)).trimmed();
+    return withoutBlanks(paren < 0 ? entry : entry.left(paren));
 }
 
 std::optional<ForeignList> findForeignList(const QList<ForeignList>& foreignLists, const QString& name)
 {
     for (const ForeignList& list : foreignLists)
-        if (list.name.trimmed() == name.trimmed())
+        if (withoutBlanks(list.name) == withoutBlanks(name))
             return list;
     return std::nullopt;
 }
 
 QString foreignNameLine(const ForeignList& list)
 {
-    return QLatin1Char('[') + list.code.trimmed() + QLatin1Char(']') + list.name.trimmed();
+    return QLatin1Char('[') + withoutBlanks(list.code) + QLatin1Char(']') + withoutBlanks(list.name);
 }
 
 ChosenList loadChosenList(const QStringList& fileLines, const QString& nameLine, bool exchanged)
@@ -165,7 +162,7 @@ ChosenList loadChosenList(const QStringList& fileLines, const QString& nameLine,
         if (word == kSeparator || definition == kSeparator)
             break;
         at += 2;
-        if (isBlank(word) || isBlank(definition))
+        if (!ListFormat::isKept({word, definition}))
             continue;
         if (result.words.size() == SharedState::MaxWords) {
             result.overLimit = true;

@@ -1,13 +1,13 @@
 #include "shell/Manager.h"
 
 #include "lists/ListFile.h"
+#include "lists/ListFormat.h"
 #include "lists/TypedText.h"
 #include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
 #include "platform/LabelClick.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "shell/AboutForm.h"
@@ -233,7 +233,7 @@ void Manager::Command12_Click()
     for (;;) {
         s.NewListName = InputBox(QStringLiteral("Type in the name for your new vocabulary list."), {}, offered)
                             .value_or(QString());
-        if (TextFile::trimBlanks(s.NewListName).isEmpty())
+        if (ListFormat::isBlank(s.NewListName))
             return;
         if (const auto refused = TypedText::refusal(s.NewListName, TypedText::Kind::ListName)) {
             MsgBox(*refused);

@@ -179,6 +179,43 @@ TEST_F(BuildListFormTest, RefusalsKeepTheDialogAndItsNewList)
     EXPECT_EQ(stored(), crlf(file));
 }
 
+// A pair with a blank side is left out of the file, as the list choice leaves it out, so words
+// whose definitions are blank do not make a list.
+TEST_F(BuildListFormTest, WordsWithBlankDefinitionsAloneAreABlankList)
+{
+    const Lines file = {"Farm", "cow", "", "pig", "\t", "goat", "\xa0", "hen", "gallina"};
+    const struct {
+        QStringList picked;
+        Lines after; // empty: refused, the file as it was
+    } cases[] = {
+        {{"cow"}, {}},
+        {{"cow", "pig", "goat"}, {}},
+        {{"cow", "hen"}, {"Farm", "cow", "", "pig", "\t", "goat", "\xa0", "hen", "gallina", Sep, "Built", "hen",
+                          "gallina"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picked.join(u' ').toStdString());
+        put(file);
+        openDialog();
+        add("Farm", c.picked);
+        ASSERT_EQ(Gui::entries(newList()), c.picked);
+        if (c.after.empty()) {
+            ScriptedDialogs::answerMessage(MsgAnswer::OK);
+            Gui::click(dialog, "Command2");
+            EXPECT_EQ(ScriptedDialogs::messages(),
+                      QStringList{"Unable to save a blank word list. Please add one or more words to continue...)"});
+            EXPECT_EQ(stored(), crlf(file));
+            EXPECT_FALSE(closed());
+            dialog->Unload();
+        } else {
+            save();
+            EXPECT_TRUE(Gui::waitFor([this] { return closed(); }));
+            EXPECT_EQ(stored(), crlf(c.after));
+        }
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+    }
+}
+
 TEST_F(BuildListFormTest, TheKeyboardChoosesAsTheMouseDoes)
 {
     put({"Pets", "dog", "perro", "cat", "gato", Sep, "[F]Chat", "cat", "chat", Sep, "Apple", "a", "2"});

@@ -99,7 +99,15 @@ TEST_F(CreateListTest, RefusesANameItCannotTake)
         {"Farm", true, "Please choose a supported language for your vocabulary list from the drop-down selection box..."},
         {"", false, "Type a name for your list before you continue..."},
         {"    ", false, "Type a name for your list before you continue..."},
+        // Whitespace of any kind is blank: the list choice would skip such a name line and take
+        // the first word for the name.
+        {"\t", false, "Type a name for your list before you continue..."},
+        {"\u00a0", false, "Type a name for your list before you continue..."},
+        {" \t\u00a0 \t", false, "Type a name for your list before you continue..."},
+        {"\u2003", false, "Type a name for your list before you continue..."},
         {"  pETS ", false, Taken},
+        {"\tPets", false, Taken},
+        {"Pets\u00a0", false, Taken},
         {"colours", false, Taken},
         {"no lists", false, Taken},
         {"[S]Farm", false,

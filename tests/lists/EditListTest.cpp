@@ -252,6 +252,39 @@ TEST_F(EditListTest, AddedWordsJoinTheRowsWithoutADuplicateTest)
     EXPECT_EQ(stored(), crlf({"Pets", "cat", "gato", "dog", "perro", "dog", "perro"}));
 }
 
+// A merge can make a list longer than a 16-bit count holds; the total is still its number of words.
+TEST_F(EditListTest, TheTotalIsRightForALargeList)
+{
+    for (const int count : {32767, 32768, 40000}) {
+        SCOPED_TRACE(count);
+        QByteArray file("Big\r\n");
+        for (int i = 1; i <= count; ++i)
+            file += "w" + QByteArray::number(i) + "\r\nd" + QByteArray::number(i) + "\r\n";
+        put(file);
+        openEditor("Big");
+        EXPECT_EQ(total(), QStringLiteral("Total Words In This List:  %1").arg(count));
+
+        Gui::click(editor, "Add Word");
+        auto* add = Gui::waitForWindow<AddWord>();
+        ASSERT_NE(add, nullptr);
+        Gui::control<QLineEdit>(add, "Text1")->setText("cat");
+        Gui::control<QLineEdit>(add, "Text2")->setText("gato");
+        Gui::click(add, "Command1");
+        EXPECT_EQ(total(), QStringLiteral("Total Words In This List:  %1").arg(count + 1));
+
+        ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+        Gui::click(editor, "Delete Word");
+        ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+        Gui::click(editor, "Delete Word");
+        EXPECT_EQ(total(), QStringLiteral("Total Words In This List:  %1").arg(count - 1));
+
+        ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+        Gui::click(editor, "Cancel");
+        EXPECT_TRUE(closed());
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+    }
+}
+
 TEST_F(EditListTest, AnOpenAddWordClosesWithTheEditor)
 {
     put({"A", "a", "1", Sep, "Pets", "cat", "gato"});

@@ -98,25 +98,33 @@ TEST_F(ListFileTest, ListNameExistsComparesTrimmedNamesInAnyCase)
         {"foreign later list without prefix", {"A", "a", "1", Sep, "[F]Chat", "cat", "chat"},
          "Chat", true},
         {"line 1 of four characters loses its prefix", {"[F]x", "w", "d"}, "x", true},
-        {"a later line of four characters keeps it", {"A", "a", "1", Sep, "[F]x", "w", "d"}, "x",
-         false},
+        // A second one-letter French list would get the very same name line.
+        {"a later line of four characters loses its prefix too", {"A", "a", "1", Sep, "[F]x", "w", "d"},
+         "x", true},
         {"a later line of four characters whole", {"A", "a", "1", Sep, "[F]x", "w", "d"}, "[f]X",
          true},
-        {"a later line counts its length without blanks", {"A", "a", "1", Sep, "[F]x  ", "w", "d"},
-         "x", false},
+        // The readers see the French list "x  " there.
+        {"a later line with blanks after a one-letter name", {"A", "a", "1", Sep, "[F]x  ", "w", "d"},
+         "x", true},
         {"a later line of five characters with a blank", {"A", "a", "1", Sep, "[F] x ", "w", "d"},
          "x", true},
-        {"line 1 of three characters", {"[F]", "w", "d"}, "[F]", false},
+        {"line 1 of three characters whole", {"[F]", "w", "d"}, "[F]", true},
         {"empty store refuses its marker", {"No Lists"}, "no lists", true},
         {"the marker is refused beside lists too", {"A", "a", "1"}, "No Lists", true},
         {"the separator is refused", {"A", "a", "1"}, " <New List> ", true},
         {"a word is no name", {"A", "Birds", "x"}, "birds", false},
         {"a free name", {"Animals", "cat", "gato"}, "Animal", false},
-        // Only blanks are taken off, as the settings reader does: a tab is part of a name.
-        {"a typed tab stays", {"Pets", "dog", "perro"}, "Pets\t", false},
-        {"a stored tab stays", {"A", "a", "1", Sep, "\tPets", "dog", "perro"}, "Pets", false},
+        // Whitespace of any kind is taken off, as the list choice does when it looks a name up:
+        // "Pets" and "\tPets" would both load the first of them.
+        {"a typed tab goes", {"Pets", "dog", "perro"}, "Pets\t", true},
+        {"a stored tab goes", {"A", "a", "1", Sep, "\tPets", "dog", "perro"}, "Pets", true},
         {"tabs on both sides", {"\tPets", "dog", "perro"}, " \tpets ", true},
+        {"non-breaking and other spaces go", {"A", "a", "1", Sep, "\xa0Pets\xa0", "dog", "perro"},
+         "\u2003pets\u00a0", true}, // the file's lines are Windows-1252
+        {"a foreign list's name with a tab after its prefix", {"A", "a", "1", Sep, "[F]\tChat", "c", "d"},
+         "chat", true},
         {"a tab counts in the prefix length", {"A", "a", "1", Sep, "[F]x\t", "w", "d"}, "x\t", true},
+        {"whitespace inside a name counts", {"Pet shop", "dog", "perro"}, "Pet\tshop", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -246,7 +246,8 @@ TEST_F(ListFileTest, AppendListAddsANormalListAfterTheLastOne)
          {{"a", "1"}, {"b", "2"}}, {"A", "a", "1", Sep, "[F]B", "b", "2", Sep, "Merged", "a", "1",
                                     "b", "2"}},
         {"pairs with a blank side are left out", {"A", "a", "1"}, "Built",
-         {{"cat", "gato"}, {"  ", "x"}, {"dog", ""}, {"owl", " "}, {"", ""}, {"hen", "gallina"}},
+         {{"cat", "gato"}, {"  ", "x"}, {"dog", ""}, {"owl", " "}, {"", ""}, {"\t", "vaca"}, {"pig", "\u00a0"},
+          {"\u2003", "\u3000"}, {"hen", "gallina"}},
          {"A", "a", "1", Sep, "Built", "cat", "gato", "hen", "gallina"}},
         {"the same word twice stays twice", {"A", "a", "1"}, "Both", {{"a", "1"}, {"a", "1"}},
          {"A", "a", "1", Sep, "Both", "a", "1", "a", "1"}},
@@ -261,6 +262,28 @@ TEST_F(ListFileTest, AppendListAddsANormalListAfterTheLastOne)
         EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(c.name), c.entries),
                   Status::Ok);
         EXPECT_EQ(stored(), crlf(c.after));
+    }
+}
+
+// Every list the tools write holds a word: a merge or build left with nothing writes nothing.
+TEST_F(ListFileTest, AppendListWritesNothingWhenNoPairIsLeft)
+{
+    const struct {
+        const char* label;
+        Lines before;
+        WordEntries entries;
+    } cases[] = {
+        {"no pair", {"A", "a", "1"}, {}},
+        {"a word whose definition is empty", {"A", "a", "1"}, {{"cow", ""}}},
+        {"a word that is only a tab", {"A", "a", "1"}, {{"\t", "vaca"}}},
+        {"blanks of every kind", {"A", "a", "1"}, {{"cow", "\u00a0"}, {" ", " "}, {"\u2003", "cerdo"}}},
+        {"into a file emptied from outside", {"No Lists"}, {{"cow", "\t"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(c.before);
+        EXPECT_EQ(ListFile::AppendList(listPath(), "Built", c.entries), Status::NoWords);
+        EXPECT_EQ(stored(), crlf(c.before));
     }
 }
 

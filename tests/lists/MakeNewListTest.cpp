@@ -224,6 +224,11 @@ TEST_F(MakeNewListTest, EnterInEitherBoxAddsACompletePairOrAsksForTheMissingHalf
         {"TheMeaning", "", "a pet", "You need to type a word!", false, "TheWord"},
         {"TheMeaning", "dog", "", "You need to type a definition!", false, "TheMeaning"},
         {"TheMeaning", "dog", "a pet", {}, true, "TheWord"},
+        // Whitespace of any kind is as good as nothing: the list choice would drop the pair.
+        {"TheWord", "\t", "a pet", "You need to type a word!", false, "TheWord"},
+        {"TheWord", "dog", " \t", {}, false, "TheMeaning"},
+        {"TheMeaning", "\u00a0", "a pet", "You need to type a word!", false, "TheWord"},
+        {"TheMeaning", "dog", "\u3000", "You need to type a definition!", false, "TheMeaning"},
     };
     open();
     ASSERT_TRUE(Gui::waitFor([&] { return m_window->isActiveWindow(); }));
@@ -252,16 +257,20 @@ TEST_F(MakeNewListTest, EnterInEitherBoxAddsACompletePairOrAsksForTheMissingHalf
 
 TEST_F(MakeNewListTest, ToolbarCommandsThatNeedWhatIsNotThereSayHey)
 {
-    const struct { const char* command; const char* word; QString message; } cases[] = {
-        {"Add Word", "dog", "To add a word, you must title type a word and definition in the spaces below."},
-        {"Add Word", "", "To add a word, you must title type a word and definition in the spaces below."},
-        {"Delete Word", "", "You must title choose a word to delete from the list below."},
-        {"Edit Word", "", "You need to choose a word to edit from the list below."},
+    const QString typeBoth = QStringLiteral("To add a word, you must title type a word and definition in the spaces "
+                                            "below.");
+    const struct { const char* command; const char* word; const char* meaning; QString message; } cases[] = {
+        {"Add Word", "dog", "", typeBoth},
+        {"Add Word", "", "", typeBoth},
+        {"Add Word", "\t", "vaca", typeBoth},
+        {"Add Word", "cow", "\u00a0 ", typeBoth},
+        {"Delete Word", "", "", "You must title choose a word to delete from the list below."},
+        {"Edit Word", "", "", "You need to choose a word to edit from the list below."},
     };
     open();
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.command);
-        type(QString::fromUtf8(c.word), QString());
+        SCOPED_TRACE(std::string(c.command) + " " + c.word + "/" + c.meaning);
+        type(QString::fromUtf8(c.word), QString::fromUtf8(c.meaning));
         ScriptedDialogs::answerMessage(MsgAnswer::OK);
         Gui::click(m_window, c.command);
         EXPECT_EQ(titledMessages(), QStringList{Hey + QStringLiteral(": ") + c.message});
@@ -364,6 +373,9 @@ TEST_F(MakeNewListTest, RenameAsksUntilItEnds)
     } cases[] = {
         {"Cancel", {typed(std::nullopt), ok}, {notChanged}, {"Farm"}, "Farm"},
         {"nothing", {typed("   "), ok}, {notChanged}, {"Farm"}, "Farm"},
+        {"a tab and a non-breaking space", {typed("\t\u00a0"), ok}, {notChanged}, {"Farm"}, "Farm"},
+        {"a taken name between tabs, then a free one", {typed("\tcolours\t"), ok, typed("\tBarn\u00a0"), ok},
+         {taken, renamed}, {"Farm", "Farm"}, "Barn"},
         {"the same name", {typed(" Farm "), ok}, {notChanged}, {"Farm"}, "Farm"},
         {"a taken name, then a free one", {typed("colours"), ok, typed("  Farm animals  "), ok}, {taken, renamed},
          {"Farm", "Farm"}, "Farm animals"},

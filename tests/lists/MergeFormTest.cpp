@@ -206,8 +206,10 @@ TEST_F(MergeFormTest, RefusalsKeepTheDialogWithItsSelection)
     EXPECT_EQ(ScriptedDialogs::lastMessage()->text, TooFew);
 
     pick({"A(1 words)", "B(1 words)"});
+    // Whitespace of any kind is no name: the list choice would skip the name line.
     for (const std::optional<QString>& none : {std::optional<QString>(), std::optional<QString>("   "),
-                                              std::optional<QString>("")}) {
+                                              std::optional<QString>(""), std::optional<QString>("\t"),
+                                              std::optional<QString>("\u00a0 \t")}) {
         ScriptedDialogs::answerInput(none);
         Gui::click(dialog, "Command1"); // ends silently
     }
@@ -228,6 +230,23 @@ TEST_F(MergeFormTest, RefusalsKeepTheDialogWithItsSelection)
     Gui::click(dialog, "Command2"); // "Cancel"
     EXPECT_TRUE(Gui::waitFor([this] { return closed(); }));
     EXPECT_EQ(stored(), crlf(file));
+}
+
+// Pairs with a blank side are left out of a merge, as the list choice leaves them out; lists made
+// only of such pairs would give a list without words.
+TEST_F(MergeFormTest, ListsWithoutAWordAndItsDefinitionMakeNoList)
+{
+    const Lines file = {"A", "cow", "", Sep, "B", "\t", "vaca", Sep, "C", "pig", "\xa0"};
+    put(file);
+    openDialog();
+    pick({"A(1 words)", "B(1 words)", "C(1 words)"});
+    ScriptedDialogs::answerInput("Farm");
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    Gui::click(dialog, "Command1");
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{ListFile::failureMessage(ListFile::Status::NoWords, listPath())});
+    EXPECT_EQ(stored(), crlf(file));
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(Gui::selectedEntries(lists()), QStringList({"A(1 words)", "B(1 words)", "C(1 words)"}));
 }
 
 TEST_F(MergeFormTest, ANameTheFileCouldNotHoldIsAskedForAgain)

@@ -37,6 +37,9 @@ TEST(TypedText, RefusesWhatTheListFileCannotHoldAsTyped)
         {"<new list>", Kind::WordOrDefinition, {}},
         {"[F]Pets", Kind::ListName, Prefix},
         {"  [F]Pets", Kind::ListName, Prefix},
+        // The list choice takes whitespace of any kind off a name before it looks for its list.
+        {"\t[F]Pets", Kind::ListName, Prefix},
+        {"\u00a0 [F]Pets", Kind::ListName, Prefix},
         {"[F]", Kind::ListName, Prefix},
         {"[F]Pets", Kind::WordOrDefinition, {}}, // only a name line can carry a prefix
         {"[Pets]", Kind::ListName, {}},

@@ -21,14 +21,17 @@ protected:
     static bool closed(const QPointer<Form>& dialog) { return Gui::waitFor([&] { return dialog.isNull(); }); }
 };
 
-TEST_F(WordDialogsTest, AddWithAnEmptyBoxOnlyBeeps)
+// A box of whitespace of any kind is as good as empty: the list choice would drop the pair.
+TEST_F(WordDialogsTest, AddWithABlankBoxOnlyBeeps)
 {
     const struct {
         const char* word;
         const char* meaning;
         bool added;
     } cases[] = {
-        {"", "", false}, {"cat", "", false}, {"", "gato", false}, {"cat", "   ", true}, {" cat ", "gato", true},
+        {"", "", false},          {"cat", "", false},       {"", "gato", false},
+        {"cat", "   ", false},    {"\t", "gato", false},    {"cat", "\u00a0", false},
+        {"cat", " \t\u3000", false}, {" cat ", "gato", true}, {"\tcat", "\u00a0gato", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.word) + "|" + c.meaning);
@@ -67,6 +70,7 @@ TEST_F(WordDialogsTest, EnterInTheWordBoxMovesOnOrAdds)
         {"a word only: on to the meaning", false, "cat", "", "Text2"},
         {"no word: on to the meaning", false, "", "", "Text2"},
         {"both filled: added", false, "cat", "gato", ""},
+        {"a blank word: on to the meaning", false, "\t", "gato", "Text2"},
         {"words-only, no word: stays", true, "", nullptr, "Text1"},
         {"words-only with a word: added", true, "cat", nullptr, ""},
     };
@@ -137,19 +141,24 @@ TEST_F(WordDialogsTest, EditWordShowsTheRowAndHandsBackTheEdit)
     EXPECT_FALSE(box(edit, "TheMeaning")->isHidden());
     EXPECT_EQ(Gui::control<QPushButton>(edit, "Command3")->text(), "Foreign Language Characters...");
 
-    // Empty boxes only beep; a meaning of blanks is taken.
+    // Empty boxes and boxes of whitespace of any kind only beep; blanks around a meaning stay.
     box(edit, "TheWord")->clear();
     Gui::click(edit, "Command1");
-    box(edit, "TheWord")->setText("Cat");
-    box(edit, "TheMeaning")->clear();
+    box(edit, "TheWord")->setText("\t");
     Gui::click(edit, "Command1");
-    EXPECT_EQ(ScriptedDialogs::beeps(), 2);
+    box(edit, "TheWord")->setText("Cat");
+    for (const char* blank : {"", " ", "\t\u00a0"}) {
+        box(edit, "TheMeaning")->setText(QString::fromUtf8(blank));
+        Gui::click(edit, "Command1");
+    }
+    EXPECT_EQ(ScriptedDialogs::beeps(), 5);
     EXPECT_FALSE(edit.isNull());
-    box(edit, "TheMeaning")->setText(" ");
+    EXPECT_EQ(shared().CurrentDefinition, "gato");
+    box(edit, "TheMeaning")->setText(" felino ");
     Gui::click(edit, "Command1");
     EXPECT_TRUE(closed(edit));
     EXPECT_EQ(shared().CurrentWord, "Cat");
-    EXPECT_EQ(shared().CurrentDefinition, " ");
+    EXPECT_EQ(shared().CurrentDefinition, " felino ");
 
     // Cancel and the close box leave the variables as they are.
     for (const bool closeBox : {false, true}) {
@@ -161,7 +170,7 @@ TEST_F(WordDialogsTest, EditWordShowsTheRowAndHandsBackTheEdit)
             Gui::click(edit, "Command2");
         EXPECT_TRUE(closed(edit));
         EXPECT_EQ(shared().CurrentWord, "Cat");
-        EXPECT_EQ(shared().CurrentDefinition, " ");
+        EXPECT_EQ(shared().CurrentDefinition, " felino ");
     }
 }
 
