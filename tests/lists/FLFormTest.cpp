@@ -163,9 +163,11 @@ TEST_F(FLFormTest, AddingPutsTheCharacterAtTheCaretOfTheCallersBox)
         EXPECT_EQ(box->cursorPosition(), box->text().size());
         EXPECT_EQ(m_caller->focusWidget(), box);
         EXPECT_TRUE(!opened || opened->isUnloaded()) << "the palette closes";
-        for (const char* other : {"Text1", "Text2", "TheWord", "TheMeaning"})
-            if (QLatin1String(other) != QLatin1String(c.box))
+        for (const char* other : {"Text1", "Text2", "TheWord", "TheMeaning"}) {
+            if (QLatin1String(other) != QLatin1String(c.box)) {
                 EXPECT_TRUE(m_caller->box(other)->text().isEmpty()) << other;
+            }
+        }
         box->clear();
     }
 }
