@@ -243,7 +243,9 @@ TEST_F(MergeFormTest, ListsWithoutAWordAndItsDefinitionMakeNoList)
     ScriptedDialogs::answerInput("Farm");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     Gui::click(dialog, "Command1");
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{ListFile::failureMessage(ListFile::Status::NoWords, listPath())});
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList{"Every word of the new list, or its definition, is blank, so the list was not made. "
+                          "A list needs at least one word with its definition."});
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_FALSE(closed());
     EXPECT_EQ(Gui::selectedEntries(lists()), QStringList({"A(1 words)", "B(1 words)", "C(1 words)"}));

@@ -626,14 +626,12 @@ TEST_F(ManagerCopyTest, RestoreOntoAListFileThatCannotBeWrittenLeavesItWhole)
     putBytes("thelists.bak", OlderLists);
     shared().ListFilePath = file("shared/thelists.dat");
     ASSERT_TRUE(QFile::setPermissions(file("shared/thelists.dat"), QFile::ReadOwner));
-    ASSERT_TRUE(QFile::setPermissions(file("shared"), QFile::ReadOwner | QFile::ExeOwner));
     Manager* manager = showManager();
     queue({button(MsgAnswer::Yes), button(MsgAnswer::OK)});
     {
-        const PermissionsBindRoot asAnyUser;
+        const UnwritableFolder locked(file("shared"));
         Gui::click(manager, "Command9");
     }
-    QFile::setPermissions(file("shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(titledMessages().mid(1),
               QStringList{"Error: The backup copy could not be written to the vocabulary list file "
                           + QDir::toNativeSeparators(file("shared/thelists.dat")) + ". Your lists are left as they were."});

@@ -256,14 +256,11 @@ TEST_F(TitleTest, AProgramFolderThatCannotBeWrittenIsNamedAndEndsTheProgram)
     QFile::remove(file("kezdata.dat"));
     writeSettings(QStringLiteral("*****"), QStringLiteral("kezdata.new"));
     writeLines(QStringLiteral("thelists.new"), {QStringLiteral("No Lists")});
-    const auto writable = QFileInfo(folder()).permissions();
-    ASSERT_TRUE(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::ExeOwner));
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     {
-        const PermissionsBindRoot asAnyUser;
+        const UnwritableFolder locked(folder());
         Program::ShowTitle();
     }
-    QFile::setPermissions(folder(), writable);
 
     EXPECT_EQ(ScriptedDialogs::messages(),
               QStringList{QStringLiteral("The program cannot change the files of its folder, %1. Please ask the person "
