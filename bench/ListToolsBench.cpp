@@ -7,24 +7,18 @@
 #include "lists/MergeForm.h"
 #include "platform/Program.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // The list tools over the large list file, as the teacher uses them from the management screen.
-
-template <class Control = QPushButton>
-Control* control(const QObject* window, const char* name)
-{
-    return window->findChild<Control*>(QString::fromLatin1(name));
-}
 
 void unloadAll()
 {
@@ -44,14 +38,11 @@ void BM_ListEditorOpens(benchmark::State& state)
     for (auto _ : state) {
         auto* chooser = new EditChooseList;
         chooser->Show();
-        auto* names = control<QListWidget>(chooser, "TheLists");
-        QListWidgetItem* chosen = names->findItems(MiddleList, Qt::MatchExactly).value(0);
-        names->setCurrentItem(chosen);
-        emit names->itemClicked(chosen);
-        control(chooser, "Command1")->click();
+        Gui::clickEntry(Gui::control<QListWidget>(chooser, "TheLists"), MiddleList);
+        Gui::click(chooser, "Command1");
         state.PauseTiming();
         auto* editor = Form::find<EditList>();
-        if (!editor || control<QListWidget>(editor, "WordList")->count() != LargeListFile::WordsPerList) {
+        if (!editor || Gui::control<QListWidget>(editor, "WordList")->count() != LargeListFile::WordsPerList) {
             state.SkipWithError("the editor did not show the list");
             break;
         }
@@ -74,12 +65,12 @@ void BM_ListEditorSavesAnEdit(benchmark::State& state)
         shared().WordsOnlyList = false;
         auto* editor = new EditList;
         editor->Show();
-        control<QAction>(editor, "Add Word")->trigger();
+        Gui::control<QAction>(editor, "Add Word")->trigger();
         auto* add = Form::find<AddWord>();
-        control<QLineEdit>(add, "Text1")->setText(QStringLiteral("newword"));
-        control<QLineEdit>(add, "Text2")->setText(QStringLiteral("a word added in the editor"));
-        control(add, "Command1")->click();
-        auto* save = control<QAction>(editor, "Save and Quit");
+        Gui::control<QLineEdit>(add, "Text1")->setText(QStringLiteral("newword"));
+        Gui::control<QLineEdit>(add, "Text2")->setText(QStringLiteral("a word added in the editor"));
+        Gui::click(add, "Command1");
+        auto* save = Gui::control<QAction>(editor, "Save and Quit");
         state.ResumeTiming();
         save->trigger();
         state.PauseTiming();
@@ -105,10 +96,10 @@ void BM_DeleteListOpensAndDeletesOne(benchmark::State& state)
         state.ResumeTiming();
         auto* dialog = new DeleteList;
         dialog->Show();
-        auto* names = control<QListWidget>(dialog, "TheLists");
-        names->setCurrentItem(names->findItems(MiddleList, Qt::MatchExactly).value(0));
-        control(dialog, "Command1")->click();
-        control(dialog, "Yes")->click();
+        auto* names = Gui::control<QListWidget>(dialog, "TheLists");
+        Gui::clickEntry(names, MiddleList);
+        Gui::click(dialog, "Command1");
+        Gui::click(dialog, "Yes");
         state.PauseTiming();
         if (names->count() != LargeListFile::Lists - 1) {
             state.SkipWithError("the list was not deleted");
@@ -131,12 +122,10 @@ void BM_MergeTwentyLists(benchmark::State& state)
         state.ResumeTiming();
         auto* dialog = new MergeForm;
         dialog->Show();
-        auto* lists = control<QListWidget>(dialog, "TheLists");
-        for (int row = 0; row < 20 * 20; row += 20) {
-            lists->item(row)->setSelected(true);
-            emit lists->itemClicked(lists->item(row));
-        }
-        control(dialog, "Command1")->click();
+        auto* lists = Gui::control<QListWidget>(dialog, "TheLists");
+        for (int row = 0; row < 20 * 20; row += 20)
+            Gui::clickEntry(lists, lists->item(row)->text());
+        Gui::click(dialog, "Command1");
         state.PauseTiming();
         if (!dialog->isUnloaded()) {
             state.SkipWithError("nothing was merged");

@@ -35,8 +35,19 @@ void tellTheTeacher(const QString& text)
     MsgBox(text, MsgButtons::OK, QString(), MsgIcon::Exclamation);
 }
 
-QString bingoFailure(const BingoRunResult& result, int cards)
+// Without a printer the jobs are PDF files in a folder, and the message names it.
+QString bingoFailure(const BingoRunResult& result, int cards, const QString& folder)
 {
+    if (!folder.isEmpty()) {
+        if (!result.callSheetPrinted)
+            return QStringLiteral("The call sheet could not be saved as a PDF file in the folder \"%1\", so no Bingo "
+                                  "Cards were printed. %2.")
+                .arg(folder, Printer::fileFolderAdvice());
+        return QStringLiteral("The PDF file of card %1 could not be saved in the folder \"%2\": the call sheet and %3 "
+                              "of the %4 Bingo Cards were saved there. %5.")
+            .arg(QString::number(result.cardsPrinted + 1), folder, QString::number(result.cardsPrinted),
+                 QString::number(cards), Printer::fileFolderAdvice());
+    }
     if (!result.callSheetPrinted)
         return QStringLiteral("The printer could not print the call sheet, so no Bingo Cards were sent to your "
                               "printer.");
@@ -45,6 +56,19 @@ QString bingoFailure(const BingoRunResult& result, int cards)
         .arg(result.cardsPrinted + 1)
         .arg(result.cardsPrinted)
         .arg(cards);
+}
+
+QString signFailure(const SignRunResult& result, int signs, const QString& folder)
+{
+    if (!folder.isEmpty())
+        return QStringLiteral("The PDF file of sign %1 could not be saved in the folder \"%2\": %3 of the %4 signs "
+                              "were saved there. %5.")
+            .arg(QString::number(result.signsPrinted + 1), folder, QString::number(result.signsPrinted),
+                 QString::number(signs), Printer::fileFolderAdvice());
+    return QStringLiteral("The printer stopped at sign %1: %2 of the %3 signs were sent to your printer.")
+        .arg(result.signsPrinted + 1)
+        .arg(result.signsPrinted)
+        .arg(signs);
 }
 
 } // namespace
@@ -170,12 +194,13 @@ void BingoPrint::Timer1_Timer()
     if (Option1->isChecked()) {
         showStatus(QStringLiteral("Please wait while the program sends the cards to the printer. The time this takes "
                                   "will depend on the speed and memory of your printer. Please be patient..."));
-        const BingoRunResult result = PrintBingoRun(*m_quizBox, Printer::current(), state, cardDone);
+        Printer& printer = Printer::current();
+        const BingoRunResult result = PrintBingoRun(*m_quizBox, printer, state, cardDone);
         if (result.outcome == BingoRunResult::Outcome::Printed) {
             showStatus(QStringLiteral("Printing Complete!"));
             MsgBox(QStringLiteral("This activity has been sent to your printer."));
         } else {
-            tellTheTeacher(bingoFailure(result, cards));
+            tellTheTeacher(bingoFailure(result, cards, printer.backend().fileFolder()));
         }
         Program::ShowTitle();
         Unload();
@@ -205,15 +230,13 @@ void BingoPrint::Timer1_Timer()
 void BingoPrint::Timer2_Timer()
 {
     const SharedState& state = shared();
-    const SignRunResult result = PrintSigns(*m_quizBox, Printer::current(), state);
+    Printer& printer = Printer::current();
+    const SignRunResult result = PrintSigns(*m_quizBox, printer, state);
     if (result.complete) {
         showStatus(QStringLiteral("Printing Complete!"));
         MsgBox(QStringLiteral("The signs have been sent to your printer."));
     } else {
-        tellTheTeacher(QStringLiteral("The printer stopped at sign %1: %2 of the %3 signs were sent to your printer.")
-                           .arg(result.signsPrinted + 1)
-                           .arg(result.signsPrinted)
-                           .arg(state.WordCount));
+        tellTheTeacher(signFailure(result, state.WordCount, printer.backend().fileFolder()));
     }
     Program::ShowTitle();
     Unload();

@@ -96,13 +96,21 @@ CardGame currentGame()
 // Prints the cards of the game; false, after saying how far it got, when a sheet failed.
 bool printCards(CardGame game)
 {
-    const CardPrintResult result = CardSheets::print(game, Printer::current(), CardRun::fromSharedState());
+    Printer& printer = Printer::current();
+    const CardPrintResult result = CardSheets::print(game, printer, CardRun::fromSharedState());
     if (!result.complete()) {
-        MsgBox(QStringLiteral("Only %1 of the %2 sheet(s) could be sent to the printer. Check the printer, then "
-                              "click Print! to print the cards again.")
-                   .arg(result.sheetsPrinted)
-                   .arg(result.sheets),
-               MsgButtons::OK, QString(), MsgIcon::Exclamation);
+        const QString folder = printer.backend().fileFolder();
+        const QString text =
+            folder.isEmpty()
+                ? QStringLiteral("Only %1 of the %2 sheet(s) could be sent to the printer. Check the printer, then "
+                                 "click Print! to print the cards again.")
+                      .arg(result.sheetsPrinted)
+                      .arg(result.sheets)
+                : QStringLiteral("Only %1 of the %2 sheet(s) could be saved as PDF files in the folder \"%3\". %4, "
+                                 "then click Print! to print the cards again.")
+                      .arg(QString::number(result.sheetsPrinted), QString::number(result.sheets), folder,
+                           Printer::fileFolderAdvice());
+        MsgBox(text, MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return false;
     }
     MsgBox(QStringLiteral("Your cards have been sent to the printer."));

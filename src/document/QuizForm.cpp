@@ -576,16 +576,17 @@ void QuizForm::SA_Click()
 void QuizForm::PR_Click()
 {
     showWorksheetView();
-    printBox(m_quizBox, QStringLiteral("This activity has been sent to your printer."));
+    printBox(m_quizBox, QStringLiteral("worksheet"), QStringLiteral("This activity has been sent to your printer."));
 }
 
 void QuizForm::PRA_Click()
 {
     showAnswerView();
-    printBox(m_answerBox, QStringLiteral("The answer key has been sent to your printer."));
+    printBox(m_answerBox, QStringLiteral("answer key"),
+             QStringLiteral("The answer key has been sent to your printer."));
 }
 
-void QuizForm::printBox(RichTextBox* box, const QString& printedMessage)
+void QuizForm::printBox(RichTextBox* box, const QString& what, const QString& printedMessage)
 {
     PrinterDialogRequest request;
     request.copies = 1;
@@ -599,8 +600,16 @@ void QuizForm::printBox(RichTextBox* box, const QString& printedMessage)
     printer.use(*choice);
     // Worksheets are laid out for portrait pages; signs and bingo cards leave the printer at landscape.
     printer.setOrientation(PrintOrientation::Portrait);
-    if (!box->print(printer, choice->selectionOnly))
+    if (!box->print(printer, choice->selectionOnly)) {
+        // A printer's own failure is the printer's to show; a folder that takes no file is ours.
+        const QString folder = printer.backend().fileFolder();
+        if (!folder.isEmpty())
+            MsgBox(QStringLiteral("The %1 was not printed: no PDF file could be saved in the folder \"%2\". %3, then "
+                                  "print again; the %1 is unchanged.")
+                       .arg(what, folder, Printer::fileFolderAdvice()),
+                   MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return;
+    }
     MsgBox(printedMessage, MsgButtons::OK, QStringLiteral("Activity Printed"));
 }
 

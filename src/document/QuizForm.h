@@ -88,7 +88,8 @@ private:
     void showWorksheetView();
     void showAnswerView();
     void handOffToWordProcessor();
-    void printBox(RichTextBox* box, const QString& printedMessage);
+    // `what` names the box's content in a failure message.
+    void printBox(RichTextBox* box, const QString& what, const QString& printedMessage);
     void showClipart();
     RichTextBox* visibleBox() const;
     RichTextView* visibleView() const;

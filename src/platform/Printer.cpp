@@ -95,6 +95,11 @@ QString Printer::startupFontName()
     return QStringLiteral("Arial");
 }
 
+QString Printer::fileFolderAdvice()
+{
+    return QStringLiteral("Check that the folder can be written to and that the disk is not full");
+}
+
 void Printer::use(const PrinterChoice& choice)
 {
     m_nextPrinterName = choice.printerName;
@@ -208,11 +213,32 @@ void Printer::record(PrintOp op)
     m_job.ops.append(op);
 }
 
-void Printer::applyPen()
+QPen Printer::pen() const
 {
-    QPen pen(Qt::black, m_drawWidth, m_drawStyle == PrintDrawStyle::Dash ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
-    m_painter->setPen(pen);
-    m_painter->setBrush(Qt::NoBrush);
+    return QPen(Qt::black, m_drawWidth, m_drawStyle == PrintDrawStyle::Dash ? Qt::DashLine : Qt::SolidLine,
+                Qt::RoundCap);
+}
+
+void Printer::paint(std::function<void(QPainter&)> step)
+{
+    if (!m_painter)
+        return;
+    step(*m_painter);
+    if (m_job.copies > 1 && !m_backend->makesCopies())
+        m_steps.append(std::move(step));
+}
+
+// The pages of the job once more for every copy after the first, each copy from a new sheet.
+void Printer::paintCopies()
+{
+    if (!m_painter || m_steps.isEmpty())
+        return;
+    for (int copy = 2; copy <= m_job.copies; ++copy) {
+        m_device->setPageOrientation(pageOrientation(m_job.orientation));
+        m_device->newPage();
+        for (const auto& step : std::as_const(m_steps))
+            step(*m_painter);
+    }
 }
 
 void Printer::Line(double x1, double y1, double x2, double y2)
@@ -221,10 +247,10 @@ void Printer::Line(double x1, double y1, double x2, double y2)
     const QPointF from(toPixels(x1), toPixels(y1));
     const QPointF to(toPixels(x2), toPixels(y2));
     record(makeOp(PrintOp::Kind::Line, from, to));
-    if (m_painter) {
-        applyPen();
-        m_painter->drawLine(from, to);
-    }
+    paint([pen = pen(), from, to](QPainter& painter) {
+        painter.setPen(pen);
+        painter.drawLine(from, to);
+    });
     m_x = to.x();
     m_y = to.y();
 }
@@ -235,10 +261,11 @@ void Printer::Box(double x1, double y1, double x2, double y2)
     const QPointF from(toPixels(x1), toPixels(y1));
     const QPointF to(toPixels(x2), toPixels(y2));
     record(makeOp(PrintOp::Kind::Box, from, to));
-    if (m_painter) {
-        applyPen();
-        m_painter->drawRect(QRectF(from, to).normalized());
-    }
+    paint([pen = pen(), box = QRectF(from, to).normalized()](QPainter& painter) {
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+    });
     m_x = to.x();
     m_y = to.y();
 }
@@ -250,11 +277,11 @@ void Printer::Print(const QString& text)
     record(makeOp(PrintOp::Kind::Text, at, at, text));
     const QFont f = font();
     const QFontMetricsF metrics(f, m_device ? static_cast<QPaintDevice*>(m_device) : m_backend->metricsDevice());
-    if (m_painter) {
-        m_painter->setFont(f);
-        m_painter->setPen(Qt::black);
-        m_painter->drawText(QPointF(at.x(), at.y() + metrics.ascent()), text);
-    }
+    paint([f, baseline = QPointF(at.x(), at.y() + metrics.ascent()), text](QPainter& painter) {
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        painter.drawText(baseline, text);
+    });
     m_x = 0;
     m_y += metrics.lineSpacing();
 }
@@ -262,10 +289,10 @@ void Printer::Print(const QString& text)
 void Printer::NewPage()
 {
     beginIfNeeded();
-    if (m_device) {
-        m_device->setPageOrientation(pageOrientation(m_orientation));
-        m_device->newPage();
-    }
+    paint([device = m_device, orientation = pageOrientation(m_orientation)](QPainter&) {
+        device->setPageOrientation(orientation);
+        device->newPage();
+    });
     ++m_job.pageCount;
     m_x = 0;
     m_y = 0;
@@ -276,11 +303,15 @@ bool Printer::EndDoc()
     if (!m_inJob)
         return true;
     bool painted = true;
-    if (m_device)
+    if (m_device) {
+        paintCopies();
         painted = m_painter && m_painter->end();
+    }
     m_painter.reset();
     const bool ok = m_backend->endJob(m_job) && painted;
     m_device = nullptr;
+    m_steps.clear();
+    m_documents.clear();
     m_inJob = false;
     m_job = PrintJob{};
     m_nextPrinterName.clear();
@@ -290,28 +321,29 @@ bool Printer::EndDoc()
     return ok;
 }
 
-void Printer::PrintDocument(QTextDocument& document, const QRectF& contentRect)
+void Printer::PrintDocument(std::unique_ptr<QTextDocument> document, const QRectF& contentRect)
 {
     beginIfNeeded();
-    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
     layout->setPaintDevice(m_device ? static_cast<QPaintDevice*>(m_device) : m_backend->metricsDevice());
-    document.setPageSize(contentRect.size());
-    const int pages = std::max(1, document.pageCount());
-    const QStringList texts = pageTexts(document, pages);
+    document->setPageSize(contentRect.size());
+    const int pages = std::max(1, document->pageCount());
+    const QStringList texts = pageTexts(*document, pages);
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             NewPage();
         record(makeOp(PrintOp::Kind::RichText, contentRect.topLeft(), contentRect.bottomRight(), texts[page]));
-        if (!m_painter)
-            continue;
-        m_painter->save();
         const double pageHeight = contentRect.height();
-        m_painter->translate(contentRect.left(), contentRect.top() - page * pageHeight);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, page * pageHeight, contentRect.width(), pageHeight);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        m_painter->setClipRect(context.clip);
-        layout->draw(m_painter.get(), context);
-        m_painter->restore();
+        paint([layout, contentRect, pageHeight, page](QPainter& painter) {
+            painter.save();
+            painter.translate(contentRect.left(), contentRect.top() - page * pageHeight);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(0, page * pageHeight, contentRect.width(), pageHeight);
+            context.palette.setColor(QPalette::Text, Qt::black);
+            painter.setClipRect(context.clip);
+            layout->draw(&painter, context);
+            painter.restore();
+        });
     }
+    m_documents.push_back(std::move(document));
 }

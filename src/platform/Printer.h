@@ -7,11 +7,14 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;
+class QPen;
 class QTextDocument;
 struct PrinterChoice;
 
@@ -70,6 +73,9 @@ public:
     virtual QPaintDevice* metricsDevice() const = 0;
     // The folder in which the jobs become files instead of paper; empty for a printer.
     virtual QString fileFolder() const { return QString(); }
+    // Whether the backend makes a job's copies itself; otherwise the printer paints the job's
+    // pages once for every copy.
+    virtual bool makesCopies() const { return true; }
 };
 
 // The printer as the card and sign printers use it: a scale in pixels, an orientation, a pen
@@ -97,6 +103,9 @@ public:
 
     // The face a printer starts with, before any font name is set.
     static QString startupFontName();
+    // What a message about a job that could not be saved in the backend's file folder asks the
+    // teacher to check, without a full stop.
+    static QString fileFolderAdvice();
 
     // The printer and copies chosen in the printer dialog, for the next job only.
     void use(const PrinterChoice& choice);
@@ -141,8 +150,9 @@ public:
     bool EndDoc();
 
     // Paints a document over as many pages as it needs, each page's content inside the given
-    // rectangle (in pixels of the printable area). The document is laid out for this printer.
-    void PrintDocument(QTextDocument& document, const QRectF& contentRect);
+    // rectangle (in pixels of the printable area). The document is laid out for this printer and
+    // kept until the job ends, to be painted again for each copy.
+    void PrintDocument(std::unique_ptr<QTextDocument> document, const QRectF& contentRect);
     // The paper in pixels of the printable area, for margins measured from the paper's edge.
     QRectF PaperRect() const;
     int Resolution() const;
@@ -153,7 +163,11 @@ private:
     double fromPixels(double value) const;
     QFont font() const;
     void record(PrintOp op);
-    void applyPen();
+    QPen pen() const;
+    // Paints on the job's device, and keeps the step while the job's copies are the printer's to
+    // paint.
+    void paint(std::function<void(QPainter&)> step);
+    void paintCopies();
 
     std::unique_ptr<PrinterBackend> m_backend;
     PrintScaleMode m_scaleMode = PrintScaleMode::Twips;
@@ -173,4 +187,6 @@ private:
     PrintJob m_job;
     QPagedPaintDevice* m_device = nullptr;
     std::unique_ptr<QPainter> m_painter;
+    QList<std::function<void(QPainter&)>> m_steps;
+    std::vector<std::unique_ptr<QTextDocument>> m_documents;
 };

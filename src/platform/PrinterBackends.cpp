@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -114,20 +115,29 @@ QSizeF PdfPrinterBackend::printableSize(PrintOrientation orientation) const
     return LetterPageGeometry::printableSize(orientation);
 }
 
+bool PdfPrinterBackend::makesCopies() const
+{
+    return false;
+}
+
 QPagedPaintDevice* PdfPrinterBackend::beginJob(const PrintJob& job)
 {
     const QDir dir(fileFolder());
     if (!dir.mkpath(QStringLiteral(".")))
         return nullptr;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString path;
+    auto file = std::make_unique<QFile>();
     for (int n = 1;; ++n) {
-        path = dir.filePath(QStringLiteral("printout_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QLatin1Char('0')));
-        if (!QFileInfo::exists(path))
+        file->setFileName(
+            dir.filePath(QStringLiteral("printout_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QLatin1Char('0'))));
+        // Made only when new, so that a job printed at the same moment elsewhere is never replaced.
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
             break;
+        if (!QFileInfo(file->fileName()).exists() && !QFileInfo(file->fileName()).isSymLink())
+            return nullptr; // the folder cannot be written
     }
-    m_pendingFile = path;
-    m_writer = std::make_unique<QPdfWriter>(path);
+    m_file = std::move(file);
+    m_writer = std::make_unique<QPdfWriter>(m_file.get());
     m_writer->setCreator(QStringLiteral("Tessivo"));
     m_writer->setResolution(resolution());
     const QPageLayout::Orientation orientation =
@@ -141,10 +151,18 @@ QPagedPaintDevice* PdfPrinterBackend::beginJob(const PrintJob& job)
 bool PdfPrinterBackend::endJob(const PrintJob&)
 {
     m_writer.reset();
-    const bool saved = !m_pendingFile.isEmpty() && QFileInfo(m_pendingFile).size() > 0;
+    if (!m_file)
+        return false;
+    // Qt's PDF writer goes on past a failed write: a full disk shows in the file's own state,
+    // which closing would clear.
+    bool saved = m_file->flush() && m_file->error() == QFileDevice::NoError && m_file->size() > 0;
+    m_file->close();
+    saved = saved && m_file->error() == QFileDevice::NoError;
     if (saved)
-        m_lastFile = m_pendingFile;
-    m_pendingFile.clear();
+        m_lastFile = m_file->fileName();
+    else
+        m_file->remove();
+    m_file.reset();
     return saved;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+class QFile;
 class QPdfWriter;
 
 // A letter-size page at 600 dots per inch with a quarter-inch unprintable edge, as office
@@ -31,6 +32,8 @@ public:
     void setFailing(bool failing) { m_failing = failing; }
     // Lets `jobs` more jobs print, then makes the following ones fail.
     void failAfter(int jobs) { m_jobsBeforeFailing = jobs; }
+    // Stands for a backend that saves the jobs as files in the folder.
+    void setFileFolder(const QString& folder) { m_fileFolder = folder; }
 
     int resolution() const override;
     QRectF paperRect(PrintOrientation orientation) const override;
@@ -38,16 +41,20 @@ public:
     QPagedPaintDevice* beginJob(const PrintJob& job) override;
     bool endJob(const PrintJob& job) override;
     QPaintDevice* metricsDevice() const override;
+    QString fileFolder() const override { return m_fileFolder; }
 
 private:
     QList<PrintJob> m_jobs;
+    QString m_fileFolder;
     bool m_failing = false;
     int m_jobsBeforeFailing = -1; // -1: no failure planned
     mutable QImage m_metrics;
 };
 
 // Saves each job as a PDF file in a folder (the program folder's printouts folder when none is
-// given), named by date, time and a running number so that no job replaces another.
+// given), named by date, time and a running number so that no job replaces another, not even
+// one of another copy of the program. A job whose file cannot be made or written in full fails,
+// and leaves no file.
 class PdfPrinterBackend final : public PrinterBackend
 {
 public:
@@ -64,11 +71,12 @@ public:
     bool endJob(const PrintJob& job) override;
     QPaintDevice* metricsDevice() const override;
     QString fileFolder() const override;
+    bool makesCopies() const override;
 
 private:
     QString m_folder;
-    QString m_pendingFile;
     QString m_lastFile;
+    std::unique_ptr<QFile> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     mutable QImage m_metrics;
 };

@@ -365,7 +365,7 @@ bool RichTextBox::print(Printer& printer, bool selectionOnly) const
     }
     const double margin = printer.Resolution() / 2.0;
     const QRectF page = printer.PaperRect().adjusted(margin, margin, -margin, -margin);
-    printer.PrintDocument(*copy, page);
+    printer.PrintDocument(std::move(copy), page);
     return printer.EndDoc();
 }
 

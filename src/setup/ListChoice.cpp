@@ -67,6 +67,8 @@ ListNames loadListNames(const QStringList& fileLines)
     while (kept.size() > 1 && kept.last() == kSeparator)
         kept.removeLast();
 
+    // Each list's row, not the first entry that reads like its name: a list may be named like
+    // another's entry ("Pets (1 words)").
     auto addName = [&result](const QString& nameLine) {
         QString name = nameLine;
         if (hasLanguagePrefix(nameLine)) {
@@ -74,28 +76,25 @@ ListNames loadListNames(const QStringList& fileLines)
             result.foreignLists.append({nameLine.mid(1, 1), name});
         }
         result.entries.append(name);
-        return name;
+        return result.entries.size() - 1;
     };
-    auto giveCount = [&result](const QString& name, double count, bool wordsOnly) {
-        const qsizetype at = result.entries.indexOf(name);
-        result.entries[at] = name + QStringLiteral(" (") + ListFile::wordCountText(count)
-                             + (wordsOnly ? QStringLiteral(" words- no definitions)") : QStringLiteral(" words)"));
+    auto giveCount = [&result](qsizetype row, double count, bool wordsOnly) {
+        result.entries[row] += QStringLiteral(" (") + ListFile::wordCountText(count)
+                               + (wordsOnly ? QStringLiteral(" words- no definitions)") : QStringLiteral(" words)"));
         result.totalWords += count;
     };
 
-    QString current = addName(kept.first());
+    qsizetype current = addName(kept.first());
     double count = 0;
     for (qsizetype k = 1; k < kept.size(); ++k) {
         if (kept.at(k) != kSeparator) {
             count += 0.5;
             continue;
         }
-        const QString previous = current;
-        const bool wordsOnly = kept.at(k - 1) == kWordsOnlyMarker;
+        giveCount(current, count, kept.at(k - 1) == kWordsOnlyMarker);
         // The line after the separator is the next list's name line, never one of its words.
         ++k;
         current = addName(kept.at(k));
-        giveCount(previous, count, wordsOnly);
         count = 0;
     }
     giveCount(current, count, kept.last() == kWordsOnlyMarker);

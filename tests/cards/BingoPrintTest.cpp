@@ -181,6 +181,7 @@ struct FailedRun
 {
     Activity::Code activity;
     int jobsPrinted;
+    bool toFiles; // the jobs are files in the printouts folder, whose name takes the message's %1
     const char* message;
 };
 
@@ -196,12 +197,17 @@ class BingoPrintFailure : public BingoPrintTest, public ::testing::WithParamInte
 TEST_P(BingoPrintFailure, SaysHowFarThePrintingGotThenShowsTheTitle)
 {
     recording->failAfter(GetParam().jobsPrinted);
+    QString message = GetParam().message;
+    if (GetParam().toFiles) {
+        recording->setFileFolder(file("printouts"));
+        message = message.arg(file("printouts"));
+    }
     if (GetParam().activity == Activity::BingoCards)
         openBingo(24, 5);
     else
         openSigns(5);
     printAndWait();
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"Proceed with printing?", GetParam().message}));
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"Proceed with printing?", message}));
     EXPECT_EQ(recording->jobs().size(), GetParam().jobsPrinted);
     EXPECT_EQ(titles->count(), 1);
 }
@@ -209,12 +215,21 @@ TEST_P(BingoPrintFailure, SaysHowFarThePrintingGotThenShowsTheTitle)
 INSTANTIATE_TEST_SUITE_P(
     Runs, BingoPrintFailure,
     ::testing::Values(
-        FailedRun{Activity::BingoCards, 0,
+        FailedRun{Activity::BingoCards, 0, false,
                   "The printer could not print the call sheet, so no Bingo Cards were sent to your printer."},
-        FailedRun{Activity::BingoCards, 3,
+        FailedRun{Activity::BingoCards, 3, false,
                   "The printer stopped at card 3: the call sheet and 2 of the 5 Bingo Cards were sent to your printer."},
-        FailedRun{Activity::BulletinBoardSigns, 2,
-                  "The printer stopped at sign 3: 2 of the 5 signs were sent to your printer."}));
+        FailedRun{Activity::BulletinBoardSigns, 2, false,
+                  "The printer stopped at sign 3: 2 of the 5 signs were sent to your printer."},
+        FailedRun{Activity::BingoCards, 0, true,
+                  "The call sheet could not be saved as a PDF file in the folder \"%1\", so no Bingo Cards were "
+                  "printed. Check that the folder can be written to and that the disk is not full."},
+        FailedRun{Activity::BingoCards, 3, true,
+                  "The PDF file of card 3 could not be saved in the folder \"%1\": the call sheet and 2 of the 5 Bingo "
+                  "Cards were saved there. Check that the folder can be written to and that the disk is not full."},
+        FailedRun{Activity::BulletinBoardSigns, 2, true,
+                  "The PDF file of sign 3 could not be saved in the folder \"%1\": 2 of the 5 signs were saved there. "
+                  "Check that the folder can be written to and that the disk is not full."}));
 
 class BingoPrintHandOff : public BingoPrintTest
 {

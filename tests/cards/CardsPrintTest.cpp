@@ -427,6 +427,25 @@ TEST_F(CardsPrintTest, AFailedSheetIsReportedAndTheScreenStays)
     EXPECT_EQ(box(screen, "WSize(0)")->currentText(), "30");
 }
 
+TEST_F(CardsPrintTest, WithoutAPrinterAFolderThatTakesNoFileIsNamedAndTheScreenStays)
+{
+    writeLines("printouts", {"a file where the folder should be"});
+    Printer::install(std::make_unique<PdfPrinterBackend>());
+    CardsPrint* screen = open(Activity::ConcentrationGame, 3);
+    ASSERT_NE(screen, nullptr);
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    Gui::click(screen, "Command1");
+
+    EXPECT_EQ(ScriptedDialogs::messages().last(),
+              QStringLiteral("Only 0 of the 2 sheet(s) could be saved as PDF files in the folder \"%1\". Check that "
+                             "the folder can be written to and that the disk is not full, then click Print! to print "
+                             "the cards again.")
+                  .arg(file("printouts")));
+    EXPECT_EQ(titlesShown(), 0);
+    EXPECT_EQ(Form::find<CardsPrint>(), screen);
+}
+
 TEST_F(CardsPrintTest, WithoutAPrinterEachSheetIsALetterPageInAPdfFile)
 {
     Printer::install(std::make_unique<PdfPrinterBackend>());

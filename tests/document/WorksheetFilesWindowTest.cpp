@@ -10,6 +10,7 @@
 #include "state/SharedState.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/PdfPages.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
@@ -379,7 +381,7 @@ TEST_F(WorksheetFilesWindow, PrintAnswerKeySwitchesToTheAnswerViewEvenWithoutAKe
 
 // With no printer installed the jobs become PDF files in the program folder's printouts folder:
 // the printer dialog of both print commands names that folder before anything is printed, and
-// the pages are there afterwards.
+// the pages are there afterwards, as many times as the copies chosen in the dialog.
 TEST_F(WorksheetFilesWindow, WithoutAPrinterThePrintDialogNamesThePrintoutsFolder)
 {
     struct Case
@@ -402,15 +404,43 @@ TEST_F(WorksheetFilesWindow, WithoutAPrinterThePrintDialogNamesThePrintoutsFolde
         ScriptedDialogs::answerPrinterOnScreen([&](QPrintDialog* dialog) {
             printerName = Gui::control<QComboBox>(dialog, "printers")->currentText();
             printedYet = QDir(printouts).exists();
+            Gui::control<QSpinBox>(dialog, "copies")->setValue(2);
             dialog->accept();
         });
         ScriptedDialogs::answerMessage(MsgAnswer::OK);
         action(form, c.command)->trigger();
         EXPECT_EQ(printerName, "PDF files in " + QDir::toNativeSeparators(printouts));
         EXPECT_FALSE(printedYet);
-        EXPECT_EQ(QDir(printouts).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+        const QStringList pdfs = QDir(printouts).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        ASSERT_EQ(pdfs.size(), 1);
+        EXPECT_EQ(readPdf(QDir(printouts).filePath(pdfs.first())).count, 2) << "a page for each copy";
         EXPECT_EQ(ScriptedDialogs::lastMessage()->text, QLatin1String(c.printed));
     }
+}
+
+// A printouts folder that takes no file is named, and the window keeps what it shows.
+TEST_F(WorksheetFilesWindow, WithoutAPrinterAFolderThatTakesNoFileIsNamed)
+{
+    const std::pair<const char*, QString> cases[] = {{"PR", "worksheet"}, {"PRA", "answer key"}};
+    writeLines(QStringLiteral("printouts"), {QStringLiteral("a file where the folder should be")});
+    Printer::install(std::make_unique<PdfPrinterBackend>());
+    QuizForm* form = generatedWorksheet();
+    const QString worksheet = form->QuizBox()->Text();
+    for (const auto& [command, what] : cases) {
+        SCOPED_TRACE(command);
+        ScriptedDialogs::reset();
+        ScriptedDialogs::answerPrinter(PrinterChoice{});
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, command)->trigger();
+        ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+        EXPECT_EQ(ScriptedDialogs::messages().first(),
+                  QStringLiteral("The %1 was not printed: no PDF file could be saved in the folder \"%2\". Check "
+                                 "that the folder can be written to and that the disk is not full, then print again; "
+                                 "the %1 is unchanged.")
+                      .arg(what, file(QStringLiteral("printouts"))));
+        EXPECT_EQ(ScriptedDialogs::lastMessage()->icon, MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(form->QuizBox()->Text(), worksheet);
 }
 
 TEST_F(WorksheetFilesWindow, CancelledOrFailedPrintShowsNoPrintedMessage)

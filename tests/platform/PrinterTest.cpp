@@ -3,11 +3,14 @@
 #include "platform/PrinterBackends.h"
 #include "platform/RichTextBox.h"
 #include "platform/SystemPrinter.h"
+#include "support/FileFaults.h"
 #include "support/PdfPages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,15 @@ protected:
 
     RecordingPrinterBackend* recording = nullptr;
 };
+
+// Text that takes more than one page.
+QString pagesOfLines()
+{
+    QStringList lines;
+    for (int i = 0; i < 150; ++i)
+        lines << QString("line %1").arg(i);
+    return lines.join('\n');
+}
 
 } // namespace
 
@@ -180,10 +192,7 @@ TEST(PdfPrinterTest, EachJobIsAPdfWithItsPagesAndOrientation)
 
     printer.setOrientation(PrintOrientation::Portrait);
     RichTextBox box;
-    QStringList lines;
-    for (int i = 0; i < 150; ++i)
-        lines << QString("line %1").arg(i);
-    box.setText(lines.join('\n'));
+    box.setText(pagesOfLines());
     ASSERT_TRUE(box.print(printer, false));
     const QString portraitFile = pdf->lastFile();
 
@@ -198,15 +207,67 @@ TEST(PdfPrinterTest, EachJobIsAPdfWithItsPagesAndOrientation)
     EXPECT_EQ(portrait.mediaBoxes.value(0), "0 0 612 792");
 }
 
-TEST(PdfPrinterTest, WithoutAFolderForTheFileTheJobFails)
+// The PDF backend makes no copies itself: the file holds the job's pages once per copy, each copy
+// starting with the first page's orientation, for pages drawn and documents alike.
+TEST(PdfPrinterTest, AJobHoldsEveryCopyAskedFor)
 {
     QTemporaryDir dir;
-    QFile blocker(dir.filePath("printouts"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
-    blocker.close();
-    Printer printer(std::make_unique<PdfPrinterBackend>(blocker.fileName()));
-    printer.Print("x");
-    EXPECT_FALSE(printer.EndDoc());
+    auto backend = std::make_unique<PdfPrinterBackend>(dir.path());
+    PdfPrinterBackend* pdf = backend.get();
+    Printer printer(std::move(backend));
+    PrinterChoice three;
+    three.copies = 3;
+
+    printer.use(three);
+    printer.setOrientation(PrintOrientation::Landscape);
+    printer.Print("first page");
+    printer.setOrientation(PrintOrientation::Portrait);
+    printer.NewPage();
+    printer.Line(0, 0, 100, 100);
+    ASSERT_TRUE(printer.EndDoc());
+    const PdfPages drawn = readPdf(pdf->lastFile());
+    EXPECT_EQ(drawn.count, 6);
+    EXPECT_EQ(drawn.mediaBoxes, QStringList({"0 0 792 612", "0 0 612 792", "0 0 792 612", "0 0 612 792",
+                                             "0 0 792 612", "0 0 612 792"}));
+
+    RichTextBox box;
+    box.setText(pagesOfLines());
+    ASSERT_TRUE(box.print(printer, false));
+    const int onePrint = readPdf(pdf->lastFile()).count;
+    printer.use(three);
+    ASSERT_TRUE(box.print(printer, false));
+    EXPECT_EQ(readPdf(pdf->lastFile()).count, 3 * onePrint);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 3) << "one file a job";
+}
+
+// A job whose file cannot be made or written in full fails and leaves nothing in the folder.
+TEST(PdfPrinterTest, AJobThatCannotBeSavedFailsAndLeavesNoFile)
+{
+    enum class Fault { FileInsteadOfFolder, UnwritableFolder, FullDisk };
+    for (const Fault fault : {Fault::FileInsteadOfFolder, Fault::UnwritableFolder, Fault::FullDisk}) {
+        SCOPED_TRACE(int(fault));
+        QTemporaryDir dir;
+        const QString printouts = dir.filePath("printouts");
+        if (fault == Fault::FileInsteadOfFolder) {
+            QFile blocker(printouts);
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_TRUE(QDir().mkpath(printouts));
+        }
+        Printer printer(std::make_unique<PdfPrinterBackend>(printouts));
+        RichTextBox box;
+        box.setText("a worksheet of its own");
+        {
+            std::optional<UnwritableFolder> locked;
+            std::optional<FileSizeLimit> full;
+            if (fault == Fault::UnwritableFolder)
+                locked.emplace(printouts);
+            if (fault == Fault::FullDisk)
+                full.emplace(2000);
+            EXPECT_FALSE(box.print(printer, false));
+        }
+        EXPECT_TRUE(QDir(printouts).entryList(QDir::Files).isEmpty());
+    }
 }
 
 TEST(SystemPrinterTest, OnePixelIsASixHundredthOfAnInch)

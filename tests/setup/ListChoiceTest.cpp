@@ -75,7 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"SameNameTwice",
                   {"Words", "a", "b", "<New List>", "Words", "c", "d", "e", "f"},
                   {"Words (1 words)", "Words (2 words)"},
-                  "Choose a list:  3 words available in  2 word lists."}),
+                  "Choose a list:  3 words available in  2 word lists."},
+        // A name that reads like another list's entry gets its own count, not that entry.
+        NamesCase{"NamedLikeAnEarlierEntry",
+                  {"Pets", "cat", "a pet", "<New List>", "Pets (1 words)", "a", "b", "c", "d", "e", "f"},
+                  {"Pets (1 words)", "Pets (1 words) (3 words)"},
+                  "Choose a list:  4 words available in  2 word lists."},
+        NamesCase{"NamedLikeAnEntryTwoListsBack",
+                  {"Pets", "cat", "a pet", "<New List>", "Farm", "cow", "moo", "pig", "oink", "<New List>",
+                   "Pets (1 words)", "dog", "-----", "<New List>", "Pets (1 words)", "hen", "eggs"},
+                  {"Pets (1 words)", "Farm (2 words)", "Pets (1 words) (1 words- no definitions)",
+                   "Pets (1 words) (1 words)"},
+                  "Choose a list:  5 words available in  4 word lists."}),
     [](const ::testing::TestParamInfo<NamesCase>& info) { return std::string(info.param.what); });
 
 TEST(ListNames, ForeignListsAreRecordedWithTheirCodeInFileOrder)
