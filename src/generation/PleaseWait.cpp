@@ -86,7 +86,9 @@ void PleaseWait::BuildWorksheet()
         return;
 
     writeAnswerKey(*m_quiz->AnswerBox(), shared().WorksheetHeading, AnswerKeyText);
+    // Both boxes open at their top, the answer key as the worksheet.
     quizBox().setSelStart(0);
+    m_quiz->AnswerBox()->setSelStart(0);
     m_quiz->Show();
     Unload();
 }

@@ -90,8 +90,10 @@ void CreateList::Form_Load()
 void CreateList::paintEvent(QPaintEvent* event)
 {
     Form::paintEvent(event);
+    // Stretched as on the full screens: at the dialog's size the paper's margin line and holes then
+    // fall in the dialog's own left margin, clear of the controls.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_background);
+    painter.drawImage(rect(), m_background);
 }
 
 void CreateList::Check1_Click(bool ticked)

@@ -29,7 +29,7 @@ FullScreenForm::ScreenSize FullScreenForm::coverScreen()
     return {m_width, m_height};
 }
 
-void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward, NavRow row) const
+void FullScreenForm::placeSetupNavButtons(QPushButton* back, QPushButton* forward, NavRow row)
 {
     constexpr double width = 2415;
     constexpr double height = 735;
@@ -52,16 +52,28 @@ QPushButton* FullScreenForm::newNavButton(QAnyStringView name, const QString& ca
     return WizardLook::named<QPushButton>(name, this, caption);
 }
 
-void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row) const
+void FullScreenForm::placeBackButton(QPushButton* button, double width, double height, NavRow row)
 {
     styleNavButton(button);
-    placeTwips(button, 900, navTop(height, row), width, height);
+    m_buttonRowTop = navTop(height, row);
+    placeTwips(button, 900, m_buttonRowTop, width, height);
 }
 
-void FullScreenForm::placeForwardButton(QPushButton* button, double width, double height, NavRow row) const
+void FullScreenForm::placeForwardButton(QPushButton* button, double width, double height, NavRow row)
 {
     styleNavButton(button);
-    placeTwips(button, m_width - 900 - width, navTop(height, row), width, height);
+    m_buttonRowTop = navTop(height, row);
+    placeTwips(button, m_width - 900 - width, m_buttonRowTop, width, height);
+}
+
+double FullScreenForm::roomBottom() const
+{
+    return m_buttonRowTop - ButtonRowClearance;
+}
+
+std::vector<double> FullScreenForm::fitAboveButtons(const std::vector<ColumnRow>& rows) const
+{
+    return ColumnFit::tops(rows, roomBottom());
 }
 
 void FullScreenForm::placeInset(QWidget* widget, double inset, double top, double height) const

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/ColumnFit.h"
 #include "platform/Form.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+
+#include <vector>
 
 // The full-screen set-up and print screens: borderless over the whole screen, a background
 // picture stretched over it, every key seen first (Esc goes back to the title screen), and the
@@ -36,14 +39,21 @@ protected:
 
     // Styles the button ("Times New Roman" 20.25 pt bold) and puts it 900 twips from the left
     // (back) or right (forward) edge. Sizes in twips.
-    void placeBackButton(QPushButton* button, double width, double height, NavRow row) const;
-    void placeForwardButton(QPushButton* button, double width, double height, NavRow row) const;
+    void placeBackButton(QPushButton* button, double width, double height, NavRow row);
+    void placeForwardButton(QPushButton* button, double width, double height, NavRow row);
     double navTop(double buttonHeight, NavRow row) const;
     // The set-up screens' pair: both 2415 x 735 twips, in the BelowByButtonHeights row unless the
     // screen puts them elsewhere (the pair made by makeBackButton and makeContinueButton is put
     // there by coverScreen()).
-    void placeSetupNavButtons(QPushButton* back, QPushButton* forward,
-                              NavRow row = NavRow::BelowByButtonHeights) const;
+    void placeSetupNavButtons(QPushButton* back, QPushButton* forward, NavRow row = NavRow::BelowByButtonHeights);
+
+    // The lowest a control may reach, in twips: a little above the row the navigation buttons were
+    // last put in, so that on the smallest screen nothing lies under them.
+    double roomBottom() const;
+    static constexpr double ButtonRowClearance = 120;
+    // The tops of a column of controls that ends above the button row (ColumnFit): as the screen
+    // designs them where there is room, closer together on a low screen.
+    std::vector<double> fitAboveButtons(const std::vector<ColumnRow>& rows) const;
     static void styleNavButton(QPushButton* button);
 
     // A button of this window named `name` showing `caption`; a click calls `onClick`.
@@ -86,4 +96,5 @@ private:
     QImage m_background;
     double m_width = 0;
     double m_height = 0;
+    double m_buttonRowTop = 0;
 };

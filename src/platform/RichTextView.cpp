@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 RichTextView::RichTextView(RichTextBox* box, QWidget* parent)
     : QTextEdit(parent)
@@ -34,6 +35,9 @@ void RichTextView::takeBoxCursor()
         return;
     const QScopedValueRollback guard(m_syncing, true);
     setTextCursor(m_box->textCursor());
+    // The caret put at the very start shows the text from its top, whatever size the view had.
+    if (textCursor().position() == 0 && !textCursor().hasSelection())
+        verticalScrollBar()->setValue(0);
 }
 
 void RichTextView::giveCursorToBox()

@@ -79,14 +79,18 @@ void BBoardFormat::Form_Load()
     const double H = screenH();
     placeSetupNavButtons(Command2, Command1);
 
+    // The preview and the two frames of options, closer together on a low screen.
     const double previewTop = 0.1 * H;
-    placeTwips(Frame1, (W - kPreviewWidth) / 2, previewTop, kPreviewWidth, kPreviewHeight);
+    const double frame0Top = previewTop + 1.05 * kPreviewHeight;
+    const std::vector<double> tops = fitAboveButtons(
+        {{previewTop, kPreviewHeight}, {frame0Top, kFrameHeight}, {frame0Top + 1.1 * kFrameHeight, kFrameHeight}});
+
+    placeTwips(Frame1, (W - kPreviewWidth) / 2, tops[0], kPreviewWidth, kPreviewHeight);
     placeTwips(WLabel, 0, kWordTop, kPreviewWidth, kWordHeight);
     placeTwips(DLabel, 240, kDefinitionTop, kPreviewWidth - 480, kDefinitionHeight);
-    const double frame0Top = previewTop + 1.05 * kPreviewHeight;
     const double frameLeft = (W - kFrameWidth) / 2;
     for (int i = 0; i < 2; ++i) {
-        placeTwips(Frame2[i], frameLeft, frame0Top + i * 1.1 * kFrameHeight, kFrameWidth, kFrameHeight);
+        placeTwips(Frame2[i], frameLeft, tops[1 + i], kFrameWidth, kFrameHeight);
         placeTwips(Check1[i], 240, 450, 255, 255);
         placeTwips(Label3[i], 600, 420, 3000, 315);
         placeTwips(m_colorCaption[i], 240, kListTop - 330, 1200, 315);

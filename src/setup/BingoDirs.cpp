@@ -1,6 +1,7 @@
 #include "setup/BingoDirs.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "setup/BingoCardCount.h"
 #include "state/SharedState.h"
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,8 @@ constexpr double kLabel1Width = 9600;
 constexpr double kLabel1Height = 840;
 constexpr double kText1Width = 1500;
 constexpr double kText1Height = 900;
+// The least room between the explanation's last line and the question.
+constexpr double kQuestionGap = 120;
 
 // Keeps everything but digits and points out of the box, typed or pasted.
 class CountValidator final : public QValidator
@@ -73,8 +78,13 @@ void BingoDirs::Form_Load()
     const double W = screenW();
     const double H = screenH();
     placeSetupNavButtons(Command2, Command1);
-    placeTwips(Label2, kLabel2Left, kLabel2Top, W - 2 * kLabel2Left, 0.5 * H - 2 * kLabel2Top);
-    const double label1Top = 0.5 * H;
+    // The explanation has room for all of its lines: on a narrow screen, where they take more, it
+    // reaches further down and the question and its box stand under it.
+    const double label2Width = W - 2 * kLabel2Left;
+    const double textHeight = Label2->heightForWidth(Twips::toPxX(label2Width)) * Twips::perPixelY();
+    const double label2Height = std::max(0.5 * H - 2 * kLabel2Top, textHeight);
+    placeTwips(Label2, kLabel2Left, kLabel2Top, label2Width, label2Height);
+    const double label1Top = std::max(0.5 * H, kLabel2Top + textHeight + kQuestionGap);
     placeTwips(Label1, (W - kLabel1Width) / 2, label1Top, kLabel1Width, kLabel1Height);
     placeTwips(Text1, (W - kText1Width) / 2, label1Top + kLabel1Height, kText1Width, kText1Height);
     Text1->setText(QStringLiteral("20"));

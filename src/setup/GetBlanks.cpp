@@ -87,34 +87,42 @@ void GetBlanks::Form_Load()
 
 void GetBlanks::layOut()
 {
-    // The rows stand one below the other: each one's top follows from the heights above it.
     const double W = coverScreen().width;
+
+    // The rows stand one below the other: each one's top follows from the heights above it.
     constexpr double label1Top = 300;
     constexpr double label1Height = 780;
-    placeInset(Label1, 735, label1Top, label1Height);
-
     constexpr double checkHeight = 375;
-    double checkTop = label1Top + label1Height + 2 * checkHeight;
-    for (QCheckBox* box : Check) {
-        placeCentred(box, checkTop, 6540, checkHeight);
-        checkTop += 2 * checkHeight;
-    }
-    const double check4Top = checkTop - 2 * checkHeight;
-
-    const double label3Top = check4Top + 3 * checkHeight;
-    constexpr double label3Width = 2000;
     constexpr double label3Height = 435;
-    placeCentred(Label3, label3Top, label3Width, label3Height);
-    placeTwips(Combo1, (W - label3Width) / 2 + 2100, label3Top + 60, 1935, 345);
-
-    const double label2Top = check4Top + 3 * checkHeight + 2 * label3Height;
+    constexpr double buttonHeight = 495;
     constexpr double label2Height = 375;
-    placeTwips(Label2, 1020, label2Top, 3300, label2Height);
-    placeInset(DirBox, 1020, label2Top + label2Height, 1035);
+    constexpr double dirBoxHeight = 1035;
+    std::vector<ColumnRow> rows{{label1Top, label1Height}};
+    for (int i = 0; i < int(Check.size()); ++i)
+        rows.push_back({label1Top + label1Height + 2 * (i + 1) * checkHeight, checkHeight});
+    const double check4Top = rows.back().top;
+    const double label3Top = check4Top + 3 * checkHeight;
+    rows.push_back({label3Top, buttonHeight});
+    const double label2Top = label3Top + 2 * label3Height;
+    rows.push_back({label2Top, label2Height});
+    rows.push_back({label2Top + label2Height, dirBoxHeight});
+    // On a low screen the rows close up, so that the whole directions box stands above the buttons.
+    const std::vector<double> tops = fitAboveButtons(rows);
+
+    placeInset(Label1, 735, tops[0], label1Height);
+    for (int i = 0; i < int(Check.size()); ++i)
+        placeCentred(Check[i], tops[1 + i], 6540, checkHeight);
+    const double languageTop = tops[5];
+    constexpr double label3Width = 2000;
+    placeCentred(Label3, languageTop, label3Width, label3Height);
+    placeTwips(Combo1, (W - label3Width) / 2 + 2100, languageTop + 60, 1935, 345);
+    const double directionsTop = tops[6];
+    placeTwips(Label2, 1020, directionsTop, 3300, label2Height);
+    placeInset(DirBox, 1020, tops[7], dirBoxHeight);
 
     // The two buttons stand where the controls they reveal appear.
-    placeCentred(Command3, label3Top, 4200, 495);
-    placeCentred(Command4, label2Top, 4200, 495);
+    placeCentred(Command3, languageTop, 4200, buttonHeight);
+    placeCentred(Command4, directionsTop, 4200, buttonHeight);
 }
 
 void GetBlanks::loadLanguages()

@@ -67,13 +67,16 @@ PickWords::PickWords(QWidget* parent)
 void PickWords::Form_Load()
 {
     const auto [W, H] = coverScreen();
-    placeInset(DirLabel, 210, 165, 900);
+    // The directions, and under them the word list with, right of it, a column of the counts and
+    // the marking buttons; in twips. On a low screen both move up, clear of the buttons.
+    constexpr double dirLabelHeight = 900;
+    const std::vector<double> tops = fitAboveButtons({{165, dirLabelHeight}, {0.2 * H, 0.6 * H}});
+    placeInset(DirLabel, 210, tops[0], dirLabelHeight);
 
-    // The word list, and right of it a column of the counts and the marking buttons; in twips.
     constexpr double wordsWidth = 3015;
     constexpr double columnWidth = 4035;
     const double wordsLeft = (W - (columnWidth + 1.5 * wordsWidth)) / 2;
-    const double wordsTop = 0.2 * H;
+    const double wordsTop = tops[1];
     placeTwips(TheWords, wordsLeft, wordsTop, wordsWidth, 0.6 * H);
     const auto placeInColumn = [&](QWidget* widget, double top, double height) {
         placeTwips(widget, wordsLeft + 1.5 * wordsWidth, top, columnWidth, height);

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace WizardLook;
 
 // The top of the activity's picture, in twips.
@@ -49,7 +51,7 @@ void WhatIsIt::Form_Load()
     placeTwips(Command3, 900, buttonTop, buttonWidth, buttonHeight);
 
     placeTwips(DirPic, 0, kPicTop, 7575, 0);
-    centrePicture();
+    centrePicture(kPicTop);
     fitDescription();
 
     const ActivityDescription description = describeActivity(shared().ActivityCode);
@@ -62,17 +64,18 @@ void WhatIsIt::Form_Load()
         DirPic->resize(picture.size());
         // The handwriting preview is centred again at its own width.
         if (shared().ActivityCode == Activity::Handwriting) {
-            centrePicture();
+            centrePicture(kPicTop);
             fitDescription();
         }
+        fitPicture(picture);
         DirPic->show();
     }
 }
 
-void WhatIsIt::centrePicture()
+void WhatIsIt::centrePicture(double top)
 {
     const double width = DirPic->width() * Twips::perPixelX();
-    DirPic->move(Twips::toPxX((screenW() - width) / 2), Twips::toPxY(kPicTop));
+    DirPic->move(Twips::toPxX((screenW() - width) / 2), Twips::toPxY(top));
 }
 
 void WhatIsIt::fitDescription()
@@ -80,6 +83,22 @@ void WhatIsIt::fitDescription()
     const double buttonTop = Command2->y() * Twips::perPixelY();
     constexpr double top = 90;
     placeInset(DIR, 540, top, buttonTop - top);
+}
+
+void WhatIsIt::fitPicture(const QPixmap& picture)
+{
+    const QRect place = DirPic->geometry();
+    if (rect().contains(place) && !place.intersects(Command2->geometry()) && !place.intersects(Command3->geometry()))
+        return;
+    constexpr double gapUnderText = 120;
+    const double textBottom = (DIR->y() + DIR->heightForWidth(DIR->width())) * Twips::perPixelY();
+    const double top = std::min(kPicTop, textBottom + gapUnderText);
+    const double room = Command2->y() * Twips::perPixelY() - ButtonRowClearance - top;
+    const QPixmap fitted =
+        picture.scaledToHeight(std::clamp(Twips::toPxY(room), 1, picture.height()), Qt::SmoothTransformation);
+    DirPic->setPixmap(fitted);
+    DirPic->resize(fitted.size());
+    centrePicture(top);
 }
 
 void WhatIsIt::Command2_Click()

@@ -3,6 +3,7 @@
 #include "platform/WizardStep.h"
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 
 // The first screen of the activity wizard: what the chosen activity is, with a picture for some.
@@ -19,9 +20,13 @@ private:
     void Command2_Click();
     void Command3_Click();
 
-    // DirPic centred on the screen at its current width; DIR from its top down to the buttons.
-    void centrePicture();
+    // DirPic centred on the screen at its current width, its top at `top` twips; DIR from its top
+    // down to the buttons.
+    void centrePicture(double top);
     void fitDescription();
+    // Where the picture would lie under a button or run off the screen, it rises to just under the
+    // description and shrinks, keeping its proportions, into the room above the buttons.
+    void fitPicture(const QPixmap& picture);
 
     QLabel* DIR = nullptr;           // the activity's description
     QLabel* DirPic = nullptr;        // its picture

@@ -15,6 +15,7 @@
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -163,13 +164,24 @@ void Manager::Form_Load()
     Image1->setPixmap(QPixmap::fromImage(Pictures::loadImage(QStringLiteral("mgrstrip.png"))));
     placeTwips(Image1, 0, toolbarBottom, W, StripHeight);
 
-    const double frameTop = 0.33 * H;
+    // The heading's lines end above the tabs: at the heading's own top where the screen has room,
+    // higher on a low screen, where the empty space above its first line goes under the strip. On
+    // the lowest screens the tabs and frames stand a little lower, so that its letters stay below
+    // the strip (its black copy rises above it by 70 twips).
+    const double headingLeft = (W - HeadingWidth) / 2;
+    const double headingHeight = Label1->heightForWidth(Twips::toPxX(HeadingWidth)) * Twips::perPixelY();
+    const QFontMetricsF metrics(Label1->font());
+    const double spaceAboveLetters =
+        (metrics.ascent() + metrics.tightBoundingRect(Label1->text()).top()) * Twips::perPixelY();
+    const double lowestHeadingTop = toolbarBottom + StripHeight + 70 + Twips::perPixelY() - spaceAboveLetters;
+    const double tabHeight = (TLabel[0]->sizeHint().height() + TabPadding.height()) * Twips::perPixelY();
+
+    const double frameTop = std::max(0.33 * H, lowestHeadingTop + headingHeight + tabHeight);
     const double frameLeft = (W - FrameWidth) / 2;
     for (QFrame* frame : {ListManFrame, ListOptionsFrame, ProgOptionsFrame})
         placeTwips(frame, frameLeft, frameTop, FrameWidth, FrameHeight);
 
     // Every tab stands on the frame at the first one's top, as high as the first one.
-    const double tabHeight = (TLabel[0]->sizeHint().height() + TabPadding.height()) * Twips::perPixelY();
     const double tabTop = frameTop - tabHeight;
     double tabLeft = frameLeft;
     for (QLabel* tab : TLabel) {
@@ -179,10 +191,6 @@ void Manager::Form_Load()
     }
     TLabel_Click(0);
 
-    // The heading's lines end above the tabs: at the heading's own top where the screen has room,
-    // higher on a low screen, where the empty space above its first line goes under the toolbar.
-    const double headingLeft = (W - HeadingWidth) / 2;
-    const double headingHeight = Label1->heightForWidth(Twips::toPxX(HeadingWidth)) * Twips::perPixelY();
     const double headingTop = std::min(HeadingTop, tabTop - headingHeight);
     placeTwips(Label1, headingLeft, headingTop, HeadingWidth, headingHeight);
     placeTwips(Label2, headingLeft - 50, headingTop - 70, HeadingWidth, headingHeight);

@@ -3,6 +3,7 @@
 #include "document/QuizForm.h"
 #include "platform/Clipboard.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextView.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
 #include "support/DocumentParagraphs.h"
@@ -11,6 +12,8 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -69,6 +72,33 @@ TEST_F(PleaseWaitTest, ShowsTheWorksheetWithTheCaretAtTheStartAndItsAnswers)
     EXPECT_EQ(quiz->QuizBox()->SelStart(), 0);
     EXPECT_EQ(quiz->QuizBox()->SelLength(), 0);
     EXPECT_TRUE(quiz->answersEnabled());
+}
+
+// A key longer than its box: both views open at the top, the heading and the first answers in sight.
+TEST_F(PleaseWaitTest, TheWorksheetAndItsAnswerKeyOpenAtTheirTop)
+{
+    SharedState& state = shared();
+    state.WordCount = 60;
+    for (int k = 1; k <= state.WordCount; ++k) {
+        state.Words[k] = QStringLiteral("word%1").arg(k);
+        state.Definitions[k] = QStringLiteral("means word %1").arg(k);
+    }
+    QuizForm* quiz = generate();
+    ASSERT_NE(quiz, nullptr);
+    const QScrollBar* worksheet = quiz->QuizBoxView()->verticalScrollBar();
+    EXPECT_GT(worksheet->maximum(), 0);
+    EXPECT_EQ(worksheet->value(), 0);
+
+    Gui::control<QToolButton>(quiz, "AnswersButton")->click();
+    ASSERT_TRUE(quiz->answerViewShown());
+    const QScrollBar* answers = quiz->AnswerBoxView()->verticalScrollBar();
+    EXPECT_GT(answers->maximum(), 0);
+    EXPECT_EQ(answers->value(), 0);
+}
+
+TEST(PleaseWaitScreenSizes, TheWorksheetAndItsAnswerKeyOpenAtTheirTopOnTheSmallestScreen)
+{
+    EXPECT_TRUE(Gui::passesOnScreen("PleaseWaitTest.TheWorksheetAndItsAnswerKeyOpenAtTheirTop", QSize(800, 600)));
 }
 
 TEST_F(PleaseWaitTest, AutoClipArtStandsOnBothSidesOfTheTitle)

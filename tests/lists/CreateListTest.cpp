@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString WordsOnlyWarning = QStringLiteral(
@@ -246,6 +248,44 @@ TEST_F(CreateListTest, OverTheManagementScreenOkPutsTheNewListWindowInItsPlaceAn
     EXPECT_EQ(Form::find<Manager>(), nullptr);
     ASSERT_NE(Form::find<MakeNewList>(), nullptr);
     EXPECT_TRUE(Form::find<MakeNewList>()->isVisible());
+}
+
+// The notebook paper behind the dialog keeps its pink margin line and its punched holes beside
+// the controls: none runs through the heading's letters or lies behind a box or a button.
+TEST_F(CreateListTest, ThePapersMarginAndHolesStayClearOfTheControls)
+{
+    CreateList* dialog = open();
+    check(dialog, "Check2")->click();
+    ASSERT_TRUE(languages(dialog)->isVisible());
+    const QImage paper = Gui::ownDrawing(dialog);
+    // The rule lines are blue and the paper nearly white; the margin is pink, a hole grey.
+    const auto marginOrHole = [&paper](int x, int y) {
+        const QColor c = paper.pixelColor(x, y);
+        return c.red() > c.green() + 30 || (c.blue() <= c.red() && std::max({c.red(), c.green(), c.blue()}) < 240);
+    };
+    int drawn = 0;
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x)
+            drawn += marginOrHole(x, y);
+    ASSERT_GT(drawn, 0) << "no margin line or hole drawn at all";
+
+    auto* heading = Gui::control<QLabel>(dialog, "Label1");
+    const QList<std::pair<const char*, QRect>> controls{
+        {"the heading's letters", Gui::inkBox(heading).translated(heading->pos())},
+        {"NewName", name(dialog)->geometry()},
+        {"Check1", check(dialog, "Check1")->geometry()},
+        {"Check2", check(dialog, "Check2")->geometry()},
+        {"Combo1", languages(dialog)->geometry()},
+        {"Command1", Gui::control<QPushButton>(dialog, "Command1")->geometry()},
+        {"Command2", Gui::control<QPushButton>(dialog, "Command2")->geometry()},
+    };
+    for (const auto& [control, place] : controls) {
+        int under = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                under += marginOrHole(x, y);
+        EXPECT_EQ(under, 0) << control;
+    }
 }
 
 TEST_F(CreateListTest, ClosesWhenAnotherWindowOfTheProgramBecomesActive)

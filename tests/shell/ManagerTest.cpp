@@ -160,12 +160,14 @@ TEST_F(ManagerTest, ShowsItsTabsButtonsAndToolbarAsDesigned)
                                     "Help / How to Use this Program", "Quit / Quit"}));
 }
 
-// The heading's two lines stand whole: its box cuts none of them off, and nothing the window draws
-// over the heading covers them (the yellow heading lies on its black copy by design).
+// The heading's two lines stand whole: its box cuts none of them off, nothing the window draws
+// over the heading covers them (the yellow heading lies on its black copy by design), and their
+// letters stand below the coloured strip under the toolbar.
 TEST_F(ManagerTest, TheHeadingStaysWholeAboveTheTabs)
 {
     Manager* manager = showManager();
     const QList<QLabel*> headings{Gui::control<QLabel>(manager, "Label2"), Gui::control<QLabel>(manager, "Label1")};
+    const int stripBottom = Gui::control<QLabel>(manager, "Image1")->geometry().bottom();
     const QObjectList stack = manager->children(); // from the bottom up
     for (QLabel* heading : headings) {
         const std::string name = heading->objectName().toStdString();
@@ -179,6 +181,7 @@ TEST_F(ManagerTest, TheHeadingStaysWholeAboveTheTabs)
         EXPECT_EQ(ink.size(), Gui::inkBox(&roomy).size()) << name << " is cut off by its own box";
 
         const QRect onWindow = ink.translated(heading->pos());
+        EXPECT_GT(onWindow.top(), stripBottom) << name << " rises into the strip under the toolbar";
         for (qsizetype i = stack.indexOf(heading) + 1; i < stack.size(); ++i) {
             auto* over = qobject_cast<QWidget*>(stack[i]);
             if (over && over->isVisible() && !headings.contains(over)) {
