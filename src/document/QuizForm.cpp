@@ -18,6 +18,7 @@
 #include "shell/HelpPage.h"
 #include "state/SharedState.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,8 +31,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -173,8 +178,14 @@ void QuizForm::buildToolbar()
         auto* box = WizardLook::named<QComboBox>(name, bar);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(characters);
+        // Without a length, as wide as its entries.
+        if (characters > 0) {
+            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            box->setMinimumContentsLength(characters);
+        } else {
+            box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         grid->addWidget(box, 1, column);
         // Only a choice from the list acts, not typing.
         connect(box, &QComboBox::activated, this, handler);
@@ -191,9 +202,13 @@ void QuizForm::buildToolbar()
     };
 
     caption(QStringLiteral("Color:"), 0, 1);
-    cmbFontColor = combo("cmbFontColor", 0, 6, &QuizForm::cmbFontColor_Click);
+    // Four short names, leaving the room to the font box.
+    cmbFontColor = combo("cmbFontColor", 0, 0, &QuizForm::cmbFontColor_Click);
     caption(QStringLiteral("Font:"), 1, 1);
     cmbFontName = combo("cmbFontName", 1, 14, &QuizForm::cmbFontName_Click);
+    // The font box takes what room the toolbar has, up to the width of its longest family.
+    cmbFontName->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->setColumnStretch(1, 1);
     caption(QStringLiteral("Size:"), 2, 1);
     cmbFontSize = combo("cmbFontSize", 2, 3, &QuizForm::cmbFontSize_Click);
     caption(QStringLiteral("Style:"), 3, 3);
@@ -206,7 +221,7 @@ void QuizForm::buildToolbar()
     Command3 = button("Command3", QStringLiteral("<"), 6, styleButtonFont(false, false), &QuizForm::Command3_Click);
     Command2 = button("Command2", QStringLiteral("C"), 7, styleButtonFont(false, false), &QuizForm::Command2_Click);
     Command1 = button("Command1", QStringLiteral(">"), 8, styleButtonFont(false, false), &QuizForm::Command1_Click);
-    row->addWidget(bar);
+    row->addWidget(bar, 1);
     row->addStretch();
 }
 
@@ -263,6 +278,7 @@ void QuizForm::fillFormatLists()
     cmbFontColor_Click();
 
     cmbFontName->addItems(Fonts::screenFonts());
+    fitFontBoxToFamilies();
     cmbFontName->setCurrentIndex(0);
     cmbFontName_Click();
     cmbFontName->setEditText(QStringLiteral("Courier New"));
@@ -270,6 +286,29 @@ void QuizForm::fillFormatLists()
     cmbFontSize->addItems(FormattingBar::sizeEntries());
     cmbFontSize->setCurrentIndex(1);
     cmbFontSize_Click();
+}
+
+void QuizForm::fitFontBoxToFamilies()
+{
+    // Family names that differ only late ("DejaVu Sans Condensed", "DejaVu Serif Condensed") are
+    // told apart only when shown whole: the list always, the box where the toolbar has the room.
+    QAbstractItemView* list = cmbFontName->view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                          + 2 * list->frameWidth());
+    int longest = 0;
+    for (int i = 0; i < cmbFontName->count(); ++i)
+        longest = std::max(longest, cmbFontName->fontMetrics().horizontalAdvance(cmbFontName->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(cmbFontName);
+    option.editable = cmbFontName->isEditable();
+    const int whole = cmbFontName->style()
+                          ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(longest, cmbFontName->height()), cmbFontName)
+                          .width();
+    const int grown = std::max(whole, cmbFontName->sizeHint().width());
+    cmbFontName->setMaximumWidth(grown);
+    // The bar grows by what the font box grows, no more: the rest of the toolbar stays empty.
+    QWidget* bar = cmbFontName->parentWidget();
+    bar->setMaximumWidth(bar->sizeHint().width() + grown - cmbFontName->sizeHint().width());
 }
 
 void QuizForm::loadHandedOverFile()

@@ -84,6 +84,7 @@ private:
     void buildMenus();
     void buildToolbar();
     void fillFormatLists();
+    void fitFontBoxToFamilies();
     void loadHandedOverFile();
     void showWorksheetView();
     void showAnswerView();

@@ -28,8 +28,9 @@ void paintGuideLines(QPainter& painter, double twipsPerPixelX, double twipsPerPi
 // The outline of the tracing word in the font, in pixels from the strip's top-left corner at the
 // given scale: from the strip's left end, its letters standing on the base line, the small letters
 // up to the dashed middle line, capitals and ascenders up to the top line. A face whose small
-// letters are taller than a school print face's has the parts above them stretched to the top
-// line, so the letters fit the lines whatever face stands in for "Primer Print".
+// letters are taller than a school print face's has their ascenders stretched to the top line,
+// so the letters fit the lines whatever face stands in for "Primer Print"; a capital keeps its
+// shape, and so do dots and accents. It fills with the winding rule: overlapping strokes are solid.
 QPainterPath tracingWordOutline(const QString& word, const QFont& font, double twipsPerPixelX,
                                 double twipsPerPixelY);
 

@@ -8,29 +8,29 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-// A transparent label that draws its text as the strip places the tracing word.
+// A transparent label that draws its text as the strip places the tracing word. From its corner it
+// grows to fit the letters: right and down, and up where an accent rises above the corner.
 class TracingLabel final : public QLabel
 {
 public:
-    using QLabel::QLabel;
+    TracingLabel(QPoint corner, QWidget* parent)
+        : QLabel(parent)
+        , m_corner(corner)
+    {
+        move(corner);
+    }
 
     void setWord(const QString& word)
     {
         setText(word);
         m_outline = HandwritingStrip::tracingWordOutline(word, font(), Twips::perPixelX(), Twips::perPixelY());
-        adjustSize();
+        const QRect drawn = m_outline.isEmpty() ? QRect() : m_outline.boundingRect().toAlignedRect();
+        setGeometry(drawn.united(QRect(m_corner, QSize(1, 1))));
     }
 
-    QSize sizeHint() const override
-    {
-        const QRectF drawn = m_outline.boundingRect();
-        return {std::max(0, int(std::ceil(drawn.right())) - x()), std::max(0, int(std::ceil(drawn.bottom())) - y())};
-    }
+    QSize sizeHint() const override { return size(); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
@@ -43,6 +43,7 @@ protected:
     }
 
 private:
+    QPoint m_corner;        // the strip's pixels
     QPainterPath m_outline; // in the strip's pixels
 };
 
@@ -52,13 +53,14 @@ HandwritingStripView::HandwritingStripView(QWidget* parent)
     : QWidget(parent)
 {
     WizardLook::setBackground(this, Qt::white);
-    TestLabel = WizardLook::named<TracingLabel>("TestLabel", this);
+    TestLabel = WizardLook::named<TracingLabel>(
+        "TestLabel", this,
+        QPoint(Twips::toPxX(HandwritingStrip::TracingWordAt.x()), Twips::toPxY(HandwritingStrip::TracingWordAt.y())));
     TestLabel->setFont(HandwritingStrip::tracingFont());
     TestLabel->setAttribute(Qt::WA_TranslucentBackground);
     QPalette palette = TestLabel->palette();
     palette.setColor(QPalette::WindowText, HandwritingStrip::tracingColor());
     TestLabel->setPalette(palette);
-    TestLabel->move(Twips::toPxX(HandwritingStrip::TracingWordAt.x()), Twips::toPxY(HandwritingStrip::TracingWordAt.y()));
 }
 
 void HandwritingStripView::setTracingWord(const QString& word)

@@ -143,15 +143,22 @@ protected:
 
 TEST_F(ClipArtHeading, EachShippedPictureLeavesTheTitleLineWholeOnPaper)
 {
-    // 40 characters in 18-point bold.
-    const QString title = QStringLiteral("Vocabulary Words for the Week of March 3");
-    ASSERT_EQ(title.size(), 40);
-    shared().WorksheetHeading = title;
-    for (const QString& picture : clipArtPictures()) {
-        SCOPED_TRACE(picture.toStdString());
-        const QStringList lines = printedLines(picture);
-        ASSERT_GE(lines.size(), 3);
-        EXPECT_EQ(lines.mid(0, 3), (QStringList{"Name: ________", "  " + title + "  ", "Fill in the missing letters."}));
+    // Titles of 40 and 41 characters in 18-point bold, one of them a heading as the wizard proposes it.
+    const QString titles[] = {
+        QStringLiteral("Vocabulary Words for the Week of March 3"),
+        QStringLiteral("Vocabulary Words for the Week of March 31"),
+        QStringLiteral("Geometry Words Riddle BlackOut Worksheet"),
+    };
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        ASSERT_GE(title.size(), 40);
+        shared().WorksheetHeading = title;
+        for (const QString& picture : clipArtPictures()) {
+            SCOPED_TRACE(picture.toStdString());
+            const QStringList lines = printedLines(picture);
+            ASSERT_GE(lines.size(), 3);
+            EXPECT_EQ(lines.mid(0, 3), (QStringList{"Name: ________", "  " + title + "  ", "Fill in the missing letters."}));
+        }
     }
 }
 

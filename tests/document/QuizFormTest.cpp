@@ -16,11 +16,13 @@
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -212,6 +214,33 @@ TEST_F(QuizFormTest, SizeAndFontChoicesFormatTheSelection)
     EXPECT_EQ(box->SelFontSize(), 36.0);
     select(box, 0, 4);
     EXPECT_EQ(box->SelFontSize(), std::nullopt);
+}
+
+// The font box tells families apart whose names differ late ("DejaVu Sans Condensed", "DejaVu
+// Serif Condensed"), its list is as wide as its longest family, and the bar stays on the window.
+TEST_F(QuizFormTest, TheFontBoxShowsItsFamiliesWhole)
+{
+    QuizForm* form = openWindow();
+    auto* font = Gui::control<QComboBox>(form, "cmbFontName");
+    for (const char* family : {"DejaVu Sans Condensed", "DejaVu Serif Condensed"}) {
+        SCOPED_TRACE(family);
+        const int entry = font->findText(QLatin1String(family));
+        ASSERT_GE(entry, 0);
+        choose(font, entry);
+        // The box's line edit keeps two pixels clear on either side of its text.
+        EXPECT_LE(Gui::shownTextWidth(font) + 4, font->lineEdit()->width());
+    }
+    font->showPopup();
+    EXPECT_GE(font->view()->viewport()->width(), font->view()->sizeHintForColumn(0));
+    font->hidePopup();
+    auto* last = Gui::control<QPushButton>(form, "Command1");
+    EXPECT_LE(last->mapTo(form, QPoint(last->width(), 0)).x(), form->width()) << "\">\" stays on the window";
+}
+
+TEST(QuizFormScreenSizes, TheFontBoxShowsItsFamiliesWholeOnTheSmallestScreenAndUp)
+{
+    for (const QSize& size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
+        EXPECT_TRUE(Gui::passesOnScreen("QuizFormTest.TheFontBoxShowsItsFamiliesWhole", size));
 }
 
 TEST_F(QuizFormTest, ColourBoxFollowsTheSelectionAndBlackStaysChoosable)

@@ -14,11 +14,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTimer>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -37,20 +40,55 @@ QList<int> tracingColumns(const QImage& strip)
     return columns;
 }
 
+// The box around the pixels of the tracing letters' grey in a part of the strip.
+QRect tracingBox(const QImage& strip, const QRect& part)
+{
+    const QRgb grey = HandwritingStrip::tracingColor().rgb();
+    QRect box;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (strip.pixel(x, y) == grey)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // The highest and the lowest row of the strip that hold a pixel of the tracing letters' grey.
 std::pair<int, int> tracingRows(const QImage& strip)
 {
+    const QRect box = tracingBox(strip, strip.rect());
+    return {box.top(), box.bottom()};
+}
+
+// How many pixels of a part of the strip hold the tracing letters' grey.
+int tracingPixels(const QImage& strip, const QRect& part)
+{
     const QRgb grey = HandwritingStrip::tracingColor().rgb();
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < strip.height(); ++y)
-        for (int x = 0; x < strip.width(); ++x)
-            if (strip.pixel(x, y) == grey) {
-                top = top < 0 ? y : top;
-                bottom = y;
-                break;
-            }
-    return {top, bottom};
+    int pixels = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            pixels += strip.pixel(x, y) == grey;
+    return pixels;
+}
+
+// Where the word's tracing letters stand as the strip lays them out, painted with room on every
+// side so that nothing of them is cut off: the box around their pixels, in the strip's pixels.
+QRect uncutTracingBox(const QString& word)
+{
+    constexpr int room = 100;
+    QImage canvas(627 + 2 * room, 119 + 2 * room, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(room, room);
+    painter.fillPath(HandwritingStrip::tracingWordOutline(word, HandwritingStrip::tracingFont(), 15, 15),
+                     HandwritingStrip::tracingColor());
+    return tracingBox(canvas, canvas.rect()).translated(-room, -room);
+}
+
+// The left, top, right and bottom of a box, to compare and print.
+std::array<int, 4> edges(const QRect& box)
+{
+    return {box.left(), box.top(), box.right(), box.bottom()};
 }
 
 // Records the tracing word of every strip window as it is shown, and whether the frame's
@@ -149,14 +187,17 @@ TEST_F(HandwritingFormTest, TheTracingLettersStandOnTheGuideLines)
         {"aceos", Reach::MiddleLine, Reach::BaseLine},
         {"gpq", Reach::MiddleLine, Reach::BelowTheBaseLine},
         {"Handwriting", Reach::TopLine, Reach::BelowTheBaseLine},
-        // an accent on a capital shows above the top line
+        // an accent on a capital shows whole above the top line
         {"\u00c9", Reach::AboveTheTopLine, Reach::BaseLine},
         {"\u00d1", Reach::AboveTheTopLine, Reach::BaseLine},
+        {"\u00c9COLE", Reach::AboveTheTopLine, Reach::BaseLine},
+        {"O", Reach::TopLine, Reach::BaseLine},
     };
     // The pixel rows where the highest or lowest full pixel of the letters may stand.
     const auto rows = [](Reach reach) -> std::pair<int, int> {
         switch (reach) {
-        case Reach::AboveTheTopLine: return {0, 7};
+        // the strip's top row stays clear: a letter reaching it would be cut off there
+        case Reach::AboveTheTopLine: return {1, 7};
         case Reach::TopLine: return {10, 12};
         case Reach::MiddleLine: return {43, 45};
         case Reach::BaseLine: return {76, 78};
@@ -166,12 +207,54 @@ TEST_F(HandwritingFormTest, TheTracingLettersStandOnTheGuideLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letters);
-        const auto [top, bottom] = tracingRows(stripOf(QString::fromUtf8(c.letters)));
+        const QString word = QString::fromUtf8(c.letters);
+        const QImage strip = stripOf(word);
+        EXPECT_EQ(edges(tracingBox(strip, strip.rect())), edges(uncutTracingBox(word))) << "the letters show whole";
+        const auto [top, bottom] = tracingRows(strip);
         EXPECT_GE(top, rows(c.top).first);
         EXPECT_LE(top, rows(c.top).second);
         EXPECT_GE(bottom, rows(c.bottom).first);
         EXPECT_LE(bottom, rows(c.bottom).second);
     }
+}
+
+// A capital is one shape scaled as a whole: a round one is as wide a quarter of its height from the
+// top as a quarter from the bottom, not pointed at the top.
+TEST_F(HandwritingFormTest, RoundCapitalsKeepTheirShape)
+{
+    for (const char* letter : {"O", "C", "0"}) {
+        SCOPED_TRACE(letter);
+        const QImage strip = stripOf(QString::fromUtf8(letter));
+        const auto [top, bottom] = tracingRows(strip);
+        const int quarter = (bottom - top) / 4;
+        const QRect upper = tracingBox(strip, QRect(0, top + quarter, strip.width(), 1));
+        const QRect lower = tracingBox(strip, QRect(0, bottom - quarter, strip.width(), 1));
+        EXPECT_NEAR(upper.width(), lower.width(), 1);
+    }
+}
+
+// Only the strokes of small letters that rise above them are stretched: the dot of an "i" or a
+// "j" stays round.
+TEST_F(HandwritingFormTest, DotsOverSmallLettersStayRound)
+{
+    for (const char* letter : {"i", "j"}) {
+        SCOPED_TRACE(letter);
+        const QImage strip = stripOf(QString::fromUtf8(letter));
+        // Between the top line and the middle line the letter shows only its dot.
+        const QRect dot = tracingBox(strip, QRect(0, 11, strip.width(), 43 - 11));
+        ASSERT_FALSE(dot.isEmpty());
+        EXPECT_NEAR(dot.height(), dot.width(), 1);
+    }
+}
+
+// Where the strokes of an "x" cross, they overlap: the crossing is solid, not a hole.
+TEST_F(HandwritingFormTest, CrossingStrokesStaySolid)
+{
+    const QImage strip = stripOf(QStringLiteral("x"));
+    const QRect letter = tracingBox(strip, strip.rect());
+    ASSERT_GT(letter.width(), 10);
+    const QRect crossing(letter.center() - QPoint(2, 2), QSize(5, 5));
+    EXPECT_EQ(tracingPixels(strip, crossing), 25);
 }
 
 // The sheet through the generation frame.
@@ -240,3 +323,4 @@ TEST_F(HandwritingSheetWindows, WithoutTracingLettersOneBlankStripServesEveryWor
     }
     EXPECT_EQ(Clipboard::picture(), pictures[0].convertToFormat(QImage::Format_RGB32));
 }
+
