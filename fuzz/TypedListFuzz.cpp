@@ -214,9 +214,7 @@ void edit(FuzzInput& in, Model& model)
 void remove(FuzzInput& in, Model& model)
 {
     const int index = pick(in, model);
-    LineStore store;
-    check(store.load(listPath()), "the delete dialog cannot read the file");
-    check(ListFile::RemoveList(store, withoutLanguagePrefix(model.at(size_t(index)).nameLine)) == Status::Ok,
+    check(ListFile::RemoveList(listPath(), withoutLanguagePrefix(model.at(size_t(index)).nameLine)) == Status::Ok,
           "a list was not deleted");
     model.erase(model.begin() + index);
 }

@@ -1,6 +1,7 @@
 #include "shell/Manager.h"
 
 #include "platform/Program.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "shell/AboutForm.h"
 #include "shell/Title.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +52,9 @@ Reply typed(std::optional<QString> text) { return ScriptedDialogs::typed(std::mo
 void queue(const QList<Reply>& replies) { ScriptedDialogs::answer(replies); }
 QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
 
-// What makes a write fail: nothing, a full disk, or a program folder that cannot be written.
-enum class Fault { None, FullDisk, UnwritableFolder };
+// What makes a write fail: nothing, a full disk, a program folder that cannot be written, or
+// another copy of the program changing a file of the program folder.
+enum class Fault { None, FullDisk, UnwritableFolder, LockedElsewhere };
 
 class ManagerTest : public ProgramFolderTest
 {
@@ -87,6 +91,9 @@ protected:
             act();
         } else if (fault == Fault::UnwritableFolder) {
             const UnwritableFolder locked(folder());
+            act();
+        } else if (fault == Fault::LockedElsewhere) {
+            const LockHeldElsewhere otherCopy(file("kezdata.dat"));
             act();
         } else {
             act();
@@ -443,16 +450,37 @@ QString settingsUnwritten(const QString& settingsFile)
         + " cannot be written, so it was not changed.";
 }
 
+QString settingsLocked(const QString& settingsFile)
+{
+    return "Error: " + TextFile::busyMessage(settingsFile);
+}
+
+const char* faultName(Fault fault)
+{
+    switch (fault) {
+    case Fault::FullDisk:
+        return "a full disk";
+    case Fault::UnwritableFolder:
+        return "a program folder that cannot be written";
+    case Fault::LockedElsewhere:
+        return "another copy changing a file of the folder";
+    default:
+        return "";
+    }
+}
+
 TEST_F(ManagerTest, ALinkTheSettingsFileCannotTakeIsReportedAndChangesNothing)
 {
     putBytes("other/thelists.dat", "Other\r\na\r\nb\r\n");
-    for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder}) {
-        SCOPED_TRACE(fault == Fault::FullDisk ? "a full disk" : "a program folder that cannot be written");
+    for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere}) {
+        SCOPED_TRACE(faultName(fault));
         Manager* manager = showManager();
         queue({button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat")), button(MsgAnswer::Yes),
                button(MsgAnswer::OK)});
         withFault(fault, [&] { Gui::click(manager, "Command10"); });
-        EXPECT_EQ(titledMessages().mid(1), QStringList({UseThisFile, settingsUnwritten(file("kezdata.dat"))}));
+        const QString failure = fault == Fault::LockedElsewhere ? settingsLocked(file("kezdata.dat"))
+                                                                : settingsUnwritten(file("kezdata.dat"));
+        EXPECT_EQ(titledMessages().mid(1), QStringList({UseThisFile, failure}));
         EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
         EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
         EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
@@ -564,6 +592,9 @@ TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
          {unwritten}, 0, {}, {}, Fault::FullDisk},
         {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}, Fault::UnwritableFolder},
+        {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.bak"))}, 0,
+         {}, {}, Fault::LockedElsewhere},
         {"no lists over a backup with lists: No", holding("No Lists\r\n"), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {BackupLosesLists}, 0, {}, {}},
         {"no lists over a backup with lists: Yes", holding("No Lists\r\n"), holding(OlderLists),
@@ -605,6 +636,9 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
          {NoBackup}, 0, {}, {}},
         {"a backup that cannot be read", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {NoBackup}, 0, {}, {}},
+        {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.dat"))}, 0,
+         {}, {}, Fault::LockedElsewhere},
         {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {unwritten}, 0, {}, {}, Fault::FullDisk},
         {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
@@ -617,6 +651,31 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
     };
     for (const CopyCase& c : cases)
         runCase(c, "Command9", RestoreQuestion);
+}
+
+// A copy made anew is no more open than the file it copies: a list file that only its owner may
+// read gives a backup that only its owner may read, whatever the umask.
+TEST_F(ManagerCopyTest, ACopyMadeAnewTakesThePermissionsOfItsSource)
+{
+    const struct { const char* label; const char* command; const char* from; const char* to; } cases[] = {
+        {"the first backup", "Command8", "thelists.dat", "thelists.bak"},
+        {"a restore onto a missing list file", "Command9", "thelists.bak", "thelists.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put("thelists.dat", Missing);
+        put("thelists.bak", Missing);
+        putBytes(c.from, TwoLists);
+        ASSERT_TRUE(QFile::setPermissions(file(c.from), QFile::ReadOwner | QFile::WriteOwner));
+        Manager* manager = showManager();
+        const mode_t umaskBefore = umask(022);
+        run(manager, c.command, {button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+        umask(umaskBefore);
+        EXPECT_EQ(readBytes(c.to), TwoLists);
+        EXPECT_EQ(QFileInfo(file(c.to)).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(QFileInfo(file(c.to)).permissions() & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner);
+        manager->Unload();
+    }
 }
 
 // A list file on a shared folder that the teacher may read but not write.
@@ -711,14 +770,16 @@ TEST_F(ManagerTest, AFailedAutoClipArtWriteIsReportedAndTheScreenShowsWhatTheFil
         {"switching off", settings("*****", "AC ON", "default", true), {}, true},
     };
     for (const auto& c : cases) {
-        for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder}) {
+        for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere}) {
             SCOPED_TRACE(c.label);
-            SCOPED_TRACE(fault == Fault::FullDisk ? "a full disk" : "a program folder that cannot be written");
+            SCOPED_TRACE(faultName(fault));
             putBytes("kezdata.dat", c.before);
             Manager* manager = showManager();
             queue(c.replies + QList<Reply>{button(MsgAnswer::OK)});
             withFault(fault, [&] { Gui::click(manager, "Command5"); });
-            EXPECT_EQ(titledMessages(), QStringList{settingsUnwritten(file("kezdata.dat"))});
+            EXPECT_EQ(titledMessages(), QStringList{fault == Fault::LockedElsewhere
+                                                        ? settingsLocked(file("kezdata.dat"))
+                                                        : settingsUnwritten(file("kezdata.dat"))});
             EXPECT_EQ(readBytes("kezdata.dat"), c.before);
             EXPECT_EQ(shared().AutoClipArtOn, c.on);
             EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),
