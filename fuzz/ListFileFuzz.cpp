@@ -103,6 +103,10 @@ void replaceOne(const QByteArray& original, const QStringList& lines, int pick,
     const ListFile::WordEntries entries = entriesOf(lines, found);
     put(original);
     const Status status = ListFile::ReplaceList(listPath(), nameLine, newName, entries);
+    if (keptPairs(entries).isEmpty()) {
+        check(status == Status::NoWords && stored() == original, "wrote a list without words");
+        return;
+    }
     if (!writable({newName})) {
         check(status == Status::InvalidText && stored() == original, "wrote an unwritable name");
         return;

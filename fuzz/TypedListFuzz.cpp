@@ -206,7 +206,13 @@ void edit(FuzzInput& in, Model& model)
         rows.removeAt(in.byte() % rows.size());
     if (rows.isEmpty())
         return;
-    check(ListFile::ReplaceList(listPath(), read.nameLine, caption, rows) == Status::Ok, "the editor did not save");
+    const QByteArray before = stored();
+    const Status status = ListFile::ReplaceList(listPath(), read.nameLine, caption, rows);
+    if (keptPairs(rows).isEmpty()) {
+        check(status == Status::NoWords, "the editor saved a list without words");
+        return check(stored() == before, "a list without words changed the file");
+    }
+    check(status == Status::Ok, "the editor did not save");
     model.erase(model.begin() + index);
     model.push_back({caption, rows, list.byHand});
 }

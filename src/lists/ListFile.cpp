@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -73,6 +74,12 @@ void putAtEnd(QStringList& lines, const QStringList& newLines)
     if (!lines.isEmpty())
         lines += ListSeparator;
     lines += newLines;
+}
+
+// Every list written holds a word with a definition that the list choice loads.
+bool holdsAWord(const WordEntries& entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(), isKept);
 }
 
 } // namespace
@@ -153,6 +160,8 @@ Status RemoveList(const QString& path, const QString& shownName)
 Status ReplaceList(const QString& path, const QString& loadedNameLine,
                    const QString& newNameLine, const WordEntries& entries)
 {
+    if (!holdsAWord(entries))
+        return Status::NoWords;
     const QStringList newLines = listLines(newNameLine, entries);
     if (!writable(newLines))
         return Status::InvalidText;
@@ -171,6 +180,8 @@ Status ReplaceList(const QString& path, const QString& loadedNameLine,
 Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
                   const WordEntries& entries)
 {
+    if (!holdsAWord(entries))
+        return Status::NoWords;
     const QString nameLine = languageCode.isEmpty()
         ? name
         : QLatin1Char('[') + languageCode + QLatin1Char(']') + name;

@@ -74,11 +74,13 @@ ListContent ReadList(const QString& path, const QString& name, ListMatch match);
 // Removes the first list shown under that name (the delete dialog's names, without prefix).
 Status RemoveList(const QString& path, const QString& shownName);
 
-// Writes the list found by the name line it was loaded under anew, at the end of the file.
+// Writes the list found by the name line it was loaded under anew, at the end of the file; NoWords
+// when no pair has both a word and a definition that are not blank (ListFormat::isKept).
 Status ReplaceList(const QString& path, const QString& loadedNameLine,
                    const QString& newNameLine, const WordEntries& entries);
 
-// Adds a new list at the end of the file; a language code puts "[code]" before the name.
+// Adds a new list at the end of the file; a language code puts "[code]" before the name. NoWords
+// as ReplaceList.
 Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
                   const WordEntries& entries);
 

@@ -208,6 +208,13 @@ TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
          Status::InvalidText, {}},
         {"a new name the file cannot hold", {"A", "a", "1"}, "A", "Ελληνικά", cat,
          Status::InvalidText, {}},
+        {"a pair with a blank side and nothing else", {"A", "a", "1", Sep, "Farm", "pig", "\t"}, "Farm", "Farm",
+         {{"pig", "\t"}}, Status::NoWords, {}},
+        {"no pair", {"A", "a", "1"}, "A", "A", {}, Status::NoWords, {}},
+        {"blanks of every kind", {"A", "a", "1"}, "A", "A", {{"cow", "\u00a0"}, {" ", "vaca"}, {"", ""}},
+         Status::NoWords, {}},
+        {"one pair with a word is enough", {"A", "a", "1"}, "A", "A", {{"pig", "\t"}, {"cow", "vaca"}}, Status::Ok,
+         {"A", "pig", "\t", "cow", "vaca"}},
     };
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -250,6 +257,17 @@ TEST_F(ListFileTest, AddNewListGoesToTheEnd)
                                        QString::fromUtf8(c.languageCode), c.entries),
                   Status::Ok);
         EXPECT_EQ(stored(), crlf(c.after));
+    }
+}
+
+// The list choice would find no word in it: every list written holds one.
+TEST_F(ListFileTest, AddNewListWritesNothingWithoutAWordAndADefinition)
+{
+    const WordEntries cases[] = {{}, {{"pig", "\t"}}, {{" ", "cerdo"}, {"", ""}}};
+    for (const WordEntries& entries : cases) {
+        put({"A", "a", "1"});
+        EXPECT_EQ(ListFile::AddNewList(listPath(), "Farm", "", entries), Status::NoWords);
+        EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
     }
 }
 
