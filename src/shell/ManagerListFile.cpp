@@ -107,6 +107,10 @@ void Manager::Command9_Click()
         [](const ListBackup::Copy& copy) -> std::optional<QString> {
             if (copy.status == ListBackup::Copy::Status::Ready && !copy.lines.isEmpty())
                 return std::nullopt;
+            if (copy.status == ListBackup::Copy::Status::SourceUnreadable)
+                return QStringLiteral("The backup copy %1 cannot be read, so nothing was restored. Your lists are "
+                                      "left as they were.")
+                    .arg(shown(ListBackup::backupPath()));
             return QStringLiteral("No Backup file can be found");
         },
         QStringLiteral("Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace "

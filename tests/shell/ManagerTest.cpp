@@ -53,8 +53,9 @@ void queue(const QList<Reply>& replies) { ScriptedDialogs::answer(replies); }
 QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
 
 // What makes a write fail: nothing, a full disk, a program folder that cannot be written, or
-// another copy of the program changing a file of the program folder.
-enum class Fault { None, FullDisk, UnwritableFolder, LockedElsewhere };
+// another copy of the program changing a file of the program folder; or what lets a file's own
+// permissions bind root.
+enum class Fault { None, FullDisk, UnwritableFolder, LockedElsewhere, PermissionsBind };
 
 class ManagerTest : public ProgramFolderTest
 {
@@ -94,6 +95,9 @@ protected:
             act();
         } else if (fault == Fault::LockedElsewhere) {
             const LockHeldElsewhere otherCopy(file("kezdata.dat"));
+            act();
+        } else if (fault == Fault::PermissionsBind) {
+            const PermissionsBindRoot bound;
             act();
         } else {
             act();
@@ -502,15 +506,18 @@ const QString RestoreLosesLists = QStringLiteral(
     "Restore: Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace your lists "
     "with a copy that holds none?");
 
-// A file's state before a command: its bytes, missing, or a folder in its place.
+// A file's state before a command: its bytes, missing, a folder in its place, its bytes that no
+// one may read (Fault::PermissionsBind makes that bind root), or larger than any data file.
 struct FileState
 {
-    enum { Bytes, Missing, Folder } kind = Missing;
+    enum { Bytes, Missing, Folder, Unreadable, TooLarge } kind = Missing;
     QByteArray bytes;
 };
 FileState holding(const QByteArray& bytes) { return {FileState::Bytes, bytes}; }
 const FileState Missing{FileState::Missing, {}};
 const FileState AFolder{FileState::Folder, {}};
+const FileState NoPermission{FileState::Unreadable, "Farm\r\ncow\r\nvaca\r\n"};
+const FileState TooLarge{FileState::TooLarge, {}};
 
 struct CopyCase
 {
@@ -533,10 +540,17 @@ protected:
         if (QFileInfo(file(name)).isDir())
             QDir(file(name)).removeRecursively();
         QFile::remove(file(name));
-        if (state.kind == FileState::Bytes) {
+        if (state.kind == FileState::Bytes || state.kind == FileState::Unreadable) {
             putBytes(name, state.bytes);
         } else if (state.kind == FileState::Folder) {
             ASSERT_TRUE(QDir(folder()).mkpath(name));
+        } else if (state.kind == FileState::TooLarge) {
+            QFile huge(file(name));
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(huge.resize(TextFile::MaxFileSize + 1)); // sparse: takes no room on the disk
+        }
+        if (state.kind == FileState::Unreadable) {
+            ASSERT_TRUE(QFile::setPermissions(file(name), QFile::WriteOwner));
         }
     }
 
@@ -622,6 +636,9 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
     const QString unwritten = QStringLiteral("Error: The backup copy could not be written to the vocabulary list file "
                                              "%1. Your lists are left as they were.")
                                   .arg(QDir::toNativeSeparators(file("thelists.dat")));
+    const QString unreadable = QStringLiteral("Error: The backup copy %1 cannot be read, so nothing was restored. Your "
+                                              "lists are left as they were.")
+                                   .arg(QDir::toNativeSeparators(file("thelists.bak")));
     const CopyCase cases[] = {
         {"a backup", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {RestoreDone}, 0, OlderLists, {}},
@@ -634,8 +651,12 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
          0, {}, {}},
         {"an empty backup", holding(TwoLists), holding(""), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {NoBackup}, 0, {}, {}},
-        {"a backup that cannot be read", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
-         {NoBackup}, 0, {}, {}},
+        {"a folder in the backup's place", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {unreadable}, 0, {}, {}},
+        {"a backup no one may read", holding(TwoLists), NoPermission, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {unreadable}, 0, {}, {}, Fault::PermissionsBind},
+        {"a backup larger than any list file", holding(TwoLists), TooLarge,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unreadable}, 0, {}, {}},
         {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.dat"))}, 0,
          {}, {}, Fault::LockedElsewhere},
