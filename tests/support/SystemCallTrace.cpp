@@ -22,7 +22,8 @@ int traceSystemCalls(const std::function<int()>& work, const std::function<void(
 {
     const pid_t child = fork();
     if (child == 0) {
-        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(126);
         raise(SIGSTOP);
         _exit(work());
     }
@@ -30,9 +31,16 @@ int traceSystemCalls(const std::function<int()>& work, const std::function<void(
     if (child < 0)
         return -1;
     int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSTOPPED(status)) << "the child did not wait to be traced";
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        ADD_FAILURE() << "the child process cannot be traced here (ptrace refused)";
+        return -1;
+    }
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        ADD_FAILURE() << "the child process cannot be traced here (ptrace refused)";
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        return -1;
+    }
     int pending = 0;
     for (;;) {
         ptrace(PTRACE_SYSCALL, child, nullptr, pending);
