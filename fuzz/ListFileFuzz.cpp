@@ -59,9 +59,7 @@ void writersThatFindNothingLeaveTheFile(const QByteArray& original, const QStrin
                                         const ListFile::WordEntries& entries)
 {
     if (ListFile::ReadList(listPath(), name, ListMatch::ShownName).status == Status::ListNotFound) {
-        LineStore store;
-        store.load(listPath());
-        check(ListFile::RemoveList(store, name) == Status::ListNotFound, "removed a missing list");
+        check(ListFile::RemoveList(listPath(), name) == Status::ListNotFound, "removed a missing list");
         check(stored() == original, "removing a missing list changed the file");
     }
     if (ListFile::ReadList(listPath(), name, ListMatch::NameLine).status == Status::ListNotFound
@@ -82,10 +80,7 @@ void removeOne(const QByteArray& original, const QStringList& lines, int pick)
     const int found = findList(lines, shown, ListMatch::ShownName);
     check(found >= 0, "a shown name was not found");
     put(original);
-    LineStore store;
-    store.load(listPath());
-    check(ListFile::RemoveList(store, shown) == Status::Ok, "remove failed");
-    check(store.lines() == storedLines(), "the store is out of step with the file");
+    check(ListFile::RemoveList(listPath(), shown) == Status::Ok, "remove failed");
     if (!tidy(lines))
         return;
     QStringList expected = namesKept(lines);
@@ -108,6 +103,10 @@ void replaceOne(const QByteArray& original, const QStringList& lines, int pick,
     const ListFile::WordEntries entries = entriesOf(lines, found);
     put(original);
     const Status status = ListFile::ReplaceList(listPath(), nameLine, newName, entries);
+    if (keptPairs(entries).isEmpty()) {
+        check(status == Status::NoWords && stored() == original, "wrote a list without words");
+        return;
+    }
     if (!writable({newName})) {
         check(status == Status::InvalidText && stored() == original, "wrote an unwritable name");
         return;

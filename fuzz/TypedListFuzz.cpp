@@ -206,7 +206,13 @@ void edit(FuzzInput& in, Model& model)
         rows.removeAt(in.byte() % rows.size());
     if (rows.isEmpty())
         return;
-    check(ListFile::ReplaceList(listPath(), read.nameLine, caption, rows) == Status::Ok, "the editor did not save");
+    const QByteArray before = stored();
+    const Status status = ListFile::ReplaceList(listPath(), read.nameLine, caption, rows);
+    if (keptPairs(rows).isEmpty()) {
+        check(status == Status::NoWords, "the editor saved a list without words");
+        return check(stored() == before, "a list without words changed the file");
+    }
+    check(status == Status::Ok, "the editor did not save");
     model.erase(model.begin() + index);
     model.push_back({caption, rows, list.byHand});
 }
@@ -214,9 +220,7 @@ void edit(FuzzInput& in, Model& model)
 void remove(FuzzInput& in, Model& model)
 {
     const int index = pick(in, model);
-    LineStore store;
-    check(store.load(listPath()), "the delete dialog cannot read the file");
-    check(ListFile::RemoveList(store, withoutLanguagePrefix(model.at(size_t(index)).nameLine)) == Status::Ok,
+    check(ListFile::RemoveList(listPath(), withoutLanguagePrefix(model.at(size_t(index)).nameLine)) == Status::Ok,
           "a list was not deleted");
     model.erase(model.begin() + index);
 }

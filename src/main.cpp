@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 #include "platform/Dialogs.h"
+#include "platform/FileReplacement.h"
 #include "platform/Fonts.h"
 #include "platform/FrameStyle.h"
 #include "platform/SystemPrinter.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[])
 {
+    FileReplacement::letWritesFailPastFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessivo"));
     Fonts::install();

@@ -62,12 +62,12 @@ BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state,
 
 bool ReplacePageBreakMarkers(const QString& path)
 {
-    LineStore store;
-    if (!store.load(path))
-        return false;
     const QString marker = QStringLiteral("\\par ") + PageBreakMarker;
-    for (QString& line : store.lines())
-        if (line.trimmed() == marker)
-            line = QStringLiteral("\\page");
-    return store.save();
+    return TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
+               for (QString& line : lines)
+                   if (line.trimmed() == marker)
+                       line = QStringLiteral("\\page");
+               return TextFile::Edit::Rewritten;
+           })
+        == TextFile::Outcome::Written;
 }

@@ -76,21 +76,13 @@ DeleteList::DeleteList(QWidget* parent)
 void DeleteList::Form_Load()
 {
     centreOnScreen();
-    LoadFileLines();
     LoadListNames();
-}
-
-void DeleteList::LoadFileLines()
-{
-    const QString& path = shared().ListFilePath;
-    if (!m_fileLines.load(path))
-        MsgBox(ListFile::unreadableFileMessage(path));
 }
 
 void DeleteList::LoadListNames()
 {
-    ListToolLook::fill(TheLists,
-                       ListBoxes::sorted(ListFile::ReadListNames(m_fileLines.lines(), ListFile::NamePrefix::Remove)));
+    ListToolLook::fill(TheLists, ListBoxes::sorted(ListFile::ReadListNames(ListToolLook::listFileLines(),
+                                                                           ListFile::NamePrefix::Remove)));
 }
 
 void DeleteList::showQuestion(bool asking)
@@ -104,10 +96,12 @@ void DeleteList::showQuestion(bool asking)
 
 void DeleteList::Command1_Click()
 {
-    if (TheLists->selectedItems().isEmpty()) {
+    const QList<QListWidgetItem*> selected = TheLists->selectedItems();
+    if (selected.isEmpty()) {
         MsgBox(QStringLiteral("You need to choose a list!"));
         return;
     }
+    m_askedName = selected.first()->text();
     showQuestion(true);
     Beep();
 }
@@ -120,18 +114,19 @@ void DeleteList::Yes_Click()
 
 void DeleteList::DeleteListFromFile()
 {
-    // The name selected now: the teacher may have chosen another while the question showed.
-    const QList<QListWidgetItem*> selected = TheLists->selectedItems();
-    if (selected.isEmpty()) {
-        MsgBox(QStringLiteral("You need to choose a list!"));
-        return;
+    const QString& path = shared().ListFilePath;
+    const ListFile::Status status = ListFile::RemoveList(path, m_askedName);
+    // A list the file no longer holds leaves the box as well.
+    if (status == ListFile::Status::Ok || status == ListFile::Status::ListNotFound) {
+        const QList<QListWidgetItem*> shown =
+            TheLists->findItems(m_askedName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!shown.isEmpty())
+            TheLists->RemoveItem(TheLists->row(shown.first()));
     }
-    const ListFile::Status status = ListFile::RemoveList(m_fileLines, selected.first()->text());
     if (status != ListFile::Status::Ok) {
-        MsgBox(ListFile::failureMessage(status, m_fileLines.path()));
+        MsgBox(ListFile::failureMessage(status, path));
         return;
     }
-    TheLists->RemoveItem(TheLists->row(selected.first()));
     MsgBox(QStringLiteral("The list was successfully deleted."));
 }
 

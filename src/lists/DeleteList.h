@@ -1,14 +1,14 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "platform/TextFile.h"
 
 class ListBox;
 class QLabel;
 class QPushButton;
 
 // Deletes whole lists, one at a time, each after a question in the window itself; modal over the
-// management screen. The file's lines are read at load and kept in step by every deletion.
+// management screen. The names are read at load; each deletion takes the list out of the file as
+// it is at "Yes", so a list another program saved meanwhile stays.
 class DeleteList final : public Form
 {
     Q_OBJECT
@@ -24,7 +24,6 @@ private:
     void No_Click();
     void Command2_Click();
 
-    void LoadFileLines();
     void LoadListNames();
     void DeleteListFromFile();
 
@@ -40,5 +39,6 @@ private:
     QPushButton* Yes = nullptr;
     QPushButton* No = nullptr;
 
-    LineStore m_fileLines;
+    // The name the question asks about: the selection may move while it shows.
+    QString m_askedName;
 };

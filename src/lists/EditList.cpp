@@ -35,6 +35,9 @@ constexpr std::array<ToolbarButton, 6> ToolbarButtons{{
     {"Cancel", "Quit without saving changes", "toolbar/cancel.png"},
 }};
 
+const QString BlankListMessage =
+    QStringLiteral("Unable to save a blank word list. Please add one or more words to continue...)");
+
 // In twips.
 constexpr double WordListLeft = 1200;
 constexpr double WordListWidth = 4800;
@@ -200,7 +203,7 @@ void EditList::Toolbar1_ButtonClick(const QString& caption)
         if (WordList->count() > 0)
             SaveListAndQuit();
         else
-            MsgBox(QStringLiteral("Unable to save a blank word list. Please add one or more words to continue...)"));
+            MsgBox(BlankListMessage);
     } else if (caption == QLatin1String("Cancel")) {
         if (MsgBox(QStringLiteral("Quit without saving changes?"), MsgButtons::YesNo, QStringLiteral("Quit?"))
             == MsgAnswer::Yes) {
@@ -283,6 +286,11 @@ void EditList::SaveListAndQuit()
         return;
     const ListFile::Status status = ListFile::ReplaceList(shared().ListFilePath, m_loadedNameLine, windowTitle(),
                                                           rows());
+    // Rows whose words or definitions are all blank make a list as empty as one without rows.
+    if (status == ListFile::Status::NoWords) {
+        MsgBox(BlankListMessage);
+        return;
+    }
     if (status != ListFile::Status::Ok) {
         MsgBox(ListFile::failureMessage(status, shared().ListFilePath));
         return;

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace ListFormat;
@@ -22,9 +24,36 @@ std::optional<QStringList> readStore(const QString& path)
     return TextFile::readLines(path);
 }
 
-Status write(const QString& path, const QStringList& lines)
+// What a change of the file came to; `refused` is the change's own reason for writing nothing.
+Status statusOf(TextFile::Outcome outcome, Status refused)
 {
-    return TextFile::writeLines(path, lines) ? Status::Ok : Status::WriteFailed;
+    switch (outcome) {
+    case TextFile::Outcome::Written:
+        return Status::Ok;
+    case TextFile::Outcome::Unchanged:
+        return refused;
+    case TextFile::Outcome::Unreadable:
+        return Status::ReadFailed;
+    case TextFile::Outcome::Busy:
+        return Status::Busy;
+    case TextFile::Outcome::Unwritten:
+        break;
+    }
+    return Status::WriteFailed;
+}
+
+// Makes the change on the lines of the file as it is now and writes them back, all under the
+// file's lock: another copy's change that came in between is kept. A change that returns another
+// status than Ok writes nothing.
+Status change(const QString& path, const std::function<Status(QStringList& lines)>& edit)
+{
+    Status refused = Status::Ok;
+    const TextFile::Outcome outcome =
+        TextFile::changeLines(path, TextFile::Missing::ReadsEmpty, [&](QStringList& lines) {
+            refused = edit(lines);
+            return refused == Status::Ok ? TextFile::Edit::Rewritten : TextFile::Edit::None;
+        });
+    return statusOf(outcome, refused);
 }
 
 // Whatever stands before the first list: blank lines, separators and the empty-store marker.
@@ -39,13 +68,18 @@ void dropEverythingBeforeFirstList(QStringList& lines)
 }
 
 // The new list becomes the last one; a separator goes before it only when lists stand before it.
-Status addAtEnd(const QString& path, QStringList lines, const QStringList& newLines)
+void putAtEnd(QStringList& lines, const QStringList& newLines)
 {
     dropEverythingBeforeFirstList(lines);
     if (!lines.isEmpty())
         lines += ListSeparator;
     lines += newLines;
-    return write(path, lines);
+}
+
+// Every list written holds a word with a definition that the list choice loads.
+bool holdsAWord(const WordEntries& entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(), isKept);
 }
 
 } // namespace
@@ -110,53 +144,54 @@ ListContent ReadList(const QString& path, const QString& name, ListMatch match)
     return {Status::Ok, lines->at(index), entriesOf(*lines, index)};
 }
 
-Status RemoveList(LineStore& store, const QString& shownName)
+Status RemoveList(const QString& path, const QString& shownName)
 {
-    QStringList lines = store.lines();
-    const int index = findList(lines, shownName, ListMatch::ShownName);
-    if (index < 0)
-        return Status::ListNotFound;
-    removeListAt(lines, index);
-    if (lines.isEmpty())
-        lines += EmptyStoreMarker;
-    const Status status = write(store.path(), lines);
-    if (status == Status::Ok)
-        store.lines() = lines;
-    return status;
+    return change(path, [&](QStringList& lines) {
+        const int index = findList(lines, shownName, ListMatch::ShownName);
+        if (index < 0)
+            return Status::ListNotFound;
+        removeListAt(lines, index);
+        if (lines.isEmpty())
+            lines += EmptyStoreMarker;
+        return Status::Ok;
+    });
 }
 
 Status ReplaceList(const QString& path, const QString& loadedNameLine,
                    const QString& newNameLine, const WordEntries& entries)
 {
+    if (!holdsAWord(entries))
+        return Status::NoWords;
     const QStringList newLines = listLines(newNameLine, entries);
     if (!writable(newLines))
         return Status::InvalidText;
-    auto lines = readStore(path);
-    if (!lines)
-        return Status::ReadFailed;
-    const int index = findList(*lines, loadedNameLine, ListMatch::NameLine);
-    if (index < 0)
-        return Status::ListNotFound;
-    removeListAt(*lines, index);
-    *lines += ListSeparator;
-    *lines += newLines;
-    dropLeadingBlanksAndSeparators(*lines);
-    return write(path, *lines);
+    return change(path, [&](QStringList& lines) {
+        const int index = findList(lines, loadedNameLine, ListMatch::NameLine);
+        if (index < 0)
+            return Status::ListNotFound;
+        removeListAt(lines, index);
+        lines += ListSeparator;
+        lines += newLines;
+        dropLeadingBlanksAndSeparators(lines);
+        return Status::Ok;
+    });
 }
 
 Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
                   const WordEntries& entries)
 {
+    if (!holdsAWord(entries))
+        return Status::NoWords;
     const QString nameLine = languageCode.isEmpty()
         ? name
         : QLatin1Char('[') + languageCode + QLatin1Char(']') + name;
     const QStringList newLines = listLines(nameLine, entries);
     if (!writable(newLines))
         return Status::InvalidText;
-    const auto lines = readStore(path);
-    if (!lines)
-        return Status::ReadFailed;
-    return addAtEnd(path, *lines, newLines);
+    return change(path, [&](QStringList& lines) {
+        putAtEnd(lines, newLines);
+        return Status::Ok;
+    });
 }
 
 Status AppendList(const QString& path, const QString& name, const WordEntries& entries)
@@ -167,15 +202,19 @@ Status AppendList(const QString& path, const QString& name, const WordEntries& e
     const QStringList newLines = listLines(name, kept);
     if (!writable(newLines))
         return Status::InvalidText;
-    const auto lines = readStore(path);
-    if (!lines)
-        return Status::ReadFailed;
-    // Appended after the lists already there; a file changed meanwhile into an empty store must
-    // not hide the new list behind "No Lists".
-    if (isEmptyStore(*lines))
-        return addAtEnd(path, *lines, newLines);
-    return TextFile::appendLines(path, QStringList{ListSeparator} + newLines) ? Status::Ok
-                                                                             : Status::WriteFailed;
+    const TextFile::Outcome outcome =
+        TextFile::changeLines(path, TextFile::Missing::ReadsEmpty, [&](QStringList& lines) {
+            // A file changed meanwhile into an empty store must not hide the new list behind
+            // "No Lists".
+            if (isEmptyStore(lines)) {
+                putAtEnd(lines, newLines);
+                return TextFile::Edit::Rewritten;
+            }
+            lines += ListSeparator;
+            lines += newLines;
+            return TextFile::Edit::Added;
+        });
+    return statusOf(outcome, Status::Ok);
 }
 
 QString unreadableFileMessage(const QString& path)
@@ -206,6 +245,8 @@ QString failureMessage(Status status, const QString& path)
     case Status::NoWords:
         return QStringLiteral("Every word of the new list, or its definition, is blank, so the list was not made. "
                               "A list needs at least one word with its definition.");
+    case Status::Busy:
+        return TextFile::busyMessage(path);
     case Status::InvalidText:
         return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
                               "changed.").arg(named);

@@ -6,13 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-class LineStore;
-
 // The operations every window performs on the vocabulary list file. Each one opens the file at
 // the path it is given (the windows pass shared().ListFilePath), and closes it before returning.
-// A missing file reads as a file without lines. Writes go through a temporary file and a rename
-// (so a file whose folder cannot be written cannot be changed): a failed write leaves the old
-// file whole and is reported.
+// A missing file reads as a file without lines. Every change reads the file as it is when it
+// writes and makes its one change on those lines, under the lock that every copy of the program
+// takes (TextFile::changeLines), so that another program on the same linked file loses nothing;
+// a window never writes back lines it read earlier. Writes go through a temporary file and a
+// rename (so a file whose folder cannot be written cannot be changed): a failed write leaves the
+// old file whole and is reported.
 namespace ListFile {
 
 using ListFormat::ListMatch;
@@ -35,6 +36,9 @@ enum class Status {
     // No pair of the new list has both a word and a definition that are not blank: every list
     // written holds at least one word. Nothing was written.
     NoWords,
+    // Another copy of the program kept the file locked for longer than the wait. Nothing was
+    // written.
+    Busy,
 };
 
 struct ListCount
@@ -52,7 +56,7 @@ struct ListContent
 
 // The name of every list in file order; none for an empty store or an unreadable file.
 QStringList ReadListNames(const QString& path, NamePrefix prefix);
-// The same over lines already read (the delete dialog keeps its own store).
+// The same over lines already read.
 QStringList ReadListNames(const QStringList& lines, NamePrefix prefix);
 // Every list's name line as stored, with its word count.
 QList<ListCount> readListNamesWithCounts(const QString& path);
@@ -67,15 +71,16 @@ bool IsWordsOnlyList(const QString& path, const QString& shownName);
 // The first list whose name line matches, with its word/definition pairs in file order.
 ListContent ReadList(const QString& path, const QString& name, ListMatch match);
 
-// Removes the list shown under that name from the store and writes the store back. On any
-// failure the store keeps the lines it had.
-Status RemoveList(LineStore& store, const QString& shownName);
+// Removes the first list shown under that name (the delete dialog's names, without prefix).
+Status RemoveList(const QString& path, const QString& shownName);
 
-// Writes the list found by the name line it was loaded under anew, at the end of the file.
+// Writes the list found by the name line it was loaded under anew, at the end of the file; NoWords
+// when no pair has both a word and a definition that are not blank (ListFormat::isKept).
 Status ReplaceList(const QString& path, const QString& loadedNameLine,
                    const QString& newNameLine, const WordEntries& entries);
 
-// Adds a new list at the end of the file; a language code puts "[code]" before the name.
+// Adds a new list at the end of the file; a language code puts "[code]" before the name. NoWords
+// as ReplaceList.
 Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
                   const WordEntries& entries);
 

@@ -1,18 +1,13 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileReplacement.h"
+#include "platform/FolderLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
-#include <cerrno>
-#include <tuple>
 
 namespace {
 
@@ -59,122 +54,6 @@ std::optional<QByteArray> readBytes(const QString& path)
     }
 }
 
-const QString TemporaryMark = QStringLiteral(".saving-");
-constexpr int TemporaryLetters = 6;
-
-// The name of a temporary file for the target; the letters make it one no other file has.
-QByteArray temporaryNameFor(const QByteArray& target)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = target + QFile::encodeName(TemporaryMark);
-    for (int i = 0; i < TemporaryLetters; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    return name;
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// A file system that cannot sync (EINVAL) still holds the bytes written; any other failure (a
-// full disk found only now, an I/O error) may have lost them.
-bool synced(int fd)
-{
-    int result = 0;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    return result == 0 || errno == EINVAL || errno == ENOTSUP;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    const QByteArray target = QFile::encodeName(TextFile::writtenPath(path));
-    // The file is opened for writing, never truncated, so that one we may not change is refused
-    // and a pipe or a device is not waited on.
-    struct stat old{};
-    bool replacing = false;
-    const int probe = ::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (probe >= 0) {
-        const bool regular = ::fstat(probe, &old) == 0 && S_ISREG(old.st_mode);
-        ::close(probe);
-        if (!regular)
-            return false;
-        replacing = true;
-    } else if (errno != ENOENT) {
-        return false;
-    }
-
-    QByteArray temporary;
-    int fd = -1;
-    // Only the owner sees the new bytes until they carry the old file's permissions.
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = temporaryNameFor(target);
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    replacing ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    // Held until the rename, so that another copy of the program does not take it for a leftover.
-    ::flock(fd, LOCK_EX);
-
-    bool written = writeAll(fd, bytes);
-    if (written && replacing) {
-        // Setting the owner clears the set-id bits, so the permissions come after it.
-        // Only root may give the file back to another owner; the group stays where we belong to it.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
-        written = ::fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    written = written && synced(fd) && ::rename(temporary.constData(), target.constData()) == 0;
-    ::close(fd);
-    if (!written)
-        ::unlink(temporary.constData());
-    return written;
-}
-
-// The file that a leftover temporary file was written for, or an empty name.
-QString temporaryFileTarget(const QString& name)
-{
-    const qsizetype mark = name.size() - TemporaryLetters - TemporaryMark.size();
-    if (mark <= 0 || QStringView(name).sliced(mark, TemporaryMark.size()) != TemporaryMark)
-        return QString();
-    for (const QChar c : QStringView(name).sliced(name.size() - TemporaryLetters)) {
-        const char16_t u = c.unicode();
-        if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')))
-            return QString();
-    }
-    return name.left(mark);
-}
-
-// Removes the temporary file unless a write holds it, or it is not a file of its own.
-void removeUnheld(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    struct stat held{};
-    struct stat named{};
-    // The name must still be the file that was locked.
-    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-        && ::lstat(name.constData(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
-        ::unlink(name.constData());
-    ::close(fd);
-}
-
 // Straight into the result: a list file of a megabyte is decoded on every list tool's opening.
 QString decodeView(QByteArrayView bytes)
 {
@@ -185,6 +64,27 @@ QString decodeView(QByteArrayView bytes)
         *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHighControls[b - 0x80]) : QChar(b);
     }
     return text;
+}
+
+// Splits as splitLines() does, on the bytes: each line is decoded once, straight into its own text.
+QStringList linesOf(QByteArrayView all)
+{
+    QStringList lines;
+    lines.reserve(all.count('\n') + 1);
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = all[i];
+        if (c == '\r' || c == '\n') {
+            lines += decodeView(all.sliced(start, i - start));
+            if (c == '\r' && i + 1 < n && all[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines += decodeView(all.sliced(start));
+    return lines;
 }
 
 std::optional<QByteArray> joinLines(const QStringList& lines)
@@ -276,47 +176,72 @@ std::optional<QStringList> readLines(const QString& path)
     const auto bytes = readBytes(path);
     if (!bytes)
         return std::nullopt;
-    // Split as splitLines() does, on the bytes: each line is decoded once, straight into its own text.
-    const QByteArrayView all(*bytes);
-    QStringList lines;
-    lines.reserve(all.count('\n') + 1);
-    qsizetype start = 0;
-    const qsizetype n = all.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = all[i];
-        if (c == '\r' || c == '\n') {
-            lines += decodeView(all.sliced(start, i - start));
-            if (c == '\r' && i + 1 < n && all[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
+    return linesOf(*bytes);
+}
+
+Outcome changeLines(const QString& path, Missing missing, const Change& change)
+{
+    const QString target = writtenPath(path);
+    const FolderLock lock(target);
+    if (lock.state() == FolderLock::State::Busy)
+        return Outcome::Busy;
+    QByteArray bytes;
+    if (QFileInfo::exists(target)) {
+        auto read = readBytes(target);
+        if (!read)
+            return Outcome::Unreadable;
+        bytes = std::move(*read);
+    } else if (missing == Missing::Fails) {
+        return Outcome::Unreadable;
     }
-    if (start < n)
-        lines += decodeView(all.sliced(start));
-    return lines;
+    QStringList lines = linesOf(bytes);
+    const qsizetype kept = lines.size();
+    const Edit edit = change(lines);
+    if (edit == Edit::None)
+        return Outcome::Unchanged;
+    std::optional<QByteArray> out;
+    if (edit == Edit::Added) {
+        if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+            bytes += "\r\n";
+        if (const auto added = joinLines(lines.sliced(kept)))
+            out = bytes + *added;
+    } else {
+        out = joinLines(lines);
+    }
+    return out && FileReplacement::write(target, *out) ? Outcome::Written : Outcome::Unwritten;
+}
+
+Outcome replaceLines(const QString& path, const QStringList& lines, const QString& likeFile)
+{
+    const auto bytes = joinLines(lines);
+    if (!bytes)
+        return Outcome::Unwritten;
+    const QString target = writtenPath(path);
+    const FolderLock lock(target);
+    if (lock.state() == FolderLock::State::Busy)
+        return Outcome::Busy;
+    return FileReplacement::write(target, *bytes, likeFile) ? Outcome::Written : Outcome::Unwritten;
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    const auto bytes = joinLines(lines);
-    return bytes && writeBytes(path, *bytes);
+    return replaceLines(path, lines) == Outcome::Written;
 }
 
 bool appendLines(const QString& path, const QStringList& lines)
 {
-    const auto added = joinLines(lines);
-    if (!added)
-        return false;
-    QByteArray existing;
-    if (QFileInfo::exists(path)) {
-        const auto bytes = readBytes(path);
-        if (!bytes)
-            return false;
-        existing = *bytes;
-        if (!existing.isEmpty() && !existing.endsWith('\n') && !existing.endsWith('\r'))
-            existing += "\r\n";
-    }
-    return writeBytes(path, existing + *added);
+    return changeLines(path, Missing::ReadsEmpty, [&](QStringList& current) {
+               current += lines;
+               return Edit::Added;
+           })
+        == Outcome::Written;
+}
+
+QString busyMessage(const QString& path)
+{
+    return QStringLiteral("Another copy of Tessivo is changing the file %1 at this moment, so your change was not "
+                          "made and the file was left as it was. Please try again in a moment.")
+        .arg(QDir::toNativeSeparators(writtenPath(path)));
 }
 
 QString writtenPath(const QString& path)
@@ -329,52 +254,4 @@ QString writtenPath(const QString& path)
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
-void removeUnfinishedWrites(const QString& folder, const std::function<bool(const QString& name)>& written)
-{
-    const QDir dir(folder);
-    const QStringList candidates = dir.entryList({QLatin1Char('*') + TemporaryMark + QLatin1Char('*')},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : candidates) {
-        const QString target = temporaryFileTarget(name);
-        if (!target.isEmpty() && written(target))
-            removeUnheld(dir.filePath(name));
-    }
-}
-
 } // namespace TextFile
-
-bool LineStore::load(const QString& path)
-{
-    m_path = path;
-    auto lines = TextFile::readLines(path);
-    if (!lines) {
-        m_lines.clear();
-        return false;
-    }
-    m_lines = std::move(*lines);
-    return true;
-}
-
-bool LineStore::save() const
-{
-    return saveAs(m_path);
-}
-
-bool LineStore::saveAs(const QString& path) const
-{
-    return TextFile::writeLines(path, m_lines);
-}
-
-QString LineStore::line(int index) const
-{
-    return index >= 0 && index < m_lines.size() ? m_lines.at(index) : QString();
-}
-
-void LineStore::setLine(int index, const QString& value)
-{
-    if (index < 0)
-        return;
-    while (m_lines.size() <= index)
-        m_lines += QString();
-    m_lines[index] = value;
-}

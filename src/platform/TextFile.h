@@ -35,46 +35,62 @@ QStringList splitLines(const QString& text);
 // file (a pipe or a device would block or never end) or is larger than MaxFileSize.
 std::optional<QStringList> readLines(const QString& path);
 
-// Writes every line followed by CR LF into a temporary file beside the file and renames it over
-// the file, which keeps its permission bits (and its owner and group where we may set them): on
-// failure the old file is left whole, the temporary file is removed and false is returned. A file
-// is never written in place, since a kill or a full disk would leave it cut short, so a file in a
-// folder that cannot be written cannot be changed. A line holding a character outside the code
-// page is a failure too; nothing is written. A link is followed and stays a link.
+// Writing. A data file may be shared: two copies of the program, or another program of the maker
+// on a linked list file, a teacher at two machines on a shared folder. So a change is made on the
+// file as it is when it writes, never on lines read earlier, under the FolderLock of the file's
+// folder, held from the reading to the rename; another copy's lock is waited for a few seconds,
+// then the write fails (Busy) and nothing is written; where the file system offers no locks the
+// write goes ahead without. The bytes go through FileReplacement: a hidden temporary file beside
+// the file, synced, given the old file's access and renamed over it, then the folder synced, so a
+// kill, a full disk or a power cut never leaves the file cut short or a save undone; on failure
+// the old file is left whole. Every line is followed by CR LF; a line holding a character outside
+// the code page fails the write, and nothing is written. A link is followed and stays a link.
+
+// What a write came to.
+enum class Outcome {
+    Written,
+    // The change found nothing to do, or refused: nothing was written.
+    Unchanged,
+    // The file is missing where the change needs it, or cannot be read: nothing was written.
+    Unreadable,
+    // The new file could not be written; the old one is left as it was.
+    Unwritten,
+    // Another copy of the program held the lock for longer than FolderLock::wait(): nothing was
+    // written.
+    Busy,
+};
+
+// What a change did with the lines it was given.
+enum class Edit {
+    None,
+    // The lines are written anew, each followed by CR LF.
+    Rewritten,
+    // Lines were only added after those given: the file's own bytes stay as they were before them.
+    Added,
+};
+using Change = std::function<Edit(QStringList& lines)>;
+
+// Whether a missing file is a file without lines or a failure.
+enum class Missing { ReadsEmpty, Fails };
+
+// Reads the file as it is now and writes back what the change makes of its lines. The change
+// runs under the lock; it must not write a file itself.
+Outcome changeLines(const QString& path, Missing missing, const Change& change);
+
+// Puts the lines in place of whatever the file holds, unread. A file made anew takes the
+// permission bits and attributes of `likeFile` when that names a file (FileReplacement::write).
+Outcome replaceLines(const QString& path, const QStringList& lines, const QString& likeFile = QString());
+
+// replaceLines(), and whether the lines were written.
 bool writeLines(const QString& path, const QStringList& lines);
 
-// Adds lines at the end of the file (created when missing), the same way.
+// Adds lines at the end of the file (created when missing); false when nothing was added.
 bool appendLines(const QString& path, const QStringList& lines);
+
+// What a window says when a write found the file's lock held (Outcome::Busy).
+QString busyMessage(const QString& path);
 
 // Where a write to the path puts its file: the file a link points to, otherwise the path itself.
 QString writtenPath(const QString& path);
 
-// The temporary file of a write is named as the file followed by ".saving-" and six letters or
-// digits; a kill before the rename leaves it behind. Removes such leftovers from the folder for
-// the file names that `written` accepts. One that a write still holds (another copy of the
-// program is saving) is kept, and no other file is touched.
-void removeUnfinishedWrites(const QString& folder, const std::function<bool(const QString& name)>& written);
-
 } // namespace TextFile
-
-// Read all lines, change them by index, write them all back.
-class LineStore final
-{
-public:
-    bool load(const QString& path);
-    bool save() const;
-    bool saveAs(const QString& path) const;
-
-    const QString& path() const { return m_path; }
-    QStringList& lines() { return m_lines; }
-    const QStringList& lines() const { return m_lines; }
-    int count() const { return m_lines.size(); }
-    // An index past the end reads as an empty line.
-    QString line(int index) const;
-    // Setting past the end first pads the store with empty lines.
-    void setLine(int index, const QString& value);
-
-private:
-    QString m_path;
-    QStringList m_lines;
-};

@@ -259,8 +259,8 @@ void Manager::Command12_Click()
 void Manager::Command5_Click()
 {
     if (shared().AutoClipArtOn) {
-        if (!SettingsFile::switchAutoClipArtOff()) {
-            MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
+        if (const auto outcome = SettingsFile::switchAutoClipArtOff(); outcome != TextFile::Outcome::Written) {
+            MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
             showAutoClipArt(SettingsFile::readAutoClipArtOn());
             return;
         }
@@ -282,8 +282,8 @@ void Manager::Command5_Click()
         showAutoClipArt(false);
         return;
     }
-    if (!SettingsFile::switchAutoClipArtOn(*picture)) {
-        MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
+    if (const auto outcome = SettingsFile::switchAutoClipArtOn(*picture); outcome != TextFile::Outcome::Written) {
+        MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
         showAutoClipArt(SettingsFile::readAutoClipArtOn());
         return;
     }

@@ -61,8 +61,8 @@ void Manager::Command10_Click()
                QStringLiteral("Use this file?"))
         != MsgAnswer::Yes)
         return;
-    if (!SettingsFile::linkListFile(*chosen)) {
-        MsgBox(SettingsFile::unwrittenMessage(), MsgButtons::OK, QStringLiteral("Error"));
+    if (const auto outcome = SettingsFile::linkListFile(*chosen); outcome != TextFile::Outcome::Written) {
+        MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
     MsgBox(QStringLiteral("Link successful."));
@@ -107,6 +107,10 @@ void Manager::Command9_Click()
         [](const ListBackup::Copy& copy) -> std::optional<QString> {
             if (copy.status == ListBackup::Copy::Status::Ready && !copy.lines.isEmpty())
                 return std::nullopt;
+            if (copy.status == ListBackup::Copy::Status::SourceUnreadable)
+                return QStringLiteral("The backup copy %1 cannot be read, so nothing was restored. Your lists are "
+                                      "left as they were.")
+                    .arg(shown(ListBackup::backupPath()));
             return QStringLiteral("No Backup file can be found");
         },
         QStringLiteral("Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace "
@@ -132,8 +136,11 @@ void Manager::copyLines(const LinesCopy& copying)
     }
     if (copy.losesLists && MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes)
         return;
-    if (!TextFile::writeLines(copying.to, copy.lines)) {
-        MsgBox(copying.unwritten, MsgButtons::OK, QStringLiteral("Error"));
+    // A copy made anew is no more open than its source.
+    const TextFile::Outcome outcome = TextFile::replaceLines(copying.to, copy.lines, copying.from);
+    if (outcome != TextFile::Outcome::Written) {
+        MsgBox(outcome == TextFile::Outcome::Busy ? TextFile::busyMessage(copying.to) : copying.unwritten,
+               MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
     MsgBox(copying.done, MsgButtons::OK, copying.doneTitle);

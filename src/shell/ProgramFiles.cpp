@@ -1,6 +1,7 @@
 #include "shell/ProgramFiles.h"
 
 #include "lists/ListBackup.h"
+#include "platform/FileReplacement.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ void RemoveUnfinishedWrites(const QString& folder, const QString& listFile)
     names.remove(QString());
     for (auto it = names.cbegin(); it != names.cend(); ++it) {
         const bool inProgramFolder = it.key() == programFolder;
-        TextFile::removeUnfinishedWrites(it.key(), [&](const QString& name) {
+        FileReplacement::removeUnfinished(it.key(), [&](const QString& name) {
             return it.value().contains(name) || (inProgramFolder && isTempWorksheet(name));
         });
     }

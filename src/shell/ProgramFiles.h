@@ -18,7 +18,8 @@ void EnsureWorksheetsFolder(const QString& folder);
 
 // The temporary files that a kill left beside the files the program writes: its settings, list
 // file, backup and language file and its word-processor files in the folder, and the list file the
-// settings name, wherever it is. A write still under way keeps its own; no other file is touched.
+// settings name, wherever it is (FileReplacement::removeUnfinished: only the program's own, a
+// minute old, that no write holds). No other file is touched.
 void RemoveUnfinishedWrites(const QString& folder, const QString& listFile);
 
 // The word-processor files of the folder, "temp", 1 to 4 digits and ".rtf" in any case, are

@@ -59,33 +59,37 @@ std::optional<Values> read(const QString& previousPicture)
     return interpret(*lines, ProgramFolder::path(), previousPicture);
 }
 
-bool rewrite(const QList<std::pair<int, QString>>& changes)
+TextFile::Outcome rewrite(const QList<std::pair<int, QString>>& changes)
 {
-    LineStore store;
-    if (!store.load(path()))
-        return false;
-    for (const auto& [index, value] : changes)
-        store.setLine(index, value);
-    return store.save();
+    return TextFile::changeLines(path(), TextFile::Missing::Fails, [&](QStringList& lines) {
+        for (const auto& [index, value] : changes) {
+            while (lines.size() <= index)
+                lines += QString();
+            lines[index] = value;
+        }
+        return TextFile::Edit::Rewritten;
+    });
 }
 
-bool linkListFile(const QString& listFilePath)
+TextFile::Outcome linkListFile(const QString& listFilePath)
 {
     return rewrite({{ListFileLine, listFilePath}});
 }
 
-bool switchAutoClipArtOn(const QString& picturePath)
+TextFile::Outcome switchAutoClipArtOn(const QString& picturePath)
 {
     return rewrite({{AutoClipArtLine, AutoClipArtOn}, {AutoClipArtPictureLine, picturePath}});
 }
 
-bool switchAutoClipArtOff()
+TextFile::Outcome switchAutoClipArtOff()
 {
     return rewrite({{AutoClipArtLine, AutoClipArtOff}});
 }
 
-QString unwrittenMessage()
+QString unwrittenMessage(TextFile::Outcome outcome)
 {
+    if (outcome == TextFile::Outcome::Busy)
+        return TextFile::busyMessage(path());
     return QStringLiteral("The settings file %1 cannot be written, so it was not changed.")
         .arg(QDir::toNativeSeparators(path()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,19 +35,20 @@ Values interpret(const QStringList& lines, const QString& programFolder, const Q
 // Reads the file and interprets it; nullopt when it is missing or cannot be read.
 std::optional<Values> read(const QString& previousPicture);
 
-// Reads every line, sets the given ones (a line past the end pads the file with empty lines)
-// and writes all of them back, each ended by CR LF. False when the file could not be read or
-// written; it is then left as it was.
-bool rewrite(const QList<std::pair<int, QString>>& changes);
+// Reads every line as the file holds it now, sets the given ones (a line past the end pads the
+// file with empty lines) and writes all of them back, each ended by CR LF, under the lock of
+// TextFile::changeLines. Written, or else the file was missing, could not be read or written, or
+// was locked by another copy of the program; it is then left as it was.
+TextFile::Outcome rewrite(const QList<std::pair<int, QString>>& changes);
 
 // The teacher-management screen's changes, each a rewrite: the list file's path into line 3;
 // AutoClipArt on with its picture into lines 4 and 5; AutoClipArt off into line 4.
-bool linkListFile(const QString& listFilePath);
-bool switchAutoClipArtOn(const QString& picturePath);
-bool switchAutoClipArtOff();
+TextFile::Outcome linkListFile(const QString& listFilePath);
+TextFile::Outcome switchAutoClipArtOn(const QString& picturePath);
+TextFile::Outcome switchAutoClipArtOff();
 
 // What to say when a rewrite failed: the file keeps its lines.
-QString unwrittenMessage();
+QString unwrittenMessage(TextFile::Outcome outcome);
 
 // Whether line 4 switches AutoClipArt on ("AC ON" exactly); false when the file cannot be read.
 // The picture is not looked at.

@@ -2,12 +2,15 @@
 
 #include "ListToolFixture.h"
 #include "lists/ListFile.h"
+#include "platform/TextFile.h"
 #include "support/FileFaults.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -131,15 +134,75 @@ TEST_F(DeleteListTest, SeveralListsGoInOneOpening)
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList({Deleted, Deleted, Deleted}));
 }
 
-TEST_F(DeleteListTest, YesDeletesTheNameSelectedWhenItIsClicked)
+// The list box keeps the focus while the question shows: the selection may move by a click or a key.
+TEST_F(DeleteListTest, YesDeletesTheListTheQuestionAskedAbout)
+{
+    const struct {
+        const char* label;
+        std::function<void(QListWidget*)> meanwhile;
+        QStringList selected;
+    } cases[] = {
+        {"another name clicked", [](QListWidget* box) { Gui::clickEntry(box, "B"); }, {"B"}},
+        {"Down pressed", [](QListWidget* box) { Gui::pressKey(box, Qt::Key_Down); }, {"B"}},
+        {"the choice undone", [](QListWidget* box) { box->clearSelection(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put({"A", "a", "1", Sep, "B", "b", "2", Sep, "C", "c", "3"});
+        openDialog();
+        chooseAndAsk("A");
+        c.meanwhile(names());
+        ASSERT_EQ(Gui::selectedEntries(names()), c.selected);
+        answerYes();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList({Deleted}));
+        EXPECT_EQ(stored(), crlf({"B", "b", "2", Sep, "C", "c", "3"}));
+        EXPECT_EQ(Gui::entries(names()), QStringList({"B", "C"}));
+        dialog->Unload();
+        ScriptedDialogs::reset();
+    }
+}
+
+// Another program on the same linked file saved a list while the dialog was open: it stays.
+TEST_F(DeleteListTest, AListSavedMeanwhileByAnotherProgramSurvivesTheDeletion)
 {
     put({"A", "a", "1", Sep, "B", "b", "2"});
     openDialog();
     chooseAndAsk("A");
-    Gui::clickEntry(names(), "B");
+    put({"A", "a", "1", Sep, "B", "b", "2", Sep, "New", "n", "3"});
     answerYes();
-    EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
-    EXPECT_EQ(Gui::entries(names()), QStringList({"A"}));
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({Deleted}));
+    EXPECT_EQ(stored(), crlf({"B", "b", "2", Sep, "New", "n", "3"}));
+}
+
+// The list is no longer in the file (deleted by the other program): the dialog says so, writes
+// nothing, and no longer shows it.
+TEST_F(DeleteListTest, AListGoneMeanwhileIsReportedAndNothingIsWritten)
+{
+    put({"A", "a", "1", Sep, "B", "b", "2"});
+    openDialog();
+    chooseAndAsk("A");
+    const Lines changed = {"B", "b", "2", Sep, "C", "c", "3"};
+    put(changed);
+    answerYes();
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList{ListFile::failureMessage(ListFile::Status::ListNotFound, listPath())});
+    EXPECT_EQ(stored(), crlf(changed));
+    EXPECT_EQ(Gui::entries(names()), QStringList({"B"}));
+}
+
+TEST_F(DeleteListTest, AFileLockedByAnotherCopyIsReportedAndTheNameStays)
+{
+    const Lines file = {"A", "a", "1", Sep, "B", "b", "2"};
+    put(file);
+    openDialog();
+    chooseAndAsk("A");
+    {
+        const LockHeldElsewhere otherCopy(listPath());
+        answerYes();
+    }
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{TextFile::busyMessage(listPath())});
+    EXPECT_EQ(stored(), crlf(file));
+    EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B"}));
 }
 
 TEST_F(DeleteListTest, NoAndMissingChoicesDeleteNothing)
@@ -156,14 +219,7 @@ TEST_F(DeleteListTest, NoAndMissingChoicesDeleteNothing)
     Gui::click(dialog, "No");
     EXPECT_FALSE(asking());
 
-    // The choice undone while the question shows.
-    chooseAndAsk("B");
-    names()->clearSelection();
-    ScriptedDialogs::answerMessage(MsgAnswer::OK);
-    Gui::click(dialog, "Yes");
-    EXPECT_FALSE(asking());
-
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"You need to choose a list!", "You need to choose a list!"}));
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"You need to choose a list!"}));
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B"}));
 }
@@ -183,7 +239,7 @@ TEST_F(DeleteListTest, AFailedWriteIsReportedAndTheNameStays)
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B", "C"}));
 
-    // The dialog's lines still match the file: the next deletion writes what is left.
+    // The next deletion writes what is left.
     chooseAndAsk("B");
     answerYes();
     EXPECT_EQ(stored(), crlf({"A", "a", "1", Sep, "C", "c", "3"}));

@@ -339,6 +339,27 @@ TEST_F(EditListTest, SavingWritesTheListAnewAtTheEnd)
     EXPECT_EQ(managers->count(), 4) << "each save shows a fresh management screen";
 }
 
+// An older file's list down to a word whose definition is a tab: the activities would find no word
+// in it, so it is as blank as a list without rows.
+TEST_F(EditListTest, AListLeftWithoutAWordAndADefinitionIsNotSaved)
+{
+    const Lines file = {"A", "a", "1", Sep, "Farm", "pig", "\t", "cow", "vaca"};
+    put(file);
+    openEditor("Farm");
+    Gui::clickEntry(words(), "cow");
+    ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+    Gui::click(editor, "Delete Word");
+    ASSERT_EQ(Gui::entries(words()), QStringList({"pig"}));
+
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+    saveAnswering(MsgAnswer::OK);
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text,
+              "Unable to save a blank word list. Please add one or more words to continue...)");
+    EXPECT_EQ(stored(), crlf(file));
+    EXPECT_FALSE(editor.isNull());
+    EXPECT_EQ(managers->count(), 0);
+}
+
 TEST_F(EditListTest, AFailedSaveIsReportedAndTheEditorKeepsItsRows)
 {
     const Lines file = {"A", "a", "1", Sep, "Pets", "cat", "gato"};

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <unistd.h>
+
+#include <tuple>
+
 using ListFile::Status;
 using ListFile::WordEntries;
 
@@ -91,27 +95,80 @@ TEST_F(ListFileTest, RemoveListTakesOutTheListAndItsSeparator)
     for (const RemoveCase& c : cases) {
         SCOPED_TRACE(c.label);
         put(c.before);
-        LineStore store;
-        ASSERT_TRUE(store.load(listPath()));
-        EXPECT_EQ(ListFile::RemoveList(store, QString::fromUtf8(c.shownName)), c.status);
-        const QByteArray expected = crlf(c.after.empty() ? c.before : c.after);
-        EXPECT_EQ(stored(), expected);
-        EXPECT_EQ(TextFile::readLines(listPath()).value_or(QStringList()), store.lines());
+        EXPECT_EQ(ListFile::RemoveList(listPath(), QString::fromUtf8(c.shownName)), c.status);
+        EXPECT_EQ(stored(), crlf(c.after.empty() ? c.before : c.after));
     }
 }
 
-TEST_F(ListFileTest, OneStoreServesSeveralDeletions)
+TEST_F(ListFileTest, SeveralDeletionsInARowEmptyTheFile)
 {
     put({"A", "a", "1", Sep, "[F]Birds", "b", "2", Sep, "C", "c", "3"});
-    LineStore store;
-    ASSERT_TRUE(store.load(listPath()));
-    EXPECT_EQ(ListFile::RemoveList(store, "A"), Status::Ok);
-    EXPECT_EQ(ListFile::RemoveList(store, "Birds"), Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "Birds"), Status::Ok);
     EXPECT_EQ(stored(), crlf({"C", "c", "3"}));
-    EXPECT_EQ(ListFile::RemoveList(store, "C"), Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "C"), Status::Ok);
     EXPECT_EQ(stored(), crlf({"No Lists"}));
-    EXPECT_TRUE(ListFile::ReadListNames(store.lines(), ListFile::NamePrefix::Remove).isEmpty());
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "C"), Status::ListNotFound);
     EXPECT_TRUE(ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep).isEmpty());
+}
+
+// Every change reads the file as it is when it writes, so a list that another copy of the program
+// saved after a window read the file stays; under the lock that every copy takes, two copies
+// adding at once keep each other's lists.
+TEST_F(ListFileTest, TwoCopiesAddingListsAtOnceKeepEveryList)
+{
+    put(Lines{"No Lists"});
+    constexpr int Each = 100;
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    const auto adding = [&](char copy) {
+        return [&, copy] {
+            close(start[1]);
+            char go = 0;
+            std::ignore = read(start[0], &go, 1); // both begin when the test closes its end
+            int failed = 0;
+            for (int i = 0; i < Each; ++i)
+                if (ListFile::AddNewList(listPath(), QStringLiteral("%1%2").arg(copy).arg(i), "", {{"cat", "gato"}})
+                    != Status::Ok)
+                    ++failed;
+            return failed;
+        };
+    };
+    ChildProcess first(adding('A'));
+    ChildProcess second(adding('B'));
+    close(start[0]);
+    close(start[1]);
+    EXPECT_EQ(first.result(), 0) << "adds that were not reported saved";
+    EXPECT_EQ(second.result(), 0) << "adds that were not reported saved";
+
+    QStringList names = ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep);
+    EXPECT_EQ(names.size(), 2 * Each);
+    names.sort();
+    QStringList expected;
+    for (const char copy : {'A', 'B'})
+        for (int i = 0; i < Each; ++i)
+            expected += QStringLiteral("%1%2").arg(copy).arg(i);
+    expected.sort();
+    EXPECT_EQ(names, expected);
+}
+
+// Another copy in the middle of its own change: after the wait, every change fails with its
+// message and writes nothing.
+TEST_F(ListFileTest, AChangeFindingTheFileLockedElsewhereWritesNothing)
+{
+    const Lines before = {"A", "a", "1", Sep, "B", "b", "2"};
+    put(before);
+    const WordEntries cat = {{"cat", "gato"}};
+    const LockHeldElsewhere otherCopy(listPath());
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::Busy);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", cat), Status::Busy);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat), Status::Busy);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat), Status::Busy);
+    EXPECT_EQ(stored(), crlf(before));
+    EXPECT_EQ(ListFile::failureMessage(Status::Busy, listPath()),
+              "Another copy of Tessivo is changing the file " + QDir::toNativeSeparators(listPath())
+                  + " at this moment, so your change was not made and the file was left as it was. Please try again in "
+                    "a moment.");
 }
 
 TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
@@ -151,6 +208,13 @@ TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
          Status::InvalidText, {}},
         {"a new name the file cannot hold", {"A", "a", "1"}, "A", "Ελληνικά", cat,
          Status::InvalidText, {}},
+        {"a pair with a blank side and nothing else", {"A", "a", "1", Sep, "Farm", "pig", "\t"}, "Farm", "Farm",
+         {{"pig", "\t"}}, Status::NoWords, {}},
+        {"no pair", {"A", "a", "1"}, "A", "A", {}, Status::NoWords, {}},
+        {"blanks of every kind", {"A", "a", "1"}, "A", "A", {{"cow", "\u00a0"}, {" ", "vaca"}, {"", ""}},
+         Status::NoWords, {}},
+        {"one pair with a word is enough", {"A", "a", "1"}, "A", "A", {{"pig", "\t"}, {"cow", "vaca"}}, Status::Ok,
+         {"A", "pig", "\t", "cow", "vaca"}},
     };
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -193,6 +257,17 @@ TEST_F(ListFileTest, AddNewListGoesToTheEnd)
                                        QString::fromUtf8(c.languageCode), c.entries),
                   Status::Ok);
         EXPECT_EQ(stored(), crlf(c.after));
+    }
+}
+
+// The list choice would find no word in it: every list written holds one.
+TEST_F(ListFileTest, AddNewListWritesNothingWithoutAWordAndADefinition)
+{
+    const WordEntries cases[] = {{}, {{"pig", "\t"}}, {{" ", "cerdo"}, {"", ""}}};
+    for (const WordEntries& entries : cases) {
+        put({"A", "a", "1"});
+        EXPECT_EQ(ListFile::AddNewList(listPath(), "Farm", "", entries), Status::NoWords);
+        EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
     }
 }
 
@@ -308,21 +383,18 @@ TEST_F(ListFileTest, AFailedWriteLeavesTheOldFileAndIsReported)
 {
     const Lines before = {"A", "a", "1", Sep, "B", "b", "2"};
     put(before);
-    LineStore store;
-    ASSERT_TRUE(store.load(listPath()));
     const WordEntries many(40, {"a long enough word", "and its long enough definition"});
-
-    const FileSizeLimit full(crlf(before).size() + 8);
-    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", many), Status::WriteFailed);
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", many), Status::WriteFailed);
-    EXPECT_EQ(ListFile::AppendList(listPath(), "C", many), Status::WriteFailed);
+    {
+        const FileSizeLimit full(crlf(before).size() + 8);
+        EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", many), Status::WriteFailed);
+        EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", many), Status::WriteFailed);
+        EXPECT_EQ(ListFile::AppendList(listPath(), "C", many), Status::WriteFailed);
+    }
+    {
+        const UnwritableFolder locked(folder());
+        EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::WriteFailed);
+    }
     EXPECT_EQ(stored(), crlf(before));
-
-    // The delete dialog's store must keep matching the file it failed to change.
-    QFile::remove(listPath());
-    QDir(folder()).mkdir("thelists.dat");
-    EXPECT_EQ(ListFile::RemoveList(store, "A"), Status::WriteFailed);
-    EXPECT_EQ(store.lines().size(), static_cast<int>(before.size()));
 }
 
 TEST_F(ListFileTest, AFileThatCannotBeReadIsNeverOverwritten)
@@ -331,6 +403,7 @@ TEST_F(ListFileTest, AFileThatCannotBeReadIsNeverOverwritten)
     EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", {{"a", "1"}}), Status::ReadFailed);
     EXPECT_EQ(ListFile::AppendList(listPath(), "C", {{"a", "1"}}), Status::ReadFailed);
     EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", {{"a", "1"}}), Status::ReadFailed);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::ReadFailed);
     EXPECT_EQ(ListFile::ReadList(listPath(), "A", ListFile::ListMatch::NameLine).status,
               Status::ReadFailed);
     EXPECT_TRUE(QFileInfo(listPath()).isDir());

@@ -1,16 +1,25 @@
 #include "platform/TextFile.h"
 
+#include "platform/FileReplacement.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SystemCallTrace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -26,6 +35,57 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// An access-control list as the kernel takes it in system.posix_acl_access: a version, then
+// entries of tag, permissions and id, sorted by tag.
+struct AclEntry
+{
+    uint16_t tag;
+    uint16_t permissions;
+    uint32_t id;
+};
+constexpr uint16_t AclUserObj = 0x01, AclUser = 0x02, AclGroupObj = 0x04, AclMask = 0x10, AclOther = 0x20;
+constexpr uint32_t AclNoId = 0xFFFFFFFF;
+
+QByteArray accessList(std::initializer_list<AclEntry> entries)
+{
+    const uint32_t version = 2;
+    QByteArray bytes(reinterpret_cast<const char*>(&version), sizeof version);
+    for (const AclEntry& e : entries) {
+        bytes.append(reinterpret_cast<const char*>(&e.tag), sizeof e.tag);
+        bytes.append(reinterpret_cast<const char*>(&e.permissions), sizeof e.permissions);
+        bytes.append(reinterpret_cast<const char*>(&e.id), sizeof e.id);
+    }
+    return bytes;
+}
+
+// Only the owner and user 12345 may read and write; the group bits show the mask, not the group.
+const QByteArray PrivateToTwo = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, 12345}, {AclGroupObj, 0, AclNoId},
+                                            {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
+
+std::optional<QByteArray> attribute(const QString& path, const char* name)
+{
+    const QByteArray file = QFile::encodeName(path);
+    char value[4096];
+    const ssize_t n = getxattr(file.constData(), name, value, sizeof value);
+    return n < 0 ? std::nullopt : std::optional<QByteArray>(QByteArray(value, n));
+}
+
+// False when the file system takes no extended attributes of that kind.
+bool setAttribute(const QString& path, const char* name, const QByteArray& value)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const int result = setxattr(file.constData(), name, value.constData(), size_t(value.size()), 0);
+    EXPECT_TRUE(result == 0 || errno == ENOTSUP) << name << ": " << strerror(errno);
+    return result == 0;
+}
+
+int modeOf(const QString& path)
+{
+    struct stat found{};
+    EXPECT_EQ(stat(QFile::encodeName(path).constData(), &found), 0);
+    return int(found.st_mode & 07777);
 }
 
 } // namespace
@@ -128,8 +188,14 @@ TEST_F(TextFileWrite, OnlyRegularFilesOfADataFilesSizeAreRead)
     for (const QString& path : {file("none.dat"), file("pipe.dat"), file("huge.dat"), file("adir"),
                                 QStringLiteral("/dev/zero")}) {
         EXPECT_EQ(TextFile::readLines(path), std::nullopt) << path.toStdString();
-        LineStore store;
-        EXPECT_FALSE(store.load(path)) << path.toStdString();
+        bool changed = false;
+        EXPECT_EQ(TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList&) {
+                      changed = true;
+                      return TextFile::Edit::Rewritten;
+                  }),
+                  TextFile::Outcome::Unreadable)
+            << path.toStdString();
+        EXPECT_FALSE(changed) << path.toStdString();
     }
     EXPECT_FALSE(TextFile::appendLines(file("pipe.dat"), {"x"}));
     EXPECT_FALSE(TextFile::appendLines(file("huge.dat"), {"x"}));
@@ -227,6 +293,67 @@ TEST_F(TextFileWrite, TheNewFileKeepsTheOldOnesPermissionsOwnerAndGroup)
     }
 }
 
+// A list file with an access-control list: without it the group bits, which showed the list's
+// mask, would give the owner's group what only user 12345 had. A save keeps every extended
+// attribute, and takes away none it did not have: a new file gets its folder's default list.
+TEST_F(TextFileWrite, TheNewFileKeepsTheOldOnesExtendedAttributesAndAccessList)
+{
+    const QString path = file("acl.dat");
+    writeBytes(path, "old\r\n");
+    if (!setAttribute(path, "user.tessivo-test", "kept")
+        || !setAttribute(path, "system.posix_acl_access", PrivateToTwo))
+        GTEST_SKIP() << "the test folder's file system takes no extended attributes";
+    const auto before = attribute(path, "system.posix_acl_access");
+    ASSERT_TRUE(before);
+    ASSERT_EQ(modeOf(path), 0660);
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "append" : "write");
+        ASSERT_TRUE(append ? TextFile::appendLines(path, {"more"}) : TextFile::writeLines(path, {"new"}));
+        EXPECT_EQ(attribute(path, "user.tessivo-test"), QByteArray("kept"));
+        EXPECT_EQ(attribute(path, "system.posix_acl_access"), before);
+        EXPECT_EQ(modeOf(path), 0660);
+    }
+
+    // A folder whose default list gives user 12345 its files; the file saved was made before.
+    ASSERT_TRUE(QDir(folder()).mkdir("shared"));
+    const QString plain = file("shared/plain.dat");
+    writeBytes(plain, "old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(plain, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(setAttribute(file("shared"), "system.posix_acl_default", PrivateToTwo));
+    ASSERT_TRUE(TextFile::writeLines(plain, {"new"}));
+    EXPECT_EQ(attribute(plain, "system.posix_acl_access"), std::nullopt) << "the save opened the file to user 12345";
+    EXPECT_EQ(modeOf(plain), 0600);
+}
+
+// A file made anew like another (the first backup of a list file only its owner may read) is no
+// more open than that file, whatever the umask.
+TEST_F(TextFileWrite, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
+{
+    const QString model = file("thelists.dat");
+    writeBytes(model, "Pets\r\n");
+    ASSERT_TRUE(QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner));
+    const mode_t umaskBefore = umask(022);
+    const TextFile::Outcome made = TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model);
+    const TextFile::Outcome plain = TextFile::replaceLines(file("other.bak"), {"Pets"});
+    umask(umaskBefore);
+    ASSERT_EQ(made, TextFile::Outcome::Written);
+    ASSERT_EQ(plain, TextFile::Outcome::Written);
+    EXPECT_EQ(modeOf(file("thelists.bak")), 0600);
+    EXPECT_EQ(modeOf(file("other.bak")), 0644);
+
+    // An existing file keeps its own.
+    ASSERT_TRUE(QFile::setPermissions(file("thelists.bak"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model), TextFile::Outcome::Written);
+    EXPECT_EQ(modeOf(file("thelists.bak")), 0640);
+
+    QFile::remove(file("thelists.bak"));
+    if (!setAttribute(model, "system.posix_acl_access", PrivateToTwo))
+        GTEST_SKIP() << "the test folder's file system takes no access-control lists";
+    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model), TextFile::Outcome::Written);
+    EXPECT_EQ(attribute(file("thelists.bak"), "system.posix_acl_access"), attribute(model, "system.posix_acl_access"));
+    EXPECT_EQ(modeOf(file("thelists.bak")), 0660);
+}
+
 // A list file reached through a link (shared with another program): the link stays and the
 // file it points to takes the lines.
 TEST_F(TextFileWrite, ALinkStaysALinkToTheFileWritten)
@@ -249,66 +376,192 @@ TEST_F(TextFileWrite, ALinkStaysALinkToTheFileWritten)
         ASSERT_TRUE(c.append ? TextFile::appendLines(link, {"new"}) : TextFile::writeLines(link, {"new"}));
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
         EXPECT_EQ(bytesOf(target), c.expected);
-        EXPECT_EQ(QDir(file("elsewhere")).entryList(QDir::Files | QDir::Hidden), QStringList{"thelists.dat"});
+        EXPECT_EQ(QDir(file("elsewhere")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({".tessivo-lock", "thelists.dat"}));
     }
 }
 
 // A kill before the rename leaves the old file whole and the new bytes in a temporary file
-// beside it, which the clean-up knows by its name.
+// beside it, which the clean-up knows by its name once it has been left for a minute.
 TEST_F(TextFileWrite, AKilledWriteLeavesTheOldFileAndALeftoverTheCleanUpRemoves)
 {
     const QString path = file("keep.dat");
     writeBytes(path, "old\r\n");
     const QStringList many(5000, QStringLiteral("a word that takes room"));
+    const QRegularExpression temporaryName(QStringLiteral("^\\.keep\\.dat\\.tessivo-saving-[A-Za-z0-9]{16}$"));
     for (const bool append : {false, true}) {
         SCOPED_TRACE(append ? "append" : "write");
         EXPECT_TRUE(killedWhileWriting(4096, [&] {
             append ? TextFile::appendLines(path, many) : TextFile::writeLines(path, many);
         }));
         EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
-        const QStringList leftovers = QDir(folder()).entryList({"keep.dat?*"}, QDir::Files | QDir::Hidden);
+        const QStringList leftovers = QDir(folder()).entryList({".keep.dat?*"}, QDir::Files | QDir::Hidden);
         ASSERT_EQ(leftovers.size(), 1);
+        EXPECT_TRUE(temporaryName.match(leftovers.first()).hasMatch()) << leftovers.first().toStdString();
         EXPECT_TRUE(QFileInfo(file(leftovers.first())).size() > 0);
 
-        TextFile::removeUnfinishedWrites(folder(), [](const QString& name) { return name == "other.dat"; });
+        const auto keepDat = [](const QString& name) { return name == "keep.dat"; };
+        FileReplacement::removeUnfinished(folder(), keepDat);
+        EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "a write of another copy may still want it";
+        lastChangedSecondsAgo(file(leftovers.first()), 61);
+        FileReplacement::removeUnfinished(folder(), [](const QString& name) { return name == "other.dat"; });
         EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "not a leftover of that file";
-        TextFile::removeUnfinishedWrites(folder(), [](const QString& name) { return name == "keep.dat"; });
-        EXPECT_EQ(QDir(folder()).entryList({"keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
+        FileReplacement::removeUnfinished(folder(), keepDat);
+        EXPECT_EQ(QDir(folder()).entryList({"*keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
         EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
     }
 }
 
-// Only names that a write makes for a file the caller names are taken; the teacher's own
-// files, folders, links and the temporary file of a write still under way stay.
+// Only names that a write makes for a file the caller names are taken, and only those left for a
+// minute by a write of ours that no process holds. The teacher's own files (".saving-" and a word
+// among them), folders, links, another user's files and the temporary file of a write still under
+// way stay.
 TEST_F(TextFileWrite, TheCleanUpRemovesOnlyLeftoversOfTheNamedFiles)
 {
-    const QStringList removed = {"list.dat.saving-Ab12Cd", "list.dat.saving-000000", "list.dat.saving-zzzzzz",
-                                 "a.b.saving-XYZ789", ".hidden.saving-abcdef"};
-    const QStringList kept = {"list.dat", "list.dat.saving-Ab12C", "list.dat.saving-Ab12Cde", "list.dat.saving-Ab_2Cd",
-                              "list.dat.saving-Ab12C\u00e9", "list.dat.backup", "list.dat.AbCdEf", "List.dat.saving-Ab12Cd",
-                              "other.dat.saving-Ab12Cd", ".saving-Ab12Cd", "list.dat.saving-", "list.datsaving-Ab12Cd",
-                              "list.dat.saving-Ab12Cd.txt"};
-    for (const QString& name : removed + kept)
+    const QString letters = QStringLiteral("Ab12Cd34Ef56Gh78");
+    const QString mark = QStringLiteral(".tessivo-saving-");
+    const QStringList removed = {".list.dat" + mark + letters, ".list.dat" + mark + "0000000000000000",
+                                 ".a.b" + mark + "zzzzzzzzzzzzzzzz", "..hidden" + mark + letters};
+    const QStringList kept = {"list.dat", "list.dat.saving-backup", "list.dat.saving-Monday", "list.dat.saving-Ab12Cd",
+                              "list.dat" + mark + letters, ".list.dat" + mark + letters.left(15),
+                              ".list.dat" + mark + letters + "x", ".list.dat" + mark + "Ab_2Cd34Ef56Gh78",
+                              ".list.dat" + mark + "Ab12Cd34Ef56Gh7\u00e9", ".List.dat" + mark + letters,
+                              ".other.dat" + mark + letters, "." + mark + letters, ".list.dat" + mark,
+                              ".list.dat" + mark + letters + ".txt", ".list.dat.tessivo-lock", ".tessivo-lock"};
+    for (const QString& name : removed + kept) {
         writeBytes(file(name), "bytes\r\n");
-    ASSERT_TRUE(QDir(folder()).mkpath("list.dat.saving-Folder/inside"));
-    writeBytes(file("elsewhere.dat"), "mine\r\n");
-    ASSERT_TRUE(QFile::link(file("elsewhere.dat"), file("list.dat.saving-Link00")));
-    // Another copy of the program is writing this one.
-    writeBytes(file("list.dat.saving-Held00"), "half\r\n");
-    QFile held(file("list.dat.saving-Held00"));
+        lastChangedSecondsAgo(file(name), 3600);
+    }
+    const QStringList alsoKept = {".list.dat" + mark + "Fresh00000000000", ".list.dat" + mark + "Theirs0000000000",
+                                  ".list.dat" + mark + "Held000000000000", ".list.dat" + mark + "Folder0000000000",
+                                  ".list.dat" + mark + "Link000000000000"};
+    // A write of another copy that has not taken its lock yet.
+    writeBytes(file(alsoKept[0]), "half\r\n");
+    lastChangedSecondsAgo(file(alsoKept[0]), 30);
+    // Another user's, on a shared folder.
+    writeBytes(file(alsoKept[1]), "theirs\r\n");
+    ASSERT_EQ(chown(QFile::encodeName(file(alsoKept[1])).constData(), 12345, 12345), 0);
+    lastChangedSecondsAgo(file(alsoKept[1]), 3600);
+    // Another copy of the program is writing this one, slowly.
+    writeBytes(file(alsoKept[2]), "half\r\n");
+    lastChangedSecondsAgo(file(alsoKept[2]), 3600);
+    QFile held(file(alsoKept[2]));
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(flock(held.handle(), LOCK_EX), 0);
+    ASSERT_TRUE(QDir(folder()).mkpath(alsoKept[3] + "/inside"));
+    lastChangedSecondsAgo(file(alsoKept[3]), 3600);
+    writeBytes(file("elsewhere.dat"), "mine\r\n");
+    ASSERT_TRUE(QFile::link(file("elsewhere.dat"), file(alsoKept[4])));
+    lastChangedSecondsAgo(file(alsoKept[4]), 3600);
 
     const QStringList accepted = {"list.dat", "a.b", ".hidden"};
-    TextFile::removeUnfinishedWrites(folder(), [&](const QString& name) { return accepted.contains(name); });
+    FileReplacement::removeUnfinished(folder(), [&](const QString& name) { return accepted.contains(name); });
 
     for (const QString& name : removed)
         EXPECT_FALSE(QFileInfo::exists(file(name))) << name.toStdString();
-    for (const QString& name : kept + QStringList{"list.dat.saving-Held00", "elsewhere.dat"})
-        EXPECT_TRUE(QFileInfo::exists(file(name))) << name.toStdString();
-    EXPECT_TRUE(QFileInfo(file("list.dat.saving-Folder/inside")).isDir());
-    EXPECT_TRUE(QFileInfo(file("list.dat.saving-Link00")).isSymLink());
+    for (const QString& name : kept + alsoKept + QStringList{"elsewhere.dat"})
+        EXPECT_TRUE(QFileInfo::exists(file(name)) || QFileInfo(file(name)).isSymLink()) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(file(alsoKept[3] + "/inside")).isDir());
+    EXPECT_TRUE(QFileInfo(file(alsoKept[4])).isSymLink());
     EXPECT_EQ(bytesOf(file("elsewhere.dat")), QByteArray("mine\r\n"));
+}
+
+// Another copy's clean-up may take a new temporary file between its making and its lock (it looks
+// like any leftover for that moment): the write makes another and goes on.
+TEST_F(TextFileWrite, AWriteWhoseTemporaryFileIsTakenBeforeItsLockMakesAnother)
+{
+    const QString path = file("keep.dat");
+    writeBytes(path, "old\r\n");
+    int taken = 0;
+    const auto takeTheFirst = [&](const SystemCall& call) {
+        if (call.number != SYS_flock)
+            return;
+        const QString temporary = call.descriptorFile(0);
+        if (QFileInfo(temporary).fileName().startsWith(".keep.dat.") && taken++ == 0) {
+            EXPECT_TRUE(QFile::remove(temporary));
+        }
+    };
+    const int result = traceSystemCalls([&] { return TextFile::writeLines(path, {"new"}) ? 0 : 1; }, takeTheFirst);
+    EXPECT_EQ(result, 0) << "the write failed";
+    EXPECT_EQ(taken, 2) << "the write went on without its lock";
+    EXPECT_EQ(bytesOf(path), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(folder()).entryList({"*keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
+}
+
+// After a power cut a rename not yet on the disk would bring the old file back: the write syncs
+// the file before the rename and the folder after it. A folder that cannot be opened to be synced
+// (no read permission) is no failure.
+TEST_F(TextFileWrite, TheFolderIsSyncedAfterTheRename)
+{
+    const QString path = file("keep.dat");
+    writeBytes(path, "old\r\n");
+    QStringList calls;
+    const auto note = [&](const SystemCall& call) {
+        if (call.number == SYS_rename || call.number == SYS_renameat || call.number == SYS_renameat2)
+            calls += QStringLiteral("rename");
+        else if (call.number == SYS_fsync || call.number == SYS_fdatasync)
+            calls += QFileInfo(call.descriptorFile(0)).fileName();
+    };
+    const int result = traceSystemCalls([&] { return TextFile::writeLines(path, {"new"}) ? 0 : 1; }, note);
+    ASSERT_EQ(result, 0);
+    ASSERT_EQ(calls.size(), 3) << calls.join(' ').toStdString();
+    EXPECT_TRUE(calls[0].startsWith(".keep.dat.tessivo-saving-")) << calls[0].toStdString();
+    EXPECT_EQ(calls[1], "rename");
+    EXPECT_EQ(calls[2], QFileInfo(folder()).fileName());
+
+    ASSERT_TRUE(QDir(folder()).mkdir("unlisted"));
+    const QString hidden = file("unlisted/keep.dat");
+    ASSERT_TRUE(QFile::setPermissions(file("unlisted"), QFile::WriteOwner | QFile::ExeOwner));
+    {
+        const PermissionsBindRoot bound;
+        EXPECT_TRUE(TextFile::writeLines(hidden, {"new"}));
+    }
+    QFile::setPermissions(file("unlisted"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(bytesOf(hidden), QByteArray("new\r\n"));
+}
+
+// Under a file-size limit (ulimit -f) a write past it would end the process with SIGXFSZ, as it
+// starts: the program lets the write fail instead, and goes on.
+TEST_F(TextFileWrite, AWritePastAFileSizeLimitFailsAndTheProgramGoesOn)
+{
+    const QString path = file("keep.dat");
+    writeBytes(path, "old\r\n");
+    ChildProcess program([&] {
+        signal(SIGXFSZ, SIG_DFL);
+        FileReplacement::letWritesFailPastFileSizeLimit();
+        const rlimit limit{64, 64};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        return TextFile::writeLines(path, QStringList(100, QStringLiteral("a word that takes room"))) ? 1 : 0;
+    });
+    EXPECT_EQ(program.result(), 0) << "1: written past the limit; negative: ended by that signal";
+    EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+}
+
+// Another copy of the program in the middle of a change of a file of the folder: a change here
+// waits for it, and when it does not finish within the wait, fails and writes nothing.
+TEST_F(TextFileWrite, AChangeWaitsForTheLockOfAnotherCopyAndWritesNothingWithoutIt)
+{
+    const QString path = file("keep.dat");
+    writeBytes(path, "old\r\n");
+    {
+        const LockHeldElsewhere otherCopy(file("kezdata.dat"));
+        bool changed = false;
+        EXPECT_EQ(TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList&) {
+                      changed = true;
+                      return TextFile::Edit::Rewritten;
+                  }),
+                  TextFile::Outcome::Busy);
+        EXPECT_FALSE(changed) << "the change ran without the lock";
+        EXPECT_EQ(TextFile::replaceLines(path, {"new"}), TextFile::Outcome::Busy);
+        EXPECT_FALSE(TextFile::appendLines(path, {"new"}));
+        EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+        // Another folder has a lock of its own.
+        ASSERT_TRUE(QDir(folder()).mkdir("elsewhere"));
+        EXPECT_TRUE(TextFile::writeLines(file("elsewhere/keep.dat"), {"new"}));
+    }
+    EXPECT_TRUE(TextFile::writeLines(path, {"new"}));
+    EXPECT_EQ(bytesOf(path), QByteArray("new\r\n"));
 }
 
 // Windows-1252 has no "ł", no Greek and no emoji: a file that stored "?" instead would lose the
@@ -342,16 +595,45 @@ TEST_F(TextFileWrite, AppendEndsAnUnfinishedLastLineFirst)
     EXPECT_EQ(bytesOf(file("new.dat")), QByteArray("first\r\n"));
 }
 
-TEST_F(TextFileWrite, LineStoreChangesByIndexAndKeepsBlankLines)
+// A change gets the lines the file holds when it runs, under the lock; what it makes of them is
+// written, all lines anew or, when it only added some, after the file's own bytes.
+TEST_F(TextFileWrite, AChangeIsMadeOnTheLinesAsTheFileHoldsThemNow)
 {
-    writeBytes(file("s.dat"), "a\n\nc");
-    LineStore store;
-    ASSERT_TRUE(store.load(file("s.dat")));
-    EXPECT_EQ(store.count(), 3);
-    EXPECT_EQ(store.line(1), "");
-    EXPECT_EQ(store.line(9), "");
-    store.setLine(2, "C");
-    store.setLine(4, "E");
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(bytesOf(file("s.dat")), QByteArray("a\r\n\r\nC\r\n\r\nE\r\n"));
+    const struct {
+        const char* label;
+        QByteArray before; // empty: no file
+        TextFile::Missing missing;
+        TextFile::Edit edit;
+        TextFile::Outcome outcome;
+        QByteArray after; // empty: none
+    } cases[] = {
+        {"rewritten", "a\n\nc", TextFile::Missing::Fails, TextFile::Edit::Rewritten, TextFile::Outcome::Written,
+         "a\r\n\r\nC\r\nadded\r\n"},
+        {"added", "a\n\nc", TextFile::Missing::Fails, TextFile::Edit::Added, TextFile::Outcome::Written,
+         "a\n\nc\r\nadded\r\n"},
+        {"nothing to do", "a\n\nc", TextFile::Missing::Fails, TextFile::Edit::None, TextFile::Outcome::Unchanged,
+         "a\n\nc"},
+        {"a missing file that must be there", "", TextFile::Missing::Fails, TextFile::Edit::Rewritten,
+         TextFile::Outcome::Unreadable, ""},
+        {"a missing file read as empty", "", TextFile::Missing::ReadsEmpty, TextFile::Edit::Rewritten,
+         TextFile::Outcome::Written, "added\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString path = file("s.dat");
+        QFile::remove(path);
+        if (!c.before.isEmpty())
+            writeBytes(path, c.before);
+        const TextFile::Outcome outcome = TextFile::changeLines(path, c.missing, [&](QStringList& lines) {
+            if (!lines.isEmpty()) {
+                EXPECT_EQ(lines, QStringList({"a", "", "c"}));
+            }
+            if (c.edit == TextFile::Edit::Rewritten && !lines.isEmpty())
+                lines[2] = "C";
+            lines += "added";
+            return c.edit;
+        });
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(bytesOf(path), c.after);
+    }
 }

@@ -1,6 +1,7 @@
 #include "shell/Manager.h"
 
 #include "platform/Program.h"
+#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "shell/AboutForm.h"
 #include "shell/Title.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -49,8 +52,10 @@ Reply typed(std::optional<QString> text) { return ScriptedDialogs::typed(std::mo
 void queue(const QList<Reply>& replies) { ScriptedDialogs::answer(replies); }
 QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
 
-// What makes a write fail: nothing, a full disk, or a program folder that cannot be written.
-enum class Fault { None, FullDisk, UnwritableFolder };
+// What makes a write fail: nothing, a full disk, a program folder that cannot be written, or
+// another copy of the program changing a file of the program folder; or what lets a file's own
+// permissions bind root.
+enum class Fault { None, FullDisk, UnwritableFolder, LockedElsewhere, PermissionsBind };
 
 class ManagerTest : public ProgramFolderTest
 {
@@ -87,6 +92,12 @@ protected:
             act();
         } else if (fault == Fault::UnwritableFolder) {
             const UnwritableFolder locked(folder());
+            act();
+        } else if (fault == Fault::LockedElsewhere) {
+            const LockHeldElsewhere otherCopy(file("kezdata.dat"));
+            act();
+        } else if (fault == Fault::PermissionsBind) {
+            const PermissionsBindRoot bound;
             act();
         } else {
             act();
@@ -446,16 +457,37 @@ QString settingsUnwritten(const QString& settingsFile)
         + " cannot be written, so it was not changed.";
 }
 
+QString settingsLocked(const QString& settingsFile)
+{
+    return "Error: " + TextFile::busyMessage(settingsFile);
+}
+
+const char* faultName(Fault fault)
+{
+    switch (fault) {
+    case Fault::FullDisk:
+        return "a full disk";
+    case Fault::UnwritableFolder:
+        return "a program folder that cannot be written";
+    case Fault::LockedElsewhere:
+        return "another copy changing a file of the folder";
+    default:
+        return "";
+    }
+}
+
 TEST_F(ManagerTest, ALinkTheSettingsFileCannotTakeIsReportedAndChangesNothing)
 {
     putBytes("other/thelists.dat", "Other\r\na\r\nb\r\n");
-    for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder}) {
-        SCOPED_TRACE(fault == Fault::FullDisk ? "a full disk" : "a program folder that cannot be written");
+    for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere}) {
+        SCOPED_TRACE(faultName(fault));
         Manager* manager = showManager();
         queue({button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat")), button(MsgAnswer::Yes),
                button(MsgAnswer::OK)});
         withFault(fault, [&] { Gui::click(manager, "Command10"); });
-        EXPECT_EQ(titledMessages().mid(1), QStringList({UseThisFile, settingsUnwritten(file("kezdata.dat"))}));
+        const QString failure = fault == Fault::LockedElsewhere ? settingsLocked(file("kezdata.dat"))
+                                                                : settingsUnwritten(file("kezdata.dat"));
+        EXPECT_EQ(titledMessages().mid(1), QStringList({UseThisFile, failure}));
         EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
         EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
         EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
@@ -477,15 +509,18 @@ const QString RestoreLosesLists = QStringLiteral(
     "Restore: Your backup copy holds no lists, but your vocabulary list file does. Do you want to replace your lists "
     "with a copy that holds none?");
 
-// A file's state before a command: its bytes, missing, or a folder in its place.
+// A file's state before a command: its bytes, missing, a folder in its place, its bytes that no
+// one may read (Fault::PermissionsBind makes that bind root), or larger than any data file.
 struct FileState
 {
-    enum { Bytes, Missing, Folder } kind = Missing;
+    enum { Bytes, Missing, Folder, Unreadable, TooLarge } kind = Missing;
     QByteArray bytes;
 };
 FileState holding(const QByteArray& bytes) { return {FileState::Bytes, bytes}; }
 const FileState Missing{FileState::Missing, {}};
 const FileState AFolder{FileState::Folder, {}};
+const FileState NoPermission{FileState::Unreadable, "Farm\r\ncow\r\nvaca\r\n"};
+const FileState TooLarge{FileState::TooLarge, {}};
 
 struct CopyCase
 {
@@ -508,10 +543,17 @@ protected:
         if (QFileInfo(file(name)).isDir())
             QDir(file(name)).removeRecursively();
         QFile::remove(file(name));
-        if (state.kind == FileState::Bytes) {
+        if (state.kind == FileState::Bytes || state.kind == FileState::Unreadable) {
             putBytes(name, state.bytes);
         } else if (state.kind == FileState::Folder) {
             ASSERT_TRUE(QDir(folder()).mkpath(name));
+        } else if (state.kind == FileState::TooLarge) {
+            QFile huge(file(name));
+            ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(huge.resize(TextFile::MaxFileSize + 1)); // sparse: takes no room on the disk
+        }
+        if (state.kind == FileState::Unreadable) {
+            ASSERT_TRUE(QFile::setPermissions(file(name), QFile::WriteOwner));
         }
     }
 
@@ -567,6 +609,9 @@ TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
          {unwritten}, 0, {}, {}, Fault::FullDisk},
         {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}, Fault::UnwritableFolder},
+        {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.bak"))}, 0,
+         {}, {}, Fault::LockedElsewhere},
         {"no lists over a backup with lists: No", holding("No Lists\r\n"), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {BackupLosesLists}, 0, {}, {}},
         {"no lists over a backup with lists: Yes", holding("No Lists\r\n"), holding(OlderLists),
@@ -594,6 +639,9 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
     const QString unwritten = QStringLiteral("Error: The backup copy could not be written to the vocabulary list file "
                                              "%1. Your lists are left as they were.")
                                   .arg(QDir::toNativeSeparators(file("thelists.dat")));
+    const QString unreadable = QStringLiteral("Error: The backup copy %1 cannot be read, so nothing was restored. Your "
+                                              "lists are left as they were.")
+                                   .arg(QDir::toNativeSeparators(file("thelists.bak")));
     const CopyCase cases[] = {
         {"a backup", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {RestoreDone}, 0, OlderLists, {}},
@@ -606,8 +654,15 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
          0, {}, {}},
         {"an empty backup", holding(TwoLists), holding(""), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {NoBackup}, 0, {}, {}},
-        {"a backup that cannot be read", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
-         {NoBackup}, 0, {}, {}},
+        {"a folder in the backup's place", holding(TwoLists), AFolder, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {unreadable}, 0, {}, {}},
+        {"a backup no one may read", holding(TwoLists), NoPermission, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
+         {unreadable}, 0, {}, {}, Fault::PermissionsBind},
+        {"a backup larger than any list file", holding(TwoLists), TooLarge,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unreadable}, 0, {}, {}},
+        {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.dat"))}, 0,
+         {}, {}, Fault::LockedElsewhere},
         {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {unwritten}, 0, {}, {}, Fault::FullDisk},
         {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
@@ -620,6 +675,31 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
     };
     for (const CopyCase& c : cases)
         runCase(c, "Command9", RestoreQuestion);
+}
+
+// A copy made anew is no more open than the file it copies: a list file that only its owner may
+// read gives a backup that only its owner may read, whatever the umask.
+TEST_F(ManagerCopyTest, ACopyMadeAnewTakesThePermissionsOfItsSource)
+{
+    const struct { const char* label; const char* command; const char* from; const char* to; } cases[] = {
+        {"the first backup", "Command8", "thelists.dat", "thelists.bak"},
+        {"a restore onto a missing list file", "Command9", "thelists.bak", "thelists.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put("thelists.dat", Missing);
+        put("thelists.bak", Missing);
+        putBytes(c.from, TwoLists);
+        ASSERT_TRUE(QFile::setPermissions(file(c.from), QFile::ReadOwner | QFile::WriteOwner));
+        Manager* manager = showManager();
+        const mode_t umaskBefore = umask(022);
+        run(manager, c.command, {button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+        umask(umaskBefore);
+        EXPECT_EQ(readBytes(c.to), TwoLists);
+        EXPECT_EQ(QFileInfo(file(c.to)).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(QFileInfo(file(c.to)).permissions() & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner);
+        manager->Unload();
+    }
 }
 
 // A list file on a shared folder that the teacher may read but not write.
@@ -714,14 +794,16 @@ TEST_F(ManagerTest, AFailedAutoClipArtWriteIsReportedAndTheScreenShowsWhatTheFil
         {"switching off", settings("*****", "AC ON", "default", true), {}, true},
     };
     for (const auto& c : cases) {
-        for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder}) {
+        for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere}) {
             SCOPED_TRACE(c.label);
-            SCOPED_TRACE(fault == Fault::FullDisk ? "a full disk" : "a program folder that cannot be written");
+            SCOPED_TRACE(faultName(fault));
             putBytes("kezdata.dat", c.before);
             Manager* manager = showManager();
             queue(c.replies + QList<Reply>{button(MsgAnswer::OK)});
             withFault(fault, [&] { Gui::click(manager, "Command5"); });
-            EXPECT_EQ(titledMessages(), QStringList{settingsUnwritten(file("kezdata.dat"))});
+            EXPECT_EQ(titledMessages(), QStringList{fault == Fault::LockedElsewhere
+                                                        ? settingsLocked(file("kezdata.dat"))
+                                                        : settingsUnwritten(file("kezdata.dat"))});
             EXPECT_EQ(readBytes("kezdata.dat"), c.before);
             EXPECT_EQ(shared().AutoClipArtOn, c.on);
             EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),

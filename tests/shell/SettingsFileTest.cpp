@@ -124,8 +124,9 @@ TEST_F(SettingsFileTest, RewriteKeepsEveryLineItDoesNotSet)
     f.write(original);
     f.close();
 
-    ASSERT_TRUE(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC ON")},
-                                       {SettingsFile::AutoClipArtPictureLine, QStringLiteral("/pics/owl.jpg")}}));
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC ON")},
+                                       {SettingsFile::AutoClipArtPictureLine, QStringLiteral("/pics/owl.jpg")}}),
+              TextFile::Outcome::Written);
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")),
               QByteArray("one\r\n\r\nthree\r\n*****\r\nAC ON\r\n/pics/owl.jpg\r\nE\r\nextra \xe9t\xe9\r\n\r\nlast\r\n"));
@@ -135,8 +136,10 @@ TEST_F(SettingsFileTest, LinkingTwiceKeepsTheNumberOfLines)
 {
     writeLines(QStringLiteral("kezdata.dat"), settings("*****", "AC OFF", "default"));
 
-    ASSERT_TRUE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/first.dat")}}));
-    ASSERT_TRUE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/b/second.dat")}}));
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/first.dat")}}),
+              TextFile::Outcome::Written);
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/b/second.dat")}}),
+              TextFile::Outcome::Written);
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")),
               QByteArray("reserved\r\nreserved\r\nreserved\r\n/b/second.dat\r\nAC OFF\r\ndefault\r\nE\r\n"));
@@ -146,21 +149,30 @@ TEST_F(SettingsFileTest, RewriteOfAShortFilePadsItToTheLineSet)
 {
     writeLines(QStringLiteral("kezdata.dat"), {QStringLiteral("a"), QStringLiteral("b")});
 
-    ASSERT_TRUE(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC OFF")}}));
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC OFF")}}),
+              TextFile::Outcome::Written);
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")), QByteArray("a\r\nb\r\n\r\n\r\nAC OFF\r\n"));
 }
 
-// A full disk, or a path the Windows-1252 file cannot hold ("?" would link to another file).
+// A full disk, a path the Windows-1252 file cannot hold ("?" would link to another file), or
+// another copy of the program changing a file of the folder for longer than the wait.
 TEST_F(SettingsFileTest, AFailedRewriteLeavesTheFileAsItWas)
 {
     writeLines(QStringLiteral("kezdata.dat"), settings("*****", "AC OFF", "default"));
     const QByteArray before = readBytes(QStringLiteral("kezdata.dat"));
     {
         const FileSizeLimit full(before.size() / 2);
-        EXPECT_FALSE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}));
+        EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}),
+                  TextFile::Outcome::Unwritten);
     }
-    EXPECT_FALSE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QString::fromUtf8("/home/łucja/lists.dat")}}));
+    EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QString::fromUtf8("/home/łucja/lists.dat")}}),
+              TextFile::Outcome::Unwritten);
+    {
+        const LockHeldElsewhere otherCopy(file("kezdata.dat"));
+        EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}),
+                  TextFile::Outcome::Busy);
+    }
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")), before);
 }
 
@@ -168,7 +180,8 @@ TEST_F(SettingsFileTest, RewriteOfAMissingFileFailsAndCreatesNothing)
 {
     QFile::remove(file("kezdata.dat"));
 
-    EXPECT_FALSE(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}));
+    EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}),
+              TextFile::Outcome::Unreadable);
     EXPECT_FALSE(QFile::exists(file("kezdata.dat")));
 }
 

@@ -173,7 +173,8 @@ TEST_F(TitleTest, TemporaryWorksheetsAreDeletedAndNothingElse)
 }
 
 // A kill between a write's temporary file and its rename leaves the temporary file; the next load
-// removes those of the files the program writes, and no file of the teacher's.
+// removes those of the files the program writes, once they have been left for a minute, and no file
+// of the teacher's, even one named like a leftover.
 TEST_F(TitleTest, LeftoversOfKilledWritesAreRemovedAndNothingElse)
 {
     ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("shared")));
@@ -186,18 +187,24 @@ TEST_F(TitleTest, LeftoversOfKilledWritesAreRemovedAndNothingElse)
     for (const QString& name : written) {
         EXPECT_TRUE(killedWhileWriting(4096, [&] { TextFile::writeLines(file(name), many); })) << name.toStdString();
         const QFileInfo target(file(name));
-        const QStringList found = target.dir().entryList({target.fileName() + QStringLiteral("?*")}, QDir::Files);
+        const QStringList found = target.dir().entryList({QLatin1Char('.') + target.fileName() + QStringLiteral("?*")},
+                                                         QDir::Files | QDir::Hidden);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         leftovers += target.dir().filePath(found.first());
+        lastChangedSecondsAgo(leftovers.last(), 120);
     }
-    const QStringList kept = {"thelists.dat.backup", "thelists.dat.AbCdEf", "notes.txt.saving-Ab12Cd",
-                              "thelists.new.saving-Ab12Cd", "THELISTS.DAT.saving-Ab12Cd", "lists.txt.saving-Ab12Cd",
-                              "temp.rtf.saving-Ab12Cd", "worksheets/thelists.dat.saving-Ab12Cd",
-                              "shared/thelists.dat.saving-Ab12Cd", "kezdata.dat.saving-Held00"};
-    for (const QString& name : kept)
+    const QString mark = QStringLiteral(".tessivo-saving-Ab12Cd34Ef56Gh78");
+    const QStringList kept = {"thelists.dat.saving-backup", "kezdata.dat.saving-Monday", "thelists.dat.saving-Ab12Cd",
+                              "thelists.dat.backup", ".notes.txt" + mark, ".thelists.new" + mark,
+                              ".THELISTS.DAT" + mark, ".lists.txt" + mark, ".temp.rtf" + mark,
+                              "worksheets/.thelists.dat" + mark, "shared/.thelists.dat" + mark,
+                              ".kezdata.dat.tessivo-saving-Held000000000000"};
+    for (const QString& name : kept) {
         writeLines(name, {QStringLiteral("the teacher's")});
+        lastChangedSecondsAgo(file(name), 120);
+    }
     // Another copy of the program is writing its settings.
-    QFile held(file(QStringLiteral("kezdata.dat.saving-Held00")));
+    QFile held(file(kept.last()));
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(flock(held.handle(), LOCK_EX), 0);
 

@@ -1,5 +1,8 @@
 #include "support/FileFaults.h"
 
+#include "platform/FolderLock.h"
+#include "platform/TextFile.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -9,6 +12,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -23,9 +28,6 @@ __user_cap_header_struct thisThread()
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes)
 {
-    struct sigaction ignore{};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &m_oldAction);
     getrlimit(RLIMIT_FSIZE, &m_old);
     rlimit limit = m_old;
     limit.rlim_cur = bytes;
@@ -35,7 +37,6 @@ FileSizeLimit::FileSizeLimit(rlim_t bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_old);
-    sigaction(SIGXFSZ, &m_oldAction, nullptr);
 }
 
 bool killedWhileWriting(rlim_t bytes, const std::function<void()>& work)
@@ -109,4 +110,74 @@ UnwritableFolder::~UnwritableFolder()
 {
     m_binding.reset();
     QFile::setPermissions(m_path, m_old);
+}
+
+ChildProcess::ChildProcess(const std::function<int()>& work)
+    : m_child(fork())
+{
+    if (m_child == 0)
+        _exit(work());
+    EXPECT_GT(m_child, 0) << "no child process";
+}
+
+ChildProcess::~ChildProcess()
+{
+    result();
+}
+
+int ChildProcess::result()
+{
+    if (!m_result && m_child > 0) {
+        int status = 0;
+        EXPECT_EQ(waitpid(m_child, &status, 0), m_child);
+        m_result = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
+    }
+    return m_result.value_or(-1);
+}
+
+void lastChangedSecondsAgo(const QString& path, int seconds)
+{
+    timespec times[2]{};
+    EXPECT_EQ(clock_gettime(CLOCK_REALTIME, &times[0]), 0);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+        << path.toStdString();
+}
+
+LockHeldElsewhere::LockHeldElsewhere(const QString& path)
+    : m_oldWait(FolderLock::wait())
+{
+    int held[2];
+    int release[2];
+    EXPECT_EQ(pipe(held), 0);
+    EXPECT_EQ(pipe(release), 0);
+    m_child = fork();
+    if (m_child == 0) {
+        close(held[0]);
+        close(release[1]);
+        TextFile::changeLines(path, TextFile::Missing::ReadsEmpty, [&](QStringList&) {
+            std::ignore = write(held[1], "!", 1);
+            char done = 0;
+            std::ignore = read(release[0], &done, 1); // until the parent closes its end
+            return TextFile::Edit::None;
+        });
+        _exit(0);
+    }
+    close(held[1]);
+    close(release[0]);
+    m_release = release[1];
+    char signal = 0;
+    EXPECT_EQ(read(held[0], &signal, 1), 1) << "the other copy never took the lock";
+    close(held[0]);
+    FolderLock::setWait(std::chrono::milliseconds(0));
+}
+
+LockHeldElsewhere::~LockHeldElsewhere()
+{
+    FolderLock::setWait(m_oldWait);
+    close(m_release);
+    int status = 0;
+    if (m_child > 0)
+        waitpid(m_child, &status, 0);
 }

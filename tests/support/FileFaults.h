@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <optional>
@@ -16,7 +17,7 @@
 // File faults that root cannot get round, so that the tests that make them run in CI as well.
 
 // While it lives, no file of this process can grow past `bytes`: a write beyond fails as on a
-// full disk (SIGXFSZ is ignored, so the write returns an error instead of ending the process).
+// full disk (the test main, as the program, lets it fail instead of ending the process).
 class FileSizeLimit final
 {
 public:
@@ -27,7 +28,6 @@ public:
 
 private:
     rlimit m_old{};
-    struct sigaction m_oldAction{};
 };
 
 // Runs the work in a child process that is killed outright, as by kill -9, the moment a file it
@@ -79,4 +79,45 @@ private:
     QString m_path;
     QFileDevice::Permissions m_old;
     std::optional<PermissionsBindRoot> m_binding;
+};
+
+// --- Another copy of the program -------------------------------------------------------------
+
+// A child process that runs the work from its making on, as another copy of the program would.
+class ChildProcess final
+{
+public:
+    explicit ChildProcess(const std::function<int()>& work);
+    // Waits for the child when result() has not.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits for the child: the work's result as its exit status, or minus the signal that ended it.
+    int result();
+
+private:
+    pid_t m_child = -1;
+    std::optional<int> m_result;
+};
+
+// Sets the file's last change (its modification time) that many seconds back, as for a
+// temporary file that a kill left some time ago.
+void lastChangedSecondsAgo(const QString& path, int seconds);
+
+// While it lives, a child process holds the lock that every copy of the program takes to change
+// a file in the folder of `path` (it is in the middle of a change of its own), and this process
+// waits for no lock, so that a change here fails at once instead of after the real wait.
+class LockHeldElsewhere final
+{
+public:
+    explicit LockHeldElsewhere(const QString& path);
+    ~LockHeldElsewhere();
+    LockHeldElsewhere(const LockHeldElsewhere&) = delete;
+    LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
+
+private:
+    pid_t m_child = -1;
+    int m_release = -1;
+    std::chrono::milliseconds m_oldWait{};
 };

@@ -1,4 +1,5 @@
 #include "ProgramWindows.h"
+#include "platform/FileReplacement.h"
 #include "platform/Fonts.h"
 #include "platform/FrameStyle.h"
 #include "support/RecordingShell.h"
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As in the program: a write past a file-size limit fails.
+    FileReplacement::letWritesFailPastFileSizeLimit();
     QApplication app(argc, argv);
     // Tests drive windows one after another; the last one closing must not end anything.
     QApplication::setQuitOnLastWindowClosed(false);

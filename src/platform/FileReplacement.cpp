@@ -1,0 +1,244 @@
+#include "platform/FileReplacement.h"
+
+#include "platform/FileAttributes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+const QString TemporaryMark = QStringLiteral(".tessivo-saving-");
+constexpr int TemporaryLetters = 16;
+constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A write takes a fraction of a second; one unchanged for a minute is no longer under way.
+constexpr time_t LeftoverAge = 60;
+
+QString temporaryName(const QString& fileName)
+{
+    QString name = QLatin1Char('.') + fileName + TemporaryMark;
+    for (int i = 0; i < TemporaryLetters; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(Letters.size()))]);
+    return name;
+}
+
+// The name of the file that a temporary file was made for, or an empty name.
+QString temporaryTarget(const QString& name)
+{
+    const qsizetype mark = name.size() - TemporaryLetters - TemporaryMark.size();
+    if (mark <= 1 || !name.startsWith(QLatin1Char('.'))
+        || QStringView(name).sliced(mark, TemporaryMark.size()) != TemporaryMark)
+        return QString();
+    for (const QChar c : QStringView(name).sliced(name.size() - TemporaryLetters))
+        if (c.unicode() > 0x7F || Letters.find(char(c.unicode())) == std::string_view::npos)
+            return QString();
+    return name.sliced(1, mark - 1);
+}
+
+// An open file, closed at the end of its scope.
+class Descriptor final
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+// The name still leads to the open file: no other process removed or replaced it meanwhile.
+bool named(int fd, const QByteArray& name)
+{
+    struct stat open{};
+    struct stat found{};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.constData(), &found) == 0 && open.st_dev == found.st_dev
+        && open.st_ino == found.st_ino;
+}
+
+bool regular(int fd)
+{
+    struct stat found{};
+    return ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
+}
+
+int lockNow(int fd)
+{
+    int result = 0;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Our new temporary file, locked until the rename so that no clean-up takes it for a leftover. One
+// that another process locked or removed between its making and our lock is left to it. Where the
+// file system offers no locks, the name alone is checked.
+bool heldAsNamed(int fd, const QByteArray& name)
+{
+    if (lockNow(fd) != 0 && errno == EWOULDBLOCK)
+        return false;
+    return named(fd, name);
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A file system that cannot sync (EINVAL) still holds the bytes written; any other failure (a
+// full disk found only now, an I/O error) may have lost them.
+bool synced(int fd)
+{
+    int result = 0;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+// Makes the rename last. The file is in place whatever this gives: a folder that cannot be opened
+// or synced is no failure of the write.
+void syncFolder(const QString& folder)
+{
+    const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.isOpen())
+        std::ignore = ::fsync(fd.get());
+}
+
+// The access of the file the new one replaces, or of the file it is made like.
+bool takeAccess(int fd, int from, bool sameFile)
+{
+    struct stat old{};
+    if (::fstat(from, &old) != 0)
+        return false;
+    if (sameFile) {
+        // Setting the owner clears the set-id bits, so the permissions come after it. Only root may
+        // give the file back to another owner; the group stays where we belong to it.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+            std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
+    }
+    // The attributes last: an access-control list sets the group bits to its mask.
+    return ::fchmod(fd, old.st_mode & (sameFile ? 07777 : 0777)) == 0 && FileAttributes::copy(from, fd);
+}
+
+void removeLeftover(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.isOpen())
+        return;
+    struct stat found{};
+    if (::fstat(fd.get(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_uid != ::geteuid()
+        || ::time(nullptr) - found.st_mtime < LeftoverAge)
+        return;
+    if (lockNow(fd.get()) == 0 && named(fd.get(), name))
+        ::unlink(name.constData());
+}
+
+void ignoreSignal(int) {}
+
+} // namespace
+
+namespace FileReplacement {
+
+bool write(const QString& path, const QByteArray& bytes, const QString& likeFile)
+{
+    const QByteArray target = QFile::encodeName(path);
+    // The file is opened for writing, never truncated, so that one we may not change is refused
+    // and a pipe or a device is not waited on.
+    Descriptor from(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const bool replacing = from.isOpen();
+    if (replacing && !regular(from.get()))
+        return false;
+    if (!replacing && errno != ENOENT)
+        return false;
+    if (!replacing && !likeFile.isEmpty()) {
+        from.reset(::open(QFile::encodeName(likeFile).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (from.isOpen() && !regular(from.get()))
+            from.reset();
+    }
+
+    const QFileInfo info(path);
+    QByteArray temporary;
+    Descriptor fd;
+    // Only the owner sees the new bytes until they carry the old file's access.
+    for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
+        temporary = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + temporaryName(info.fileName()));
+        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, from.isOpen() ? 0600 : 0666));
+        if (!fd.isOpen() && errno != EEXIST)
+            return false;
+        if (fd.isOpen() && !heldAsNamed(fd.get(), temporary))
+            fd.reset();
+    }
+    if (!fd.isOpen())
+        return false;
+
+    const bool written = writeAll(fd.get(), bytes) && (!from.isOpen() || takeAccess(fd.get(), from.get(), replacing))
+        && synced(fd.get()) && named(fd.get(), temporary) && ::rename(temporary.constData(), target.constData()) == 0;
+    if (!written) {
+        if (named(fd.get(), temporary))
+            ::unlink(temporary.constData());
+        return false;
+    }
+    syncFolder(info.absolutePath());
+    return true;
+}
+
+void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written)
+{
+    const QDir dir(folder);
+    const QStringList candidates = dir.entryList({QStringLiteral(".*") + TemporaryMark + QLatin1Char('*')},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : candidates) {
+        const QString target = temporaryTarget(name);
+        if (!target.isEmpty() && written(target))
+            removeLeftover(dir.filePath(name));
+    }
+}
+
+void letWritesFailPastFileSizeLimit()
+{
+    // A handler rather than SIG_IGN: an ignored signal would stay ignored in the programs that the
+    // desktop starts for us (the word processor, the browser).
+    struct sigaction action{};
+    action.sa_handler = ignoreSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGXFSZ, &action, nullptr);
+}
+
+} // namespace FileReplacement

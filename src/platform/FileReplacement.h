@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// How a data file is written: into a temporary file beside it, which is synced and renamed over
+// it, never in place, so that a kill or a full disk never leaves the file cut short; the folder is
+// synced after the rename, so that a power cut does not bring back the file a save replaced. The
+// writer and the start-up clean-up share here the one definition of the temporary file.
+namespace FileReplacement {
+
+// Puts the bytes in place of the regular file at the path (a link already followed), or makes it.
+// The new file keeps the old one's permission bits, its owner and group where we may set them,
+// and its extended attributes, its access-control list included, so that a save never leaves it
+// more open than it was. A file made anew takes the permission bits and attributes of
+// `likeFile` when that names a file, otherwise the umask's. False when it could not be written:
+// the old file is left whole and the temporary file removed. A file we may not write is refused,
+// as is one in a folder that cannot be written.
+bool write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+
+// A temporary file is hidden and carries the name of its file, the program's mark and sixteen
+// random letters or digits (".thelists.dat.tessivo-saving-" and the letters), a name no person
+// gives a file. A kill before the rename leaves it behind. Removes from the folder those left for
+// the file names that `written` accepts, and of those only the ones that this user owns, that no
+// write holds (locks) and that have not changed for a minute. No other file is touched.
+void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written);
+
+// From now on a write past a file-size limit (ulimit -f, a quota set that way) fails as on a full
+// disk instead of ending the program. The program and the tests call it at their start.
+void letWritesFailPastFileSizeLimit();
+
+} // namespace FileReplacement

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+// The lock that every copy of the program holds while it changes a file of a folder: it reads the
+// file, makes its change and writes it back, and no other copy changes a file of that folder
+// meanwhile (two copies on one linked list file, or a teacher at two machines on a shared folder).
+//
+// It is an advisory lock (flock) on ".tessivo-lock" in the folder, a file that is never renamed
+// nor removed. The data file itself cannot carry it: a write replaces that file by a rename, and a
+// copy waiting on the old file would go on to change a file that is no longer there. The folder
+// cannot carry it either where it matters most: a folder is opened read-only, and an NFS server
+// grants an exclusive lock only on a file open for writing. One lock for the whole folder keeps
+// the number of lock files at one a folder; a change must therefore never write another file
+// while it holds the lock.
+class FolderLock final
+{
+public:
+    enum class State {
+        Held,
+        // The file system offers no locks, or the lock file cannot be made or opened (a folder
+        // that cannot be written, where no change can succeed anyway): the change goes ahead.
+        Unavailable,
+        // Another copy held the lock for longer than wait(): nothing may be written.
+        Busy,
+    };
+
+    // Takes the lock of the folder that holds the file at `path`, waiting at most wait().
+    explicit FolderLock(const QString& path);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    State state() const { return m_state; }
+
+    // A few seconds: a change of another copy takes a fraction of one.
+    static std::chrono::milliseconds wait();
+    // Tests shorten it.
+    static void setWait(std::chrono::milliseconds wait);
+
+private:
+    int m_fd = -1;
+    State m_state = State::Unavailable;
+};
