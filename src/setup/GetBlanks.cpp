@@ -150,10 +150,8 @@ void GetBlanks::loadLanguages()
 
 void GetBlanks::ApplyLanguage()
 {
-    const SharedState& state = shared();
-    const QString marker = LanguageBlanks::directionsMarker(state.ActivityCode, state.GiveDefinitions,
-                                                            state.ColorClueType, state.MazeClueType);
-    const auto found = LanguageBlanks::findDirections(LangList, state.LanguageCode, state.ActivityCode, marker);
+    const LanguageBlanks::DirectionsPlace place = directionsPlace();
+    const auto found = LanguageBlanks::findDirections(LangList, place.languageCode, place.activityCode, place.marker);
     if (!found || !found->hasDirectionsLine())
         reportLanguageFile(LanguageBlanks::filePath());
     if (!found) {
@@ -169,6 +167,14 @@ void GetBlanks::ApplyLanguage()
         DirBox->setPlainText(found->directions);
     }
     DirectionsLine = found->directionsLine;
+}
+
+LanguageBlanks::DirectionsPlace GetBlanks::directionsPlace()
+{
+    const SharedState& state = shared();
+    return {state.LanguageCode, state.ActivityCode,
+            LanguageBlanks::directionsMarker(state.ActivityCode, state.GiveDefinitions, state.ColorClueType,
+                                             state.MazeClueType)};
 }
 
 void GetBlanks::reportLanguageFile(const QString& path)
@@ -248,7 +254,7 @@ bool GetBlanks::saveDirections()
                               "with a number or are a single character. They will be used on this worksheet only."));
         return true;
     }
-    if (!LanguageBlanks::saveDirections(LanguageBlanks::filePath(), LangList, DirectionsLine, directions))
+    if (!LanguageBlanks::saveDirections(LanguageBlanks::filePath(), directionsPlace(), directions))
         MsgBox(QStringLiteral("The directions could not be saved. They will be used on this worksheet only."));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WizardStep.h"
+#include "setup/LanguageBlanks.h"
 
 #include <QStringList>
 
@@ -40,6 +41,8 @@ private:
     void BuildHeadingBlanks();
     // False when the teacher is to change the directions first.
     bool saveDirections();
+    // Where the directions of the language and activity chosen stand in the language file.
+    static LanguageBlanks::DirectionsPlace directionsPlace();
     // Says once per load that the language file could not be read or is damaged.
     void reportLanguageFile(const QString& path);
 

@@ -125,12 +125,19 @@ bool canStoreDirections(const QString& directions)
     return line.isEmpty() || !line.at(0).isDigit();
 }
 
-bool saveDirections(const QString& path, QStringList lines, int directionsLine, const QString& directions)
+bool saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions)
 {
-    if (directionsLine < 0 || directionsLine >= lines.size() || !canStoreDirections(directions))
+    if (!canStoreDirections(directions))
         return false;
-    lines[directionsLine] = oneLineDirections(directions);
-    return TextFile::writeLines(path, lines);
+    const TextFile::Outcome outcome
+        = TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
+              const auto found = findDirections(lines, place.languageCode, place.activityCode, place.marker);
+              if (!found || !found->hasDirectionsLine())
+                  return TextFile::Edit::None;
+              lines[found->directionsLine] = oneLineDirections(directions);
+              return TextFile::Edit::Rewritten;
+          });
+    return outcome == TextFile::Outcome::Written;
 }
 
 } // namespace LanguageBlanks

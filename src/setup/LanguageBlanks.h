@@ -79,9 +79,18 @@ QString oneLineDirections(const QString& directions);
 // for a code or marker line (a single character); such a line would misdirect later searches.
 bool canStoreDirections(const QString& directions);
 
-// Replaces the line at `directionsLine` by the stored form of the directions and writes every line
-// back in order, atomically. False (and the file untouched) when the index is not a line of
-// `lines`, the directions cannot be stored, or the write fails.
-bool saveDirections(const QString& path, QStringList lines, int directionsLine, const QString& directions);
+// Where an activity's directions stand in a language's block: the lookup of findDirections().
+struct DirectionsPlace
+{
+    QString languageCode;
+    int activityCode = 0;
+    QString marker;
+};
+
+// Replaces the directions line found at `place` in the file as it is now by the stored form of
+// the directions, and writes the file back with its other lines as they are (another copy of the
+// program may have changed them since the window read them). False, and the file untouched, when
+// the file has no such line any more, the directions cannot be stored, or the write fails.
+bool saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions);
 
 } // namespace LanguageBlanks

@@ -206,15 +206,13 @@ class LanguageBlanksSave : public ProgramFolderTest
 {
 };
 
+const LanguageBlanks::DirectionsPlace EnglishMazeD{QStringLiteral("E"), Activity::Maze, QStringLiteral("D")};
+const LanguageBlanks::DirectionsPlace EnglishCloze{QStringLiteral("E"), Activity::Cloze, QString()};
+
 TEST_F(LanguageBlanksSave, ReplacesOnlyTheDirectionsLine)
 {
     writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
-    const QStringList held = LanguageBlanks::readLines();
-    ASSERT_EQ(held, Lines);
-    const auto maze = LanguageBlanks::findDirections(held, QStringLiteral("E"), Activity::Maze, QStringLiteral("D"));
-    ASSERT_TRUE(maze && maze->hasDirectionsLine());
-
-    ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), held, maze->directionsLine,
+    ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
                                                QStringLiteral("  Follow the path\nof the words.  ")));
     QStringList expected = Lines;
     expected[33] = QStringLiteral("Follow the path of the words.");
@@ -223,15 +221,37 @@ TEST_F(LanguageBlanksSave, ReplacesOnlyTheDirectionsLine)
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), bytes);
 }
 
-TEST_F(LanguageBlanksSave, RefusesWhatWouldMisdirectLaterLookups)
+// The heading screen read the file when it opened; another copy of the program changed it since.
+TEST_F(LanguageBlanksSave, KeepsWhatAnotherCopyChangedSinceTheFileWasRead)
+{
+    writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
+    QStringList changed = Lines;
+    changed[1] = QStringLiteral("Student");
+    changed.insert(12, QStringLiteral("Write neatly."));
+    writeLines(QStringLiteral("kez-langblanks.dat"), changed);
+
+    ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
+                                               QStringLiteral("Follow the path.")));
+    QStringList expected = changed;
+    expected[34] = QStringLiteral("Follow the path.");
+    EXPECT_EQ(LanguageBlanks::readLines(), expected);
+}
+
+TEST_F(LanguageBlanksSave, RefusesWhatWouldMisdirectLaterLookupsOrHasNoLine)
 {
     writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
     const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
     const QString path = LanguageBlanks::filePath();
-    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, -1, QStringLiteral("New directions.")));
-    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, int(Lines.size()), QStringLiteral("New directions.")));
-    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("10 words to find.")));
-    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("B")));
+    struct Case { LanguageBlanks::DirectionsPlace place; const char* directions; };
+    const Case cases[] = {
+        {EnglishCloze, "10 words to find."},
+        {EnglishCloze, "B"},
+        // The French block has no Color-In section, and no block is German.
+        {{QStringLiteral("F"), Activity::ColorIn, QStringLiteral("A")}, "Coloriez le mot."},
+        {{QStringLiteral("G"), Activity::Cloze, QString()}, "Neue Anweisungen."},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(LanguageBlanks::saveDirections(path, c.place, QString::fromUtf8(c.directions))) << c.directions;
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }
 
@@ -243,8 +263,8 @@ TEST_F(LanguageBlanksSave, AFailedSaveLeavesTheFileAsItWas)
     const QString path = LanguageBlanks::filePath();
     {
         const FileSizeLimit full(before.size() / 2);
-        EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QStringLiteral("New directions.")));
+        EXPECT_FALSE(LanguageBlanks::saveDirections(path, EnglishCloze, QStringLiteral("New directions.")));
     }
-    EXPECT_FALSE(LanguageBlanks::saveDirections(path, Lines, 11, QString::fromUtf8("Uzupełnij litery.")));
+    EXPECT_FALSE(LanguageBlanks::saveDirections(path, EnglishCloze, QString::fromUtf8("Uzupełnij litery.")));
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }
