@@ -203,7 +203,8 @@ void EditList::Toolbar1_ButtonClick(const QString& caption)
             MsgBox(QStringLiteral("Unable to save a blank word list. Please add one or more words to continue...)"));
     } else if (caption == QLatin1String("Cancel")) {
         if (MsgBox(QStringLiteral("Quit without saving changes?"), MsgButtons::YesNo, QStringLiteral("Quit?"))
-            == MsgAnswer::Yes) {
+                == MsgAnswer::Yes
+            && !isUnloaded()) {
             Program::Show(Program::Window::Manager);
             Unload();
         }
@@ -219,7 +220,8 @@ void EditList::WordList_DblClick()
     s.CurrentWord = WordList->item(SelWordIndex)->text();
     s.CurrentDefinition = DefList->item(SelWordIndex)->text();
     (new EditWord)->ShowModal(this);
-    ApplyWordEdit();
+    if (!isUnloaded())
+        ApplyWordEdit();
 }
 
 void EditList::DefLabel_Click()
@@ -257,10 +259,13 @@ void EditList::renameList()
 {
     SharedState& s = shared();
     QString offer = ListEditorRules::offeredName(windowTitle());
-    for (;;) {
+    // The editor's own Cancel, pressed while a box is open, ends the renaming.
+    while (!isUnloaded()) {
         s.CurrentListName = windowTitle();
         const auto answer = InputBox(QStringLiteral("What would you like to name this list?"),
                                      QStringLiteral("Change Vocabulary List Name"), offer);
+        if (isUnloaded())
+            return;
         const ListEditorRules::RenameOutcome outcome = ListEditorRules::rename(s.CurrentListName, answer,
                                                                                s.ListFilePath);
         if (outcome.kind == ListEditorRules::RenameOutcome::Kind::Renamed) {
@@ -279,7 +284,8 @@ void EditList::renameList()
 void EditList::SaveListAndQuit()
 {
     if (MsgBox(QStringLiteral("Save changes to list?"), MsgButtons::OKCancel, QStringLiteral("Save and quit?"))
-        != MsgAnswer::OK)
+            != MsgAnswer::OK
+        || isUnloaded())
         return;
     const ListFile::Status status = ListFile::ReplaceList(shared().ListFilePath, m_loadedNameLine, windowTitle(),
                                                           rows());
