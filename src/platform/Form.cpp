@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include <utility>
@@ -271,6 +272,30 @@ void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     emit hidden();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (QPushButton* button = enter ? enterButton() : nullptr) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QPushButton* Form::enterButton() const
+{
+    const auto pressable = [this](const QPushButton* button) {
+        return button && button->window() == this && button->isVisible() && button->isEnabled();
+    };
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); pressable(focused))
+        return focused;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isDefault() && pressable(button))
+            return button;
+    return nullptr;
 }
 
 void Form::resizeEvent(QResizeEvent* event)

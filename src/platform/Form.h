@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QPushButton;
 
 // The life every window of the program has: loaded on its first show (Form_Load), optionally
 // seeing every key before its controls, shown modally over an owner, and destroyed on Unload.
@@ -115,6 +116,11 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Enter presses the push button with the focus, as Space does, and elsewhere the window's
+    // default button (setDefault) while it shows and is enabled. A control that takes Enter
+    // itself keeps it; a text box passes it on after its own Enter, so a window with a default
+    // button gives its text boxes none.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,6 +135,8 @@ private:
     void destroyWhenSafe();
     // Whether the window now active is a window of the program that this one did not open.
     bool anotherFormIsActive() const;
+    // The button Enter presses, or nullptr.
+    QPushButton* enterButton() const;
 
     QList<QPointer<QTimer>> m_timers;
     bool m_loaded = false;
