@@ -268,10 +268,13 @@ void Form::closeEvent(QCloseEvent* event)
     destroyWhenSafe();
 }
 
+// A hide the window system makes (the window minimised with its owner, a workspace switched)
+// does not end the window: the program's own Hide and Unload do.
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    emit hidden();
+    if (!event->spontaneous())
+        emit hidden();
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

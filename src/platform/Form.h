@@ -63,6 +63,7 @@ public:
     }
 
 signals:
+    // Hide or Unload hid the window.
     void hidden();
 
 protected:
