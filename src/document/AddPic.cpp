@@ -96,8 +96,13 @@ void AddPic::Form_Load()
     m_background = QPixmap::fromImage(Pictures::loadImage(QStringLiteral("kezback1.jpg")));
     if (shared().ClipArtFromWorksheet)
         m_patterns = FileFilter::patterns(kPictureFiles);
-    setDirPath(QDir::currentPath());
-    showFiles(ProgramFolder::file(QStringLiteral("images")));
+    // The folder list names the folder whose pictures the file list shows, on its drive.
+    const QString images = ProgramFolder::file(QStringLiteral("images"));
+    setDirPath(images);
+    showFiles(images);
+    const QString drive = QDir(images).rootPath();
+    if (const int entry = Drive1->findText(drive); entry >= 0)
+        Drive1->setCurrentIndex(entry);
 }
 
 void AddPic::paintEvent(QPaintEvent* event)

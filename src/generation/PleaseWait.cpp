@@ -143,7 +143,9 @@ bool PleaseWait::writeActivity()
     case Activity::Maze:
         startItems(QStringLiteral("\n\n"), 14);
         if (!WordMazeForm::makeMaze(this)) {
-            abandonWorksheet();
+            // Without a maze only after its message; when the program has ended, nothing at all.
+            if (!Program::hasEnded())
+                abandonWorksheet();
             return false;
         }
         pastePictureLine();

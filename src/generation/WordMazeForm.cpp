@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPolygonF>
 #include <QTimer>
 
@@ -52,10 +53,14 @@ WordMazeForm::WordMazeForm(QWidget* parent)
 
 bool WordMazeForm::makeMaze(QWidget* owner)
 {
-    auto* maze = new WordMazeForm;
+    const QPointer<WordMazeForm> maze = new WordMazeForm;
     bool copied = false;
     connect(maze, &WordMazeForm::copied, maze, [&copied] { copied = true; });
     maze->ShowModal(owner);
+    // The showing ended without an unload (the window hidden in code, the event loops stopped):
+    // unloading it now still copies the maze it drew.
+    if (maze && !maze->isUnloaded())
+        maze->Unload();
     return copied;
 }
 
@@ -82,9 +87,17 @@ void WordMazeForm::DrawMaze()
 
 void WordMazeForm::Timer1_Timer()
 {
-    ClipBoardModule::CopyFormPictureToClipboard(this);
-    emit copied();
     Unload();
+}
+
+// The tick, the close box and a hide all end here.
+void WordMazeForm::Form_Unload()
+{
+    if (!m_path.laid || m_copied)
+        return;
+    ClipBoardModule::CopyFormPictureToClipboard(this);
+    m_copied = true;
+    emit copied();
 }
 
 void WordMazeForm::paintEvent(QPaintEvent*)

@@ -12,6 +12,8 @@ class QTimer;
 // The maze picture window: on its load it lays the chosen words along a path through the grid
 // and draws the maze into a picture of its own, then its first timer tick copies that picture to
 // the clipboard and unloads the window. When no path can be laid it says so and unloads at once.
+// A drawn maze is copied however the window goes, so the worksheet gets either the maze or the
+// message.
 class WordMazeForm final : public Form, public PersistentPicture
 {
     Q_OBJECT
@@ -34,6 +36,7 @@ signals:
 
 protected:
     void Form_Load() override;
+    void Form_Unload() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -41,4 +44,5 @@ private:
     QTimer* Timer1 = nullptr; // copies the picture a moment after the load
     MazePath m_path;
     QImage m_picture;
+    bool m_copied = false;
 };

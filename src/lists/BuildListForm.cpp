@@ -196,8 +196,10 @@ void BuildListForm::Command2_Click()
         MsgBox(QStringLiteral("Unable to save a blank word list. Please add one or more words to continue...)"));
         return;
     }
+    // Cancel pressed while the question is open has closed this window: nothing is written.
     if (MsgBox(QStringLiteral("Are you sure you would like to create this new vocabulary list?"), MsgButtons::YesNo)
-        != MsgAnswer::Yes)
+            != MsgAnswer::Yes
+        || isUnloaded())
         return;
     const SharedState& s = shared();
     const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, m_newList);

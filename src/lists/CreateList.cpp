@@ -146,6 +146,9 @@ void CreateList::Command2_Click()
         s.LanguageCode = m_languageCodes.value(Combo1->currentIndex() - 1);
         MsgBox(QStringLiteral("Tip: When creating your Foreign Language list, the \"word\" should be the English word "
                               "and the \"definition\" should be the foreign language translation."));
+        // Cancel, pressed while the tip was open, has closed the dialog.
+        if (isUnloaded())
+            return;
     }
     s.NewListName = name;
 

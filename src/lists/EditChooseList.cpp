@@ -4,7 +4,6 @@
 #include "lists/ListBoxes.h"
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
-#include "platform/DefaultButton.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Pictures.h"
@@ -41,7 +40,7 @@ EditChooseList::EditChooseList(QWidget* parent)
     Command1->setEnabled(false);
     placeTwips(Command1, 480, 5040, 2055, 735);
     connect(Command1, &QPushButton::clicked, this, &EditChooseList::Command1_Click);
-    makeDefaultButton(Command1);
+    Command1->setDefault(true);
 
     Command2 = makeButton("Command2", QStringLiteral("Cancel"), 18, this);
     placeTwips(Command2, 2865, 5040, 2055, 735);

@@ -206,7 +206,8 @@ void EditList::Toolbar1_ButtonClick(const QString& caption)
             MsgBox(BlankListMessage);
     } else if (caption == QLatin1String("Cancel")) {
         if (MsgBox(QStringLiteral("Quit without saving changes?"), MsgButtons::YesNo, QStringLiteral("Quit?"))
-            == MsgAnswer::Yes) {
+                == MsgAnswer::Yes
+            && !isUnloaded()) {
             Program::Show(Program::Window::Manager);
             Unload();
         }
@@ -222,7 +223,8 @@ void EditList::WordList_DblClick()
     s.CurrentWord = WordList->item(SelWordIndex)->text();
     s.CurrentDefinition = DefList->item(SelWordIndex)->text();
     (new EditWord)->ShowModal(this);
-    ApplyWordEdit();
+    if (!isUnloaded())
+        ApplyWordEdit();
 }
 
 void EditList::DefLabel_Click()
@@ -260,10 +262,13 @@ void EditList::renameList()
 {
     SharedState& s = shared();
     QString offer = ListEditorRules::offeredName(windowTitle());
-    for (;;) {
+    // The editor's own Cancel, pressed while a box is open, ends the renaming.
+    while (!isUnloaded()) {
         s.CurrentListName = windowTitle();
         const auto answer = InputBox(QStringLiteral("What would you like to name this list?"),
                                      QStringLiteral("Change Vocabulary List Name"), offer);
+        if (isUnloaded())
+            return;
         const ListEditorRules::RenameOutcome outcome = ListEditorRules::rename(s.CurrentListName, answer,
                                                                                s.ListFilePath);
         if (outcome.kind == ListEditorRules::RenameOutcome::Kind::Renamed) {
@@ -282,7 +287,8 @@ void EditList::renameList()
 void EditList::SaveListAndQuit()
 {
     if (MsgBox(QStringLiteral("Save changes to list?"), MsgButtons::OKCancel, QStringLiteral("Save and quit?"))
-        != MsgAnswer::OK)
+            != MsgAnswer::OK
+        || isUnloaded())
         return;
     const ListFile::Status status = ListFile::ReplaceList(shared().ListFilePath, m_loadedNameLine, windowTitle(),
                                                           rows());

@@ -221,13 +221,16 @@ void MakeNewList::Toolbar1_ButtonClick(const QString& caption)
     } else if (caption == QLatin1String("Save and Quit")) {
         if (bothBoxesFilled())
             AddTypedWord();
+        if (isUnloaded())
+            return;
         if (m_entries.isEmpty()) {
             MsgBox(BlankList);
             return;
         }
         if (MsgBox(QStringLiteral("Are you sure you want to save this list?"), MsgButtons::YesNo,
                    QStringLiteral("Confirm Save"))
-            == MsgAnswer::Yes)
+                == MsgAnswer::Yes
+            && !isUnloaded())
             SaveNewList();
     } else if (caption == QLatin1String("Quit")) {
         if (askBeforeLeaving() == Leaving::Dropped) {
@@ -263,9 +266,12 @@ void MakeNewList::EditSelectedWord()
 void MakeNewList::RenameList()
 {
     QString offered = m_name;
-    for (;;) {
+    // Quit, pressed while a box is open, ends the renaming.
+    while (!isUnloaded()) {
         const auto typed = InputBox(QStringLiteral("What would you like to name this list?"),
                                     QStringLiteral("Change Vocabulary List Name"), offered);
+        if (isUnloaded())
+            return;
         const QString answer = ListFormat::withoutBlanks(typed.value_or(QString()));
         if (answer.isEmpty() || answer == m_name) {
             MsgBox(QStringLiteral("You did not change the list name."));
@@ -306,8 +312,12 @@ MakeNewList::Leaving MakeNewList::askBeforeLeaving()
     if (bothBoxesFilled())
         AddTypedWord();
     Beep();
-    if (MsgBox(QStringLiteral("Save this list before leaving?"), MsgButtons::YesNo, QStringLiteral("Save?"))
-        != MsgAnswer::Yes)
+    const MsgAnswer save =
+        MsgBox(QStringLiteral("Save this list before leaving?"), MsgButtons::YesNo, QStringLiteral("Save?"));
+    // Left meanwhile another way (a second Quit, pressed while this question was open).
+    if (isUnloaded())
+        return Leaving::Stay;
+    if (save != MsgAnswer::Yes)
         return Leaving::Dropped;
     if (m_entries.isEmpty()) {
         MsgBox(BlankList);

@@ -122,11 +122,12 @@ void MergeForm::Command1_Click()
 bool MergeForm::askNewListName(const QStringList& fileLines)
 {
     SharedState& s = shared();
-    // Empty at first; a name the file could not hold comes back to be mended.
+    // Empty at first; a name the file could not hold comes back to be mended. Cancel of this
+    // window while a box is open ends the asking.
     QString offer;
-    for (;;) {
+    while (!isUnloaded()) {
         s.NewListName = InputBox(QStringLiteral("Enter a name for the new list:"), QString(), offer).value_or(QString());
-        if (ListFormat::isBlank(s.NewListName))
+        if (isUnloaded() || ListFormat::isBlank(s.NewListName))
             return false;
         if (const auto refused = TypedText::refusal(s.NewListName, TypedText::Kind::ListName)) {
             MsgBox(*refused);
@@ -139,6 +140,7 @@ bool MergeForm::askNewListName(const QStringList& fileLines)
                               "list."));
         offer.clear();
     }
+    return false;
 }
 
 void MergeForm::Command2_Click()

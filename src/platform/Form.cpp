@@ -5,11 +5,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+
+#include <utility>
 
 namespace {
 QList<Form*>& registry()
@@ -17,6 +21,31 @@ QList<Form*>& registry()
     static QList<Form*> forms;
     return forms;
 }
+
+int g_modalLoops = 0;
+
+// Windows unloaded while a modal loop ran, to be destroyed when the last one ends.
+QList<QPointer<Form>>& unloadedInLoops()
+{
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+}
+
+Form::ModalLoop::ModalLoop()
+{
+    ++g_modalLoops;
+}
+
+Form::ModalLoop::~ModalLoop()
+{
+    if (--g_modalLoops > 0)
+        return;
+    // Posted from the handler that opened the outermost loop: Qt deletes them once it has returned.
+    const QList<QPointer<Form>> forms = std::exchange(unloadedInLoops(), {});
+    for (const QPointer<Form>& form : forms)
+        if (form)
+            form->deleteLater();
 }
 
 int keyAscii(const QKeyEvent* event)
@@ -87,8 +116,10 @@ void Form::ShowModal(QWidget* owner)
     show();
     raise();
     activateWindow();
-    if (self && isVisible())
+    if (self && isVisible()) {
+        const ModalLoop running;
         loop.exec();
+    }
 }
 
 void Form::Hide()
@@ -109,7 +140,33 @@ void Form::Unload()
         Form_Unload();
     markUnloaded();
     hide();
-    deleteLater();
+    closeOwnBoxes();
+    destroyWhenSafe();
+}
+
+void Form::Discard()
+{
+    markUnloaded();
+    hide();
+    destroyWhenSafe();
+}
+
+void Form::closeOwnBoxes()
+{
+    for (QDialog* box : findChildren<QDialog*>())
+        if (box->isVisible())
+            box->reject();
+    for (Form* window : findChildren<Form*>())
+        if (window->isModal() && window->isVisible())
+            window->Unload();
+}
+
+void Form::destroyWhenSafe()
+{
+    if (g_modalLoops > 0)
+        unloadedInLoops().append(this);
+    else
+        deleteLater();
 }
 
 void Form::markUnloaded()
@@ -207,13 +264,41 @@ void Form::closeEvent(QCloseEvent* event)
         Form_Unload();
     markUnloaded();
     event->accept();
-    deleteLater();
+    closeOwnBoxes();
+    destroyWhenSafe();
 }
 
+// A hide the window system makes (the window minimised with its owner, a workspace switched)
+// does not end the window: the program's own Hide and Unload do.
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    emit hidden();
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (QPushButton* button = enter ? enterButton() : nullptr) {
+        event->accept();
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QPushButton* Form::enterButton() const
+{
+    const auto pressable = [this](const QPushButton* button) {
+        return button && button->window() == this && button->isVisible() && button->isEnabled();
+    };
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget()); pressable(focused))
+        return focused;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isDefault() && pressable(button))
+            return button;
+    return nullptr;
 }
 
 void Form::resizeEvent(QResizeEvent* event)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QEventLoop;
+class QPushButton;
 
 // The life every window of the program has: loaded on its first show (Form_Load), optionally
 // seeing every key before its controls, shown modally over an owner, and destroyed on Unload.
@@ -28,8 +29,24 @@ public:
     // Load when needed, show application-modal over the owner and return when hidden or unloaded.
     void ShowModal(QWidget* owner = nullptr);
     void Hide();
-    // Asks Form_QueryUnload (code), runs Form_Unload, hides and destroys the window.
+    // Asks Form_QueryUnload (code), runs Form_Unload, hides and destroys the window. Its own
+    // boxes and modal windows still open over it close with it.
     void Unload();
+    // Hides and destroys the window without asking it or running Form_Unload: the program ends.
+    void Discard();
+
+    // While one lives, a modal box or window runs an event loop of its own inside the handler of
+    // some window. A window unloaded meanwhile (a screen reader can press its buttons) is gone
+    // for the program at once, but destroyed only when the last of these loops has ended, so that
+    // the handler below finds its window still there and can see isUnloaded().
+    class ModalLoop final
+    {
+    public:
+        ModalLoop();
+        ~ModalLoop();
+        ModalLoop(const ModalLoop&) = delete;
+        ModalLoop& operator=(const ModalLoop&) = delete;
+    };
 
     bool isLoaded() const { return m_loaded; }
     bool isUnloaded() const { return m_unloaded; }
@@ -46,6 +63,7 @@ public:
     }
 
 signals:
+    // Hide or Unload hid the window.
     void hidden();
 
 protected:
@@ -99,6 +117,11 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Enter presses the push button with the focus, as Space does, and elsewhere the window's
+    // default button (setDefault) while it shows and is enabled. A control that takes Enter
+    // itself keeps it; a text box passes it on after its own Enter, so a window with a default
+    // button gives its text boxes none.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,8 +130,14 @@ private:
     QTimer* newTimer(QAnyStringView name, int intervalMs, Ticks ticks);
     // What every way of unloading ends with: the window leaves the open forms, its timers stop.
     void markUnloaded();
+    // Closes the message, input and file boxes and the modal windows open over this window.
+    void closeOwnBoxes();
+    // Destroys the window once no modal loop runs.
+    void destroyWhenSafe();
     // Whether the window now active is a window of the program that this one did not open.
     bool anotherFormIsActive() const;
+    // The button Enter presses, or nullptr.
+    QPushButton* enterButton() const;
 
     QList<QPointer<QTimer>> m_timers;
     bool m_loaded = false;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,9 +70,15 @@ void ListBox::RemoveItem(int row)
             kept += selected < row ? selected : selected - 1;
     // The item view would select the next entry in a box of one selection.
     delete takeItem(row);
+    selectRows(kept);
+}
+
+void ListBox::selectRows(const QList<int>& rows)
+{
     clearSelection();
-    for (const int selected : kept)
-        item(selected)->setSelected(true);
+    for (const int row : rows)
+        if (QListWidgetItem* entry = item(row))
+            entry->setSelected(true);
 }
 
 QList<int> ListBox::selectedRows() const
@@ -112,8 +119,21 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    const QList<int> beforeRelease = selectedRows();
     QMouseEvent plain = withoutModifiers(*event, QEvent::MouseButtonRelease);
     QListWidget::mouseReleaseEvent(&plain);
+    if (const auto doublePressChanged = std::exchange(m_doublePressChanged, std::nullopt)) {
+        // The item view selects on the release the entry under the mouse when its press found it
+        // selected already; after a DblClick that took that entry out, the one that moved up into
+        // its row. The platform selects on presses only, and what the DblClick's handler did to
+        // the box was done in code: the Click reports the second press alone.
+        if (selectedRows() != beforeRelease)
+            selectRows(beforeRelease);
+        m_beforePress.reset();
+        if (*doublePressChanged)
+            emit Click();
+        return;
+    }
     if (!m_beforePress)
         return;
     const bool changed = selectedRows() != *m_beforePress;
@@ -129,6 +149,7 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     press(event);
+    m_doublePressChanged = selectedRows() != *m_beforePress;
     const bool onEntry = m_pressedOnEntry;
     m_pressedOnEntry = false;
     if (onEntry)
@@ -147,7 +168,10 @@ void ListBox::keyPressEvent(QKeyEvent* event)
         markFocused(selectionMode() == MultiSelection ? QItemSelectionModel::Toggle
                                                       : QItemSelectionModel::ClearAndSelect);
         event->accept();
-    } else if (const auto key = movingKey(event->key())) {
+    } else if (const auto key = movingKey(event->key()); key && firstArrow(*key)) {
+        setCurrentRow(*firstArrow(*key), QItemSelectionModel::ClearAndSelect);
+        event->accept();
+    } else if (key) {
         // Before any entry had the focus it stands on the first, as when the box is tabbed into;
         // the item view would go to the first entry whatever the key.
         if (!currentIndex().isValid() && count() > 0)
@@ -164,6 +188,21 @@ void ListBox::keyPressEvent(QKeyEvent* event)
     }
     if (selectedRows() != before)
         emit Click();
+}
+
+// In a box of one selection with none selected, Down selects the focused entry itself: the first
+// before any had the focus, or the one that took a removed entry's row. Up selects the entry
+// above the focused one, or the last when there is none above it.
+std::optional<int> ListBox::firstArrow(Qt::Key key) const
+{
+    if (selectionMode() != SingleSelection || count() == 0 || !selectedRows().isEmpty())
+        return std::nullopt;
+    const int focused = currentRow();
+    if (key == Qt::Key_Down)
+        return std::max(focused, 0);
+    if (key == Qt::Key_Up)
+        return focused > 0 ? focused - 1 : count() - 1;
+    return std::nullopt;
 }
 
 void ListBox::markFocused(QItemSelectionModel::SelectionFlags how)

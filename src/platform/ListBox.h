@@ -49,9 +49,16 @@ private:
     // Selects, or toggles, the focused entry.
     void markFocused(QItemSelectionModel::SelectionFlags how);
     QList<int> selectedRows() const;
+    // The entry an arrow key selects when none is selected yet; nullopt where the key moves as usual.
+    std::optional<int> firstArrow(Qt::Key key) const;
+    // Exactly these entries selected.
+    void selectRows(const QList<int>& rows);
 
     // While the left button is down: the selection before it went down, and whether it went down
     // on an entry.
     std::optional<QList<int>> m_beforePress;
     bool m_pressedOnEntry = false;
+    // From the second press of a double click to its release: whether that press changed the
+    // selection.
+    std::optional<bool> m_doublePressChanged;
 };

@@ -24,9 +24,10 @@ void End()
     g_ended = true;
     // Ending asks no window whether it may close.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        w->hide();
-        if (qobject_cast<Form*>(w))
-            w->deleteLater();
+        if (auto* form = qobject_cast<Form*>(w))
+            form->Discard();
+        else
+            w->hide();
     }
     QCoreApplication::quit();
 }

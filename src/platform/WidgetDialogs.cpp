@@ -1,6 +1,7 @@
 #include "platform/WidgetDialogs.h"
 
 #include "platform/FileFilter.h"
+#include "platform/Form.h"
 #include "platform/Printer.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ std::optional<QString> runFileDialog(QWidget* owner, const FileDialogRequest& re
         dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
+    const Form::ModalLoop running;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -110,6 +112,7 @@ MsgAnswer WidgetDialogs::message(const QString& text, MsgButtons buttons, MsgIco
         box.setDefaultButton(QMessageBox::Yes);
         break;
     }
+    const Form::ModalLoop running;
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MsgAnswer::Yes;
@@ -142,6 +145,7 @@ std::optional<QString> WidgetDialogs::input(const QString& prompt, const QString
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(defaultText);
+    const Form::ModalLoop running;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -181,6 +185,7 @@ std::optional<PrinterChoice> WidgetDialogs::printer(const PrinterDialogRequest& 
     const QString fileFolder = Printer::current().backend().fileFolder();
     if (!fileFolder.isEmpty())
         showFileDestination(dialog, fileFolder);
+    const Form::ModalLoop running;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     PrinterChoice choice;

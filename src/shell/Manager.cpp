@@ -238,22 +238,24 @@ void Manager::Command12_Click()
     SharedState& s = shared();
     s.NewListName.clear();
     QString offered;
-    for (;;) {
+    // A screen left while one of its boxes is open opens nothing more.
+    while (!isUnloaded()) {
         s.NewListName = InputBox(QStringLiteral("Type in the name for your new vocabulary list."), {}, offered)
                             .value_or(QString());
-        if (ListFormat::isBlank(s.NewListName))
+        if (isUnloaded() || ListFormat::isBlank(s.NewListName))
             return;
         if (const auto refused = TypedText::refusal(s.NewListName, TypedText::Kind::ListName)) {
             MsgBox(*refused);
             offered = s.NewListName;
             continue;
         }
-        if (!ListFile::ListNameExists(s.ListFilePath, s.NewListName))
-            break;
+        if (!ListFile::ListNameExists(s.ListFilePath, s.NewListName)) {
+            Program::ShowModal(Program::Window::BuildListForm, this);
+            return;
+        }
         MsgBox(QStringLiteral("The list name you typed already exists. Please choose another name for your new list."));
         offered.clear();
     }
-    Program::ShowModal(Program::Window::BuildListForm, this);
 }
 
 void Manager::Command5_Click()

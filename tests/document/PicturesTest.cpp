@@ -12,7 +12,9 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -21,6 +23,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,25 @@ TEST_F(PicturesTest, PickerListsTheImagesFolderWithThePictureFilter)
 
     picker->setDirPath(m_pictures.path());
     EXPECT_EQ(listed(picker), QStringList({"apple.jpg", "big.bmp", "Small.BMP"}));
+}
+
+// "File Location:" names the folder whose pictures "Pictures Available:" lists, not the folder
+// the program happened to start in.
+TEST_F(PicturesTest, TheFolderListShowsTheFolderOfThePicturesListed)
+{
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::rootPath()));
+    QuizForm* form = worksheet();
+    AddPic* picker = openPicker(form);
+    QDir::setCurrent(startedIn);
+    auto* folders = Gui::control<QTreeView>(picker, "Dir1");
+    const auto* model = qobject_cast<const QFileSystemModel*>(folders->model());
+    ASSERT_NE(model, nullptr);
+    const QString images = QDir(file(QStringLiteral("images"))).canonicalPath();
+    EXPECT_EQ(QDir(model->filePath(folders->currentIndex())).canonicalPath(), images);
+    EXPECT_EQ(QDir(picker->fileFolder()).canonicalPath(), images);
+    EXPECT_EQ(Gui::control<QComboBox>(picker, "Drive1")->currentText(), QDir(images).rootPath());
+    EXPECT_FALSE(listed(picker).isEmpty());
 }
 
 TEST_F(PicturesTest, AddThisPicturePastesAtTheCaretAtItsOwnSizeAndKeepsItOnTheClipboard)

@@ -2,13 +2,22 @@
 
 #include "generation/MazeDrawing.h"
 #include "generation/MazePath.h"
+#include "generation/PleaseWait.h"
 #include "platform/Clipboard.h"
+#include "platform/Program.h"
 #include "platform/Random.h"
 #include "state/SharedState.h"
+#include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QCoreApplication>
+#include <QHideEvent>
 #include <QPointer>
+#include <QSpontaneKeyEvent>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -113,4 +122,67 @@ TEST_F(WordMazeFormTest, WordsThatCannotBeLaidGiveTheMessageAndNoPicture)
     EXPECT_EQ(ScriptedDialogs::lastMessage()->title, QStringLiteral("Tessivo"));
     EXPECT_EQ(ScriptedDialogs::lastMessage()->buttons, MsgButtons::OK);
     EXPECT_EQ(Clipboard::text(), QStringLiteral("the teacher's text"));
+}
+
+// Whatever ends the maze window after it drew the maze, the maze reaches the clipboard: the
+// worksheet gets either the maze or, when no path could be laid, the message.
+TEST_F(WordMazeFormTest, EveryWayTheWindowEndsGivesTheMaze)
+{
+    const auto restartTick = [](WordMazeForm* maze) { maze->findChild<QTimer*>(QStringLiteral("Timer1"))->start(); };
+    const struct
+    {
+        const char* label;
+        std::function<void(WordMazeForm*)> meanwhile;
+    } cases[] = {
+        {"its tick", restartTick},
+        {"a hide by the window system, then its tick",
+         [restartTick](WordMazeForm* maze) {
+             QHideEvent hide;
+             QSpontaneKeyEvent::setSpontaneous(&hide);
+             QCoreApplication::sendEvent(maze, &hide);
+             restartTick(maze);
+         }},
+        {"its close box", [](WordMazeForm* maze) { maze->close(); }},
+        {"a hide by the program", [](WordMazeForm* maze) { maze->Hide(); }},
+        {"another window of the program active, then its tick",
+         [restartTick](WordMazeForm* maze) {
+             auto* other = new Form;
+             other->Show();
+             other->activateWindow();
+             QCoreApplication::processEvents();
+             restartTick(maze);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        queueCornerPath();
+        Clipboard::setText(QStringLiteral("replaced"));
+        Gui::answerModal<WordMazeForm>([&c](WordMazeForm* maze) {
+            maze->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+            c.meanwhile(maze);
+        });
+        EXPECT_TRUE(WordMazeForm::makeMaze(nullptr));
+        EXPECT_EQ(Clipboard::picture().size(), QSize(205, 116));
+        EXPECT_EQ(Form::find<WordMazeForm>(), nullptr);
+        EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+        destroyAllWindows();
+    }
+}
+
+// The program ended while the maze window was open: no maze, and no title screen either.
+TEST_F(WordMazeFormTest, TheFrameShowsNothingOnceTheProgramHasEnded)
+{
+    shared().ActivityCode = Activity::Maze;
+    const Gui::TitleCounter titles;
+    queueCornerPath();
+    Gui::answerModal<WordMazeForm>([](WordMazeForm* maze) {
+        maze->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+        Program::End();
+    });
+    auto* wait = new PleaseWait;
+    wait->Show();
+    wait->Timer1_Timer();
+    EXPECT_TRUE(Program::hasEnded());
+    EXPECT_EQ(titles.count(), 0);
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
 }

@@ -600,3 +600,25 @@ TEST_F(MakeNewListTest, ForeignOpensThePaletteForThisWindowsBoxes)
 }
 
 } // namespace
+
+// The second press of the double click must not select the word that moved up into the edited
+// word's row, or "Edit Word" would take that one too and "Delete Word" would ask about it.
+TEST_F(MakeNewListTest, ADoubleClickedWordLeavesNoWordSelected)
+{
+    open();
+    for (const char* w : {"one", "two", "three", "four"})
+        add(QString::fromUtf8(w), QStringLiteral("meaning of ") + QString::fromUtf8(w));
+    Gui::doubleClickEntry(words(), QStringLiteral("three"));
+    EXPECT_EQ(word()->text(), QStringLiteral("three"));
+    EXPECT_EQ(shownWords(), (QStringList{"one", "two", "four"}));
+    EXPECT_TRUE(Gui::selectedEntries(words()).isEmpty());
+
+    ScriptedDialogs::answer({ScriptedDialogs::button(MsgAnswer::OK), ScriptedDialogs::button(MsgAnswer::OK)});
+    Gui::click(m_window, "Edit Word");
+    Gui::click(m_window, "Delete Word");
+    EXPECT_EQ(titledMessages(),
+              (QStringList{Hey + QStringLiteral(": You need to choose a word to edit from the list below."),
+                           Hey + QStringLiteral(": You must title choose a word to delete from the list below.")}));
+    EXPECT_EQ(word()->text(), QStringLiteral("three"));
+    EXPECT_EQ(meaning()->text(), QStringLiteral("meaning of three"));
+}

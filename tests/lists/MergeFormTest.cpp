@@ -325,3 +325,26 @@ TEST_F(MergeFormTest, NothingIsWrittenWhenAListIsGoneOrTheFileCannotBeWritten)
 }
 
 } // namespace
+
+// Enter on a button with the focus presses it, as Space does.
+TEST_F(MergeFormTest, EnterOrSpaceOnAFocusedButtonPressesIt)
+{
+    put({"Zoo", "cat", "gato", Sep, "apes", "ape", "mono"});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        openDialog();
+        ASSERT_TRUE(Gui::waitFor([this] { return dialog->isActiveWindow(); }));
+        pick({"Zoo(1 words)"});
+        auto* ok = Gui::control<QPushButton>(dialog, "Command1");
+        ok->setFocus();
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        Gui::pressKey(ok, key);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{TooFew});
+
+        auto* cancel = Gui::control<QPushButton>(dialog, "Command2");
+        cancel->setFocus();
+        Gui::pressKey(cancel, key);
+        EXPECT_TRUE(closed());
+        ScriptedDialogs::reset();
+    }
+}

@@ -1,62 +1,84 @@
-#include "platform/DefaultButton.h"
+#include "platform/Form.h"
 
 #include "platform/ListBox.h"
 #include "support/GuiKit.h"
+#include "support/ProgramFolderFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DefaultButton, EnterInTheWindowPressesIt)
+using EnterOnButtons = ProgramFolderTest;
+
+// As on the platform, in every window: Enter presses the push button with the focus as Space
+// does, and the window's default button wherever the focus is not on another push button.
+TEST_F(EnterOnButtons, EnterPressesTheFocusedButtonOrTheDefault)
 {
-    enum class Focus { List, Cancel };
+    enum class Focus { List, Text, Check, Ok, Cancel };
     const struct
     {
         const char* label;
+        bool withDefault;
         Focus focus;
         Qt::Key key;
         bool okEnabled;
         bool okShown;
         QStringList pressed;
     } cases[] = {
-        {"Enter in the list box", Focus::List, Qt::Key_Return, true, true, {"OK"}},
-        {"the keypad's Enter", Focus::List, Qt::Key_Enter, true, true, {"OK"}},
-        {"another key", Focus::List, Qt::Key_Escape, true, true, {}},
-        {"a default that is off", Focus::List, Qt::Key_Return, false, true, {}},
-        {"a default that is hidden", Focus::List, Qt::Key_Return, true, false, {}},
-        {"the focus on another button presses that one", Focus::Cancel, Qt::Key_Return, true, true, {"Cancel"}},
+        {"Enter in the list box presses the default", true, Focus::List, Qt::Key_Return, true, true, {"OK"}},
+        {"the keypad's Enter", true, Focus::List, Qt::Key_Enter, true, true, {"OK"}},
+        {"Enter in a text box", true, Focus::Text, Qt::Key_Return, true, true, {"OK"}},
+        {"Enter on a check box", true, Focus::Check, Qt::Key_Return, true, true, {"OK"}},
+        {"another key", true, Focus::List, Qt::Key_Escape, true, true, {}},
+        {"a default that is off", true, Focus::List, Qt::Key_Return, false, true, {}},
+        {"a default that is hidden", true, Focus::List, Qt::Key_Return, true, false, {}},
+        {"Enter on another button presses that one", true, Focus::Cancel, Qt::Key_Return, true, true, {"Cancel"}},
+        {"the keypad's Enter on another button", true, Focus::Cancel, Qt::Key_Enter, true, true, {"Cancel"}},
+        {"Space on another button", true, Focus::Cancel, Qt::Key_Space, true, true, {"Cancel"}},
+        {"Enter on the default itself", true, Focus::Ok, Qt::Key_Return, true, true, {"OK"}},
+        {"without a default, Enter on a button presses it", false, Focus::Cancel, Qt::Key_Return, true, true,
+         {"Cancel"}},
+        {"without a default, the keypad's Enter on a button", false, Focus::Ok, Qt::Key_Enter, true, true, {"OK"}},
+        {"without a default, Enter in the list box presses none", false, Focus::List, Qt::Key_Return, true, true, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        QWidget window;
-        window.resize(300, 200);
-        auto* list = new ListBox(&window);
-        list->setGeometry(10, 10, 200, 100);
+        const QPointer<Form> window = new Form;
+        window->resize(300, 240);
+        auto* list = new ListBox(window);
+        list->setGeometry(10, 10, 200, 80);
         list->addItems({"apple", "banana"});
-        auto* ok = new QPushButton(QStringLiteral("OK"), &window);
-        ok->setGeometry(10, 150, 80, 30);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), &window);
-        cancel->setGeometry(100, 150, 80, 30);
-        makeDefaultButton(ok);
+        auto* text = new QLineEdit(window);
+        text->setGeometry(10, 100, 200, 24);
+        auto* check = new QCheckBox(QStringLiteral("Words only"), window);
+        check->setGeometry(10, 130, 200, 24);
+        auto* ok = new QPushButton(QStringLiteral("OK"), window);
+        ok->setGeometry(10, 190, 80, 30);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
+        cancel->setGeometry(100, 190, 80, 30);
+        ok->setDefault(c.withDefault);
         QStringList pressed;
         for (QPushButton* button : {ok, cancel})
             QObject::connect(button, &QPushButton::clicked, [&pressed, button] { pressed += button->text(); });
         ok->setEnabled(c.okEnabled);
         ok->setVisible(c.okShown);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        QWidget* focused = c.focus == Focus::List ? static_cast<QWidget*>(list) : cancel;
-        focused->setFocus();
-        ASSERT_TRUE(Gui::waitFor([&] { return QApplication::focusWidget() == focused; }));
+        window->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* const focused[] = {list, text, check, ok, cancel};
+        QWidget* focus = focused[static_cast<int>(c.focus)];
+        focus->setFocus();
+        ASSERT_TRUE(Gui::waitFor([&] { return QApplication::focusWidget() == focus; }));
 
-        Gui::pressKey(focused, c.key);
+        Gui::pressKey(focus, c.key);
         EXPECT_EQ(pressed, c.pressed);
+        window->Unload();
     }
 }
 

@@ -272,6 +272,106 @@ TEST_F(FormLife, AModalLoopEndsWithTheProgram)
 
 namespace {
 
+// A palette a window opens modally over itself.
+class ProbePalette final : public Form
+{
+    Q_OBJECT
+};
+
+// A window whose "Ask" opens a box of the given kind over itself and whose "Cancel" unloads it.
+class AskingProbe final : public Form
+{
+    Q_OBJECT
+
+public:
+    enum class Box { Message, Input, OwnWindow };
+
+    explicit AskingProbe(Box box)
+        : m_box(box)
+    {
+        auto* ask = new QPushButton(QStringLiteral("Ask"), this);
+        ask->setObjectName("Ask");
+        connect(ask, &QPushButton::clicked, this, &AskingProbe::ask);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        cancel->setObjectName("Cancel");
+        cancel->move(0, 40);
+        connect(cancel, &QPushButton::clicked, this, [this] { Unload(); });
+    }
+
+    // After the box: whether the window was still there, and whether it knew it was going.
+    struct Seen
+    {
+        bool there = false;
+        bool going = false;
+    };
+    static Seen seen;
+
+private:
+    void ask()
+    {
+        const QPointer<AskingProbe> self(this);
+        switch (m_box) {
+        case Box::Message:
+            MsgBox(QStringLiteral("A message"), MsgButtons::YesNo);
+            break;
+        case Box::Input:
+            InputBox(QStringLiteral("A question"));
+            break;
+        case Box::OwnWindow:
+            (new ProbePalette)->ShowModal(this);
+            break;
+        }
+        seen = {!self.isNull(), self && isUnloaded()};
+    }
+
+    Box m_box;
+};
+
+AskingProbe::Seen AskingProbe::seen;
+
+} // namespace
+
+// A screen reader can press a window's Cancel while a box of its own is open over it: the box
+// closes with the window, and the window is destroyed only once the handler that opened the box
+// has seen it going.
+TEST_F(FormLife, AWindowUnloadedUnderItsOwnBoxOutlivesTheBox)
+{
+    using Box = AskingProbe::Box;
+    const struct
+    {
+        const char* label;
+        Box box;
+    } cases[] = {
+        {"a message box", Box::Message},
+        {"an input box", Box::Input},
+        {"a modal window of its own", Box::OwnWindow},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QPointer<AskingProbe> window = new AskingProbe(c.box);
+        window->Show();
+        ASSERT_TRUE(Gui::waitFor([&] { return window->isActiveWindow(); }));
+        const auto pressCancel = [window] { Gui::click(window, "Cancel"); };
+        if (c.box == Box::OwnWindow)
+            Gui::answerModal<ProbePalette>([pressCancel](ProbePalette*) { pressCancel(); });
+        else
+            ScriptedDialogs::answerOnScreen(c.box == Box::Message ? ScriptedDialogs::Shown::Kind::Message
+                                                                  : ScriptedDialogs::Shown::Kind::Input,
+                                            [pressCancel](QDialog*) { pressCancel(); });
+        AskingProbe::seen = {};
+        Gui::click(window, "Ask");
+        EXPECT_TRUE(AskingProbe::seen.there);
+        EXPECT_TRUE(AskingProbe::seen.going);
+        EXPECT_EQ(Form::find<AskingProbe>(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box stays open";
+        runDeletions();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(Form::openForms().isEmpty());
+    }
+}
+
+namespace {
+
 // A window like the about box: it closes when another window of the program becomes active.
 class ClosingProbe final : public Form
 {

@@ -172,6 +172,88 @@ TEST_F(ListBoxTest, ClickComesWhenTheTeacherChangesTheSelection)
     }
 }
 
+// As in a box of the platform: from no selection the first arrow selects an end of the box, and
+// after a removal Down selects the entry that took the removed one's row.
+TEST_F(ListBoxTest, TheFirstArrowFromNoSelection)
+{
+    enum class Before { Nothing, TabbedInto, BananaRemoved, DateRemoved };
+    const struct
+    {
+        const char* label;
+        Before before;
+        Qt::Key key;
+        QStringList selected;
+    } cases[] = {
+        {"Down", Before::Nothing, Qt::Key_Down, {"apple"}},
+        {"Right", Before::Nothing, Qt::Key_Right, {"apple"}},
+        {"Home", Before::Nothing, Qt::Key_Home, {"apple"}},
+        {"Up", Before::Nothing, Qt::Key_Up, {"date"}},
+        {"Left", Before::Nothing, Qt::Key_Left, {"date"}},
+        {"End", Before::Nothing, Qt::Key_End, {"date"}},
+        {"Down in a box tabbed into", Before::TabbedInto, Qt::Key_Down, {"apple"}},
+        {"Up in a box tabbed into", Before::TabbedInto, Qt::Key_Up, {"date"}},
+        {"Down after a removal", Before::BananaRemoved, Qt::Key_Down, {"cherry"}},
+        {"Up after a removal", Before::BananaRemoved, Qt::Key_Up, {"apple"}},
+        {"Home after a removal", Before::BananaRemoved, Qt::Key_Home, {"apple"}},
+        {"End after a removal", Before::BananaRemoved, Qt::Key_End, {"date"}},
+        {"Down after the last entry went", Before::DateRemoved, Qt::Key_Down, {"cherry"}},
+        {"Up after the last entry went", Before::DateRemoved, Qt::Key_Up, {"banana"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_log.clear();
+        switch (c.before) {
+        case Before::Nothing:
+            open(Selection::One);
+            break;
+        case Before::TabbedInto:
+            open(Selection::One);
+            m_window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+            m_box->setFocus(Qt::TabFocusReason);
+            break;
+        case Before::BananaRemoved:
+        case Before::DateRemoved: {
+            const char* removed = c.before == Before::BananaRemoved ? "banana" : "date";
+            open(Selection::One, QString::fromUtf8(removed));
+            m_box->RemoveItem(m_box->row(m_box->findItems(QString::fromUtf8(removed), Qt::MatchExactly).first()));
+            break;
+        }
+        }
+        ASSERT_TRUE(Gui::selectedEntries(m_box).isEmpty());
+        run(key(c.key));
+        EXPECT_EQ(Gui::selectedEntries(m_box), c.selected);
+        ASSERT_EQ(m_log.size(), 1);
+        EXPECT_EQ(m_log.first(), QStringLiteral("Click %1 [%1]").arg(c.selected.first()));
+    }
+}
+
+// The double click's handler may take the entry out (the new-list window edits a double-clicked
+// word that way): the entry that moves up into its row stays unselected.
+TEST_F(ListBoxTest, ADoubleClickThatRemovesItsEntryLeavesNoneSelected)
+{
+    const struct
+    {
+        const char* label;
+        Selection selection;
+        QStringList log;
+    } cases[] = {
+        {"one selection", Selection::One, {"Click banana [banana]", "DblClick banana [banana]"}},
+        {"toggling: the second press toggled it", Selection::Toggling,
+         {"Click banana [banana]", "DblClick banana []", "Click apple []"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_log.clear();
+        open(c.selection);
+        QObject::connect(m_box, &ListBox::DblClick, m_box, [this] { m_box->RemoveItem(m_box->currentRow()); });
+        run(doubleClick("banana"));
+        EXPECT_EQ(Gui::entries(m_box), (QStringList{"apple", "cherry", "date"}));
+        EXPECT_TRUE(Gui::selectedEntries(m_box).isEmpty());
+        EXPECT_EQ(m_log, c.log);
+    }
+}
+
 TEST_F(ListBoxTest, SelectionsMadeInCodeRunNoClick)
 {
     for (const Selection selection : {Selection::One, Selection::Toggling}) {

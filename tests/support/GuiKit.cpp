@@ -144,17 +144,12 @@ void clickEntry(QListWidget* box, const QString& text, Qt::KeyboardModifiers mod
         QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers, *at);
 }
 
-// As the window system delivers one: press, release, the second press as a double click, release.
+// As the mouse makes one: press, release, press, release, given to the window, so that Qt turns
+// the second press into the double click as it does for the teacher's mouse.
 void doubleClickEntry(QListWidget* box, const QString& text)
 {
-    if (const auto at = entryCentre(box, text)) {
-        const QPointer<QWidget> viewport = box->viewport();
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, *at);
-        QTest::mouseDClick(viewport, Qt::LeftButton, {}, *at);
-        // The double click may have closed the window; a window only hidden still gets the release.
-        if (viewport)
-            QTest::mouseRelease(viewport, Qt::LeftButton, {}, *at);
-    }
+    if (const auto at = entryCentre(box, text))
+        QTest::mouseDClick(box->window()->windowHandle(), Qt::LeftButton, {}, box->viewport()->mapTo(box->window(), *at));
 }
 
 QStringList entries(const QListWidget* box)

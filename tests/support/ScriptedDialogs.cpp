@@ -9,13 +9,13 @@
 
 namespace {
 
-// The teacher's own printer dialog, acted on by the test.
-struct OnScreenPrinter
+// The box as the teacher sees it, acted on by the test.
+struct OnScreen
 {
-    std::function<void(QPrintDialog*)> act;
+    std::function<void(QDialog*)> act;
 };
 
-using Answer = std::variant<MsgAnswer, std::optional<QString>, std::optional<PrinterChoice>, OnScreenPrinter>;
+using Answer = std::variant<MsgAnswer, std::optional<QString>, std::optional<PrinterChoice>, OnScreen>;
 
 struct Script
 {
@@ -89,7 +89,19 @@ void ScriptedDialogs::answerPrinter(std::optional<PrinterChoice> choice)
 
 void ScriptedDialogs::answerPrinterOnScreen(std::function<void(QPrintDialog*)> act)
 {
-    script().queue.emplace_back(Kind::Printer, OnScreenPrinter{std::move(act)});
+    answerOnScreen(Kind::Printer, [act = std::move(act)](QDialog* dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
+        EXPECT_NE(printDialog, nullptr) << "the dialog on the screen is no printer dialog";
+        if (printDialog)
+            act(printDialog);
+        else
+            dialog->reject();
+    });
+}
+
+void ScriptedDialogs::answerOnScreen(Shown::Kind kind, std::function<void(QDialog*)> act)
+{
+    script().queue.emplace_back(kind, OnScreen{std::move(act)});
 }
 
 void ScriptedDialogs::answer(const QList<Reply>& replies)
@@ -147,6 +159,10 @@ MsgAnswer ScriptedDialogs::message(const QString& text, MsgButtons buttons, MsgI
     Shown s{Kind::Message, text, title, buttons, icon, {}, {}, {}};
     script().shown.append(s);
     auto answer = take(Kind::Message, text);
+    if (auto* onScreen = answer ? std::get_if<OnScreen>(&*answer) : nullptr) {
+        Gui::whenDialogAppears(std::move(onScreen->act));
+        return WidgetDialogs().message(text, buttons, icon, title);
+    }
     if (answer)
         return std::get<MsgAnswer>(*answer);
     switch (buttons) {
@@ -163,6 +179,10 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
     Shown s{Kind::Input, prompt, title, MsgButtons::OKCancel, MsgIcon::None, {}, {}, defaultText};
     script().shown.append(s);
     auto answer = take(Kind::Input, prompt);
+    if (auto* onScreen = answer ? std::get_if<OnScreen>(&*answer) : nullptr) {
+        Gui::whenDialogAppears(std::move(onScreen->act));
+        return WidgetDialogs().input(prompt, title, defaultText);
+    }
     return answer ? std::get<std::optional<QString>>(*answer) : std::nullopt;
 }
 
@@ -192,15 +212,8 @@ std::optional<PrinterChoice> ScriptedDialogs::printer(const PrinterDialogRequest
     auto answer = take(Kind::Printer, QStringLiteral("printer"));
     if (!answer)
         return std::nullopt;
-    if (auto* onScreen = std::get_if<OnScreenPrinter>(&*answer)) {
-        Gui::whenDialogAppears([act = std::move(onScreen->act)](QDialog* dialog) {
-            auto* printDialog = qobject_cast<QPrintDialog*>(dialog);
-            EXPECT_NE(printDialog, nullptr) << "the dialog on the screen is no printer dialog";
-            if (printDialog)
-                act(printDialog);
-            else
-                dialog->reject();
-        });
+    if (auto* onScreen = std::get_if<OnScreen>(&*answer)) {
+        Gui::whenDialogAppears(std::move(onScreen->act));
         return WidgetDialogs().printer(request);
     }
     return std::get<std::optional<PrinterChoice>>(*answer);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <variant>
 
+class QDialog;
 class QPrintDialog;
 
 // Dialogs that answer from a queue and record every box shown. A dialog with no queued answer
@@ -37,6 +38,10 @@ public:
     // The next printer dialog is the one the teacher sees; `act` runs on it once it is on the
     // screen and ends by accepting or rejecting it.
     static void answerPrinterOnScreen(std::function<void(QPrintDialog*)> act);
+    // The next message or input box is the one the teacher sees, with its own event loop: `act`
+    // runs on it once it is on the screen and ends by closing it, itself or through the window
+    // behind it.
+    static void answerOnScreen(Shown::Kind kind, std::function<void(QDialog*)> act);
 
     // The answer to the next box of any kind, so that a table of cases can hold the replies of a
     // whole command in the order its boxes come: a button, a file's path or a typed text (nullopt
