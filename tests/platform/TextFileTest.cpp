@@ -5,11 +5,14 @@
 #include "support/ProgramFolderFixture.h"
 #include "support/SystemCallTrace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,6 +23,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -72,7 +76,7 @@ std::optional<QByteArray> attribute(const QString& path, const char* name)
     return n < 0 ? std::nullopt : std::optional<QByteArray>(QByteArray(value, n));
 }
 
-// False when the file system takes no extended attributes of that kind.
+// False (and a failure unless the file system takes no attributes of that kind) when not set.
 bool setAttribute(const QString& path, const char* name, const QByteArray& value)
 {
     const QByteArray file = QFile::encodeName(path);
@@ -153,6 +157,49 @@ TEST(TextFileLines, SplitsEveryLineEnding)
 }
 
 class TextFileWrite : public ProgramFolderTest {};
+
+// Files in a folder whose file system takes user attributes and access-control lists: the test
+// program folder's, or else one beside the test program, on the build's disk; the test fails
+// where neither does, since it would check nothing.
+class TextFileAttributes : public TextFileWrite
+{
+protected:
+    void SetUp() override
+    {
+        TextFileWrite::SetUp();
+        if (takesAttributes(TextFileWrite::folder())) {
+            m_folder = TextFileWrite::folder();
+            return;
+        }
+        m_beside = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath() + "/attributes-XXXXXX");
+        ASSERT_TRUE(m_beside->isValid());
+        ASSERT_TRUE(takesAttributes(m_beside->path()))
+            << "neither the test folder nor the build folder takes extended attributes and access-control lists";
+        m_folder = m_beside->path();
+    }
+
+    QString folder() const { return m_folder; }
+    QString file(const QString& name) const { return m_folder + QLatin1Char('/') + name; }
+
+private:
+    static bool takesAttributes(const QString& folder);
+
+    std::unique_ptr<QTemporaryDir> m_beside;
+    QString m_folder;
+};
+
+bool TextFileAttributes::takesAttributes(const QString& folder)
+{
+    const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.attributes-probe"));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    const bool takes = fsetxattr(fd, "user.tessivo-probe", "1", 1, 0) == 0
+        && fsetxattr(fd, "system.posix_acl_access", PrivateToTwo.constData(), size_t(PrivateToTwo.size()), 0) == 0;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return takes;
+}
 
 // Files are split on their bytes; the lines must come out as splitLines() gives them from the text.
 TEST_F(TextFileWrite, ReadLinesSplitsAsSplitLinesDoes)
@@ -296,13 +343,12 @@ TEST_F(TextFileWrite, TheNewFileKeepsTheOldOnesPermissionsOwnerAndGroup)
 // A list file with an access-control list: without it the group bits, which showed the list's
 // mask, would give the owner's group what only user 12345 had. A save keeps every extended
 // attribute, and takes away none it did not have: a new file gets its folder's default list.
-TEST_F(TextFileWrite, TheNewFileKeepsTheOldOnesExtendedAttributesAndAccessList)
+TEST_F(TextFileAttributes, TheNewFileKeepsTheOldOnesExtendedAttributesAndAccessList)
 {
     const QString path = file("acl.dat");
     writeBytes(path, "old\r\n");
-    if (!setAttribute(path, "user.tessivo-test", "kept")
-        || !setAttribute(path, "system.posix_acl_access", PrivateToTwo))
-        GTEST_SKIP() << "the test folder's file system takes no extended attributes";
+    ASSERT_TRUE(setAttribute(path, "user.tessivo-test", "kept"));
+    ASSERT_TRUE(setAttribute(path, "system.posix_acl_access", PrivateToTwo));
     const auto before = attribute(path, "system.posix_acl_access");
     ASSERT_TRUE(before);
     ASSERT_EQ(modeOf(path), 0660);
@@ -327,7 +373,7 @@ TEST_F(TextFileWrite, TheNewFileKeepsTheOldOnesExtendedAttributesAndAccessList)
 
 // A file made anew like another (the first backup of a list file only its owner may read) is no
 // more open than that file, whatever the umask.
-TEST_F(TextFileWrite, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
+TEST_F(TextFileAttributes, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
 {
     const QString model = file("thelists.dat");
     writeBytes(model, "Pets\r\n");
@@ -347,8 +393,7 @@ TEST_F(TextFileWrite, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
     EXPECT_EQ(modeOf(file("thelists.bak")), 0640);
 
     QFile::remove(file("thelists.bak"));
-    if (!setAttribute(model, "system.posix_acl_access", PrivateToTwo))
-        GTEST_SKIP() << "the test folder's file system takes no access-control lists";
+    ASSERT_TRUE(setAttribute(model, "system.posix_acl_access", PrivateToTwo));
     ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model), TextFile::Outcome::Written);
     EXPECT_EQ(attribute(file("thelists.bak"), "system.posix_acl_access"), attribute(model, "system.posix_acl_access"));
     EXPECT_EQ(modeOf(file("thelists.bak")), 0660);
