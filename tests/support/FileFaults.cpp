@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -133,6 +134,19 @@ int ChildProcess::result()
         m_result = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1;
     }
     return m_result.value_or(-1);
+}
+
+int asAccount(const Account& account, const std::function<int()>& work)
+{
+    ChildProcess child([&] {
+        if (setgroups(0, nullptr) != 0 || setgid(account.gid) != 0 || setuid(account.uid) != 0)
+            return 125;
+        umask(account.umask);
+        return work();
+    });
+    const int result = child.result();
+    EXPECT_NE(result, 125) << "the child could not take user id " << account.uid << " (the tests need root)";
+    return result;
 }
 
 void lastChangedSecondsAgo(const QString& path, int seconds)

@@ -101,6 +101,22 @@ private:
     std::optional<int> m_result;
 };
 
+// An account of a teacher who shares a folder with another: a user and group id that no one on
+// the machine has, and the umask that teacher's sessions use.
+struct Account
+{
+    uid_t uid;
+    gid_t gid;
+    mode_t umask;
+};
+inline constexpr Account TeacherA{61001, 61001, 077};
+inline constexpr Account TeacherB{61002, 61002, 022};
+
+// Runs the work in a child process as that account: its user and group, no other group, and its
+// umask. Taking another id needs root, as the tests run in CI; where it is refused the child
+// exits with 125 and the test fails.
+int asAccount(const Account& account, const std::function<int()>& work);
+
 // Sets the file's last change (its modification time) that many seconds back, as for a
 // temporary file that a kill left some time ago.
 void lastChangedSecondsAgo(const QString& path, int seconds);
