@@ -3,7 +3,6 @@
 #include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
-#include "platform/WidgetDialogs.h"
 #include "shell/AboutForm.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
@@ -836,55 +835,6 @@ TEST_F(ManagerTest, TheNextTitleScreenUsesTheAutoClipArtPicture)
 
 // --- Boxes left open after the screen went -----------------------------------------------------
 
-// The scripted boxes, but the open-file box is the one the teacher sees, with its own event loop:
-// `act` runs on it once it is on the screen and ends by closing it.
-class ScriptedButRealFileBox final : public Dialogs
-{
-public:
-    explicit ScriptedButRealFileBox(std::function<void(QDialog*)> act)
-        : m_act(std::move(act))
-    {
-    }
-
-    std::optional<QString> openFile(const FileDialogRequest& request) override
-    {
-        Gui::whenDialogAppears(m_act);
-        return WidgetDialogs().openFile(request);
-    }
-
-    MsgAnswer message(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) override
-    {
-        return m_scripted.message(text, buttons, icon, title);
-    }
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override
-    {
-        return m_scripted.input(prompt, title, defaultText);
-    }
-    void beep() override { m_scripted.beep(); }
-    std::optional<QString> saveFile(const FileDialogRequest& request) override { return m_scripted.saveFile(request); }
-    std::optional<PrinterChoice> printer(const PrinterDialogRequest& request) override
-    {
-        return m_scripted.printer(request);
-    }
-
-private:
-    std::function<void(QDialog*)> m_act;
-    ScriptedDialogs m_scripted;
-};
-
-// While it lives, the boxes are those of a ScriptedButRealFileBox.
-class RealFileBox final
-{
-public:
-    explicit RealFileBox(std::function<void(QDialog*)> act)
-    {
-        Dialogs::install(std::make_unique<ScriptedButRealFileBox>(std::move(act)));
-    }
-    ~RealFileBox() { Dialogs::install(std::make_unique<ScriptedDialogs>()); }
-    RealFileBox(const RealFileBox&) = delete;
-    RealFileBox& operator=(const RealFileBox&) = delete;
-};
-
 // A box of a command stands over another window of the program (the command's button was pressed
 // while that one was active), "Quit Management" is pressed meanwhile and the box is answered
 // after the screen went: nothing more is asked, written or shown.
@@ -948,13 +898,9 @@ TEST_F(ManagerTest, ABoxAnsweredAfterTheScreenWentActsNoMore)
             });
         };
         queue(c.before);
-        std::optional<RealFileBox> fileBox;
-        if (std::holds_alternative<MsgAnswer>(c.answer))
-            ScriptedDialogs::answerOnScreen(Kind::Message, leave);
-        else
-            fileBox.emplace(leave);
+        ScriptedDialogs::answerOnScreen(std::holds_alternative<MsgAnswer>(c.answer) ? Kind::Message : Kind::OpenFile,
+                                        leave);
         Gui::click(manager, c.command);
-        fileBox.reset();
 
         EXPECT_NE(shownWhenLeft, -1) << "the box was left open";
         EXPECT_EQ(ScriptedDialogs::shown().size(), shownWhenLeft) << "nothing is asked or shown after the box";
