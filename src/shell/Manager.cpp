@@ -275,6 +275,9 @@ void Manager::Command5_Click()
     request.title = QStringLiteral("Choose a picture to use with AutoClipArt");
     request.filter = QStringLiteral("Picture Files|*.jpg;*.gif;*.bmp;*.wmf");
     const auto picture = Dialogs::current().openFile(request);
+    // A screen left while its file box is open changes nothing more.
+    if (isUnloaded())
+        return;
     if (!picture) {
         showAutoClipArt(false);
         return;

@@ -31,6 +31,7 @@ bool isListFile(const QString& path)
 
 } // namespace
 
+// As in copyLines, nothing follows a box the screen was left under.
 void Manager::Command10_Click()
 {
     if (MsgBox(QStringLiteral("This option lets you share your vocabulary lists with another vocabulary program from "
@@ -39,14 +40,15 @@ void Manager::Command10_Click()
                               "file, and the changes you make to your lists will be seen in both programs. Do you "
                               "want to continue?"),
                MsgButtons::YesNo, LinkTitle)
-        != MsgAnswer::Yes)
+            != MsgAnswer::Yes
+        || isUnloaded())
         return;
 
     FileDialogRequest request;
     request.title = LinkTitle;
     request.filter = QStringLiteral("Vocabulary List Files|") + ListFileName;
     const auto chosen = Dialogs::current().openFile(request);
-    if (!chosen)
+    if (!chosen || isUnloaded())
         return;
     if (!isListFile(*chosen)) {
         MsgBox(QStringLiteral("%1 is not a vocabulary list file. Please choose an existing file named %2.")
@@ -59,7 +61,8 @@ void Manager::Command10_Click()
     }
     if (MsgBox(QStringLiteral("Are you sure you want to link to this Vocabulary List File?"), MsgButtons::YesNo,
                QStringLiteral("Use this file?"))
-        != MsgAnswer::Yes)
+            != MsgAnswer::Yes
+        || isUnloaded())
         return;
     if (const auto outcome = SettingsFile::linkListFile(*chosen); outcome != TextFile::Outcome::Written) {
         MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
@@ -123,9 +126,14 @@ void Manager::Command9_Click()
     });
 }
 
+// A screen left while one of its boxes is open (the box may stand over another window) copies,
+// writes and shows nothing more.
 void Manager::copyLines(const LinesCopy& copying)
 {
-    if (MsgBox(copying.question, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes) {
+    const MsgAnswer answer = MsgBox(copying.question, MsgButtons::YesNo, copying.title);
+    if (isUnloaded())
+        return;
+    if (answer != MsgAnswer::Yes) {
         Beep();
         return;
     }
@@ -134,7 +142,8 @@ void Manager::copyLines(const LinesCopy& copying)
         MsgBox(*refused, MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
-    if (copy.losesLists && MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes)
+    if (copy.losesLists
+        && (MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes || isUnloaded()))
         return;
     // A copy made anew is no more open than its source.
     const TextFile::Outcome outcome = TextFile::replaceLines(copying.to, copy.lines, copying.from);

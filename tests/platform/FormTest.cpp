@@ -333,7 +333,9 @@ AskingProbe::Seen AskingProbe::seen;
 
 // A screen reader can press a window's Cancel while a box of its own is open over it: the box
 // closes with the window, and the window is destroyed only once the handler that opened the box
-// has seen it going.
+// has seen it going. A box that stands over another window (the button was pressed while that one
+// was active) stays open and is answered later, while the event loops run on: the window must
+// still be there when the box returns.
 TEST_F(FormLife, AWindowUnloadedUnderItsOwnBoxOutlivesTheBox)
 {
     using Box = AskingProbe::Box;
@@ -341,29 +343,47 @@ TEST_F(FormLife, AWindowUnloadedUnderItsOwnBoxOutlivesTheBox)
     {
         const char* label;
         Box box;
+        bool overAnotherWindow;
     } cases[] = {
-        {"a message box", Box::Message},
-        {"an input box", Box::Input},
-        {"a modal window of its own", Box::OwnWindow},
+        {"a message box", Box::Message, false},
+        {"an input box", Box::Input, false},
+        {"a modal window of its own", Box::OwnWindow, false},
+        {"a message box over another window", Box::Message, true},
+        {"an input box over another window", Box::Input, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         QPointer<AskingProbe> window = new AskingProbe(c.box);
         window->Show();
         ASSERT_TRUE(Gui::waitFor([&] { return window->isActiveWindow(); }));
+        QPointer<ProbeForm> other;
+        if (c.overAnotherWindow) {
+            other = new ProbeForm;
+            other->Show();
+            ASSERT_TRUE(Gui::waitFor([&] { return other->isActiveWindow(); }));
+        }
         const auto pressCancel = [window] { Gui::click(window, "Cancel"); };
         if (c.box == Box::OwnWindow)
             Gui::answerModal<ProbePalette>([pressCancel](ProbePalette*) { pressCancel(); });
         else
             ScriptedDialogs::answerOnScreen(c.box == Box::Message ? ScriptedDialogs::Shown::Kind::Message
                                                                   : ScriptedDialogs::Shown::Kind::Input,
-                                            [pressCancel](QDialog*) { pressCancel(); });
+                                            [pressCancel, other](QDialog* box) {
+                                                pressCancel();
+                                                if (!other)
+                                                    return;
+                                                EXPECT_EQ(box->parentWidget(), other.data());
+                                                EXPECT_TRUE(box->isVisible()) << "the box stays over the other window";
+                                                QTimer::singleShot(20, box, &QDialog::accept);
+                                            });
         AskingProbe::seen = {};
         Gui::click(window, "Ask");
         EXPECT_TRUE(AskingProbe::seen.there);
         EXPECT_TRUE(AskingProbe::seen.going);
         EXPECT_EQ(Form::find<AskingProbe>(), nullptr);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box stays open";
+        if (other)
+            other->Unload();
         runDeletions();
         EXPECT_TRUE(window.isNull());
         EXPECT_TRUE(Form::openForms().isEmpty());

@@ -13,13 +13,18 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <sys/stat.h>
@@ -27,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <variant>
 
 
 namespace {
@@ -825,6 +831,89 @@ TEST_F(ManagerTest, TheNextTitleScreenUsesTheAutoClipArtPicture)
     ASSERT_NE(Form::find<Title>(), nullptr);
     EXPECT_TRUE(shared().AutoClipArtOn);
     EXPECT_EQ(shared().AutoClipArtPicture, picture);
+}
+
+// --- Boxes left open after the screen went -----------------------------------------------------
+
+// A box of a command stands over another window of the program (the command's button was pressed
+// while that one was active), "Quit Management" is pressed meanwhile and the box is answered
+// after the screen went: nothing more is asked, written or shown.
+TEST_F(ManagerTest, ABoxAnsweredAfterTheScreenWentActsNoMore)
+{
+    putBytes("other/thelists.dat", "Other\r\na\r\nb\r\n");
+    const QByteArray noLists = "No Lists\r\n";
+    const struct
+    {
+        const char* label;
+        const char* command;
+        QList<Reply> before; // the replies to the boxes before the one left open
+        // The answer to the box left open: a button of a message box, or a file typed in a file box.
+        std::variant<MsgAnswer, QString> answer;
+        QByteArray list = Pets;
+        QByteArray backup = OlderLists;
+    } cases[] = {
+        {"the link's explanation", "Command10", {}, MsgAnswer::Yes},
+        {"the link's file box", "Command10", {button(MsgAnswer::Yes)}, file("other/thelists.dat")},
+        {"the link's question", "Command10", {button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat"))},
+         MsgAnswer::Yes},
+        {"the backup's question: Yes", "Command8", {}, MsgAnswer::Yes},
+        {"the backup's question: No", "Command8", {}, MsgAnswer::No},
+        {"the backup's question whether to lose the lists", "Command8", {button(MsgAnswer::Yes)}, MsgAnswer::Yes,
+         noLists},
+        {"the restore's question: Yes", "Command9", {}, MsgAnswer::Yes},
+        {"the restore's question: No", "Command9", {}, MsgAnswer::No},
+        {"the restore's question whether to lose the lists", "Command9", {button(MsgAnswer::Yes)}, MsgAnswer::Yes,
+         Pets, noLists},
+        {"the AutoClipArt picture's file box", "Command5", {}, file("images/pencil.jpg")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        putBytes("kezdata.dat", SettingsBefore);
+        putBytes("thelists.dat", c.list);
+        putBytes("thelists.bak", c.backup);
+        shared().ListFilePath = file("thelists.dat");
+        const Gui::TitleCounter titles;
+        QPointer<Manager> manager = showManager();
+        ASSERT_TRUE(Gui::waitFor([&] { return manager->isActiveWindow(); }));
+        QPointer<Form> other = new Form;
+        other->Show();
+        ASSERT_TRUE(Gui::waitFor([&] { return other->isActiveWindow(); }));
+
+        qsizetype shownWhenLeft = -1;
+        const auto leave = [&, manager, other](QDialog* box) {
+            EXPECT_EQ(box->parentWidget(), other.data()) << "the box stands over the other window";
+            shownWhenLeft = ScriptedDialogs::shown().size();
+            Gui::click(manager, "QuitButton");
+            // Answered later, while the event loops run on.
+            QTimer::singleShot(20, box, [box, answer = c.answer] {
+                if (const auto* pressed = std::get_if<MsgAnswer>(&answer)) {
+                    auto* message = qobject_cast<QMessageBox*>(box);
+                    ASSERT_NE(message, nullptr);
+                    message->button(*pressed == MsgAnswer::Yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                } else {
+                    ASSERT_NE(qobject_cast<QFileDialog*>(box), nullptr);
+                    box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(std::get<QString>(answer));
+                    box->accept();
+                }
+            });
+        };
+        queue(c.before);
+        ScriptedDialogs::answerOnScreen(std::holds_alternative<MsgAnswer>(c.answer) ? Kind::Message : Kind::OpenFile,
+                                        leave);
+        Gui::click(manager, c.command);
+
+        EXPECT_NE(shownWhenLeft, -1) << "the box was left open";
+        EXPECT_EQ(ScriptedDialogs::shown().size(), shownWhenLeft) << "nothing is asked or shown after the box";
+        EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box stays open";
+        EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
+        EXPECT_EQ(readBytes("thelists.dat"), c.list);
+        EXPECT_EQ(readBytes("thelists.bak"), c.backup);
+        EXPECT_EQ(titles.count(), 1);
+        EXPECT_TRUE(gone(manager));
+        for (Form* window : Form::openForms())
+            window->Unload();
+    }
 }
 
 } // namespace

@@ -196,6 +196,10 @@ std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest& reques
 {
     script().shown.append(Shown{Kind::OpenFile, request.title, request.title, MsgButtons::OK, MsgIcon::None, request, {}, {}});
     auto answer = take(Kind::OpenFile, request.title);
+    if (auto* onScreen = answer ? std::get_if<OnScreen>(&*answer) : nullptr) {
+        Gui::whenDialogAppears(std::move(onScreen->act));
+        return WidgetDialogs().openFile(request);
+    }
     return answer ? std::get<std::optional<QString>>(*answer) : std::nullopt;
 }
 
@@ -203,6 +207,10 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& reques
 {
     script().shown.append(Shown{Kind::SaveFile, request.title, request.title, MsgButtons::OK, MsgIcon::None, request, {}, {}});
     auto answer = take(Kind::SaveFile, request.title);
+    if (auto* onScreen = answer ? std::get_if<OnScreen>(&*answer) : nullptr) {
+        Gui::whenDialogAppears(std::move(onScreen->act));
+        return WidgetDialogs().saveFile(request);
+    }
     return answer ? std::get<std::optional<QString>>(*answer) : std::nullopt;
 }
 

@@ -38,7 +38,7 @@ public:
     // The next printer dialog is the one the teacher sees; `act` runs on it once it is on the
     // screen and ends by accepting or rejecting it.
     static void answerPrinterOnScreen(std::function<void(QPrintDialog*)> act);
-    // The next message or input box is the one the teacher sees, with its own event loop: `act`
+    // The next message, input or file box is the one the teacher sees, with its own event loop: `act`
     // runs on it once it is on the screen and ends by closing it, itself or through the window
     // behind it.
     static void answerOnScreen(Shown::Kind kind, std::function<void(QDialog*)> act);
