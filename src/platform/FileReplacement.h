@@ -5,10 +5,11 @@
 
 #include <functional>
 
-// How a data file is written: into a temporary file beside it, which is synced and renamed over
-// it, never in place, so that a kill or a full disk never leaves the file cut short; the folder is
-// synced after the rename, so that a power cut does not bring back the file a save replaced. The
-// writer and the start-up clean-up share here the one definition of the temporary file.
+// How every file of the program is written: into a temporary file beside it, every write checked,
+// which is synced and renamed over it, never in place, so that a kill, a size limit or a full disk
+// never leaves the file cut short; the folder is synced after the rename, so that a power cut does
+// not bring back the file a save replaced. The writer and the start-up clean-up share here the one
+// definition of the temporary file.
 namespace FileReplacement {
 
 // Puts the bytes in place of the regular file at the path (a link already followed), or makes it.
@@ -19,6 +20,12 @@ namespace FileReplacement {
 // the old file is left whole and the temporary file removed. A file we may not write is refused,
 // as is one in a folder that cannot be written.
 bool write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+
+// Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
+// ... that no file has, written as write() does; it never replaces a file, not even one that
+// another process makes under that name meanwhile. The new file takes the umask's permission
+// bits. Its path, or an empty string when it could not be written; then nothing is left.
+QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes);
 
 // A temporary file is hidden and carries the name of its file, the program's mark and sixteen
 // random letters or digits (".thelists.dat.tessivo-saving-" and the letters), a name no person
