@@ -196,8 +196,17 @@ bool takeAccess(int fd, int from, bool sameFile)
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     }
-    // The attributes last: an access-control list sets the group bits to its mask.
-    return ::fchmod(fd, old.st_mode & (sameFile ? 07777 : 0777)) == 0 && FileAttributes::copy(from, fd);
+    // The permission bits after the attributes: on a file with an access-control list they set its
+    // owner, mask and other entries. A file made like another stays writable by its owner, so that
+    // a later write can replace it.
+    const mode_t mode = sameFile ? old.st_mode & 07777 : (old.st_mode & 0777) | S_IWUSR;
+    if (!FileAttributes::copy(from, fd) || ::fchmod(fd, mode) != 0)
+        return false;
+    struct stat made{};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    // Another account's save: the owner keeps its access through an entry of its own.
+    return !sameFile || made.st_uid == old.st_uid || FileAttributes::keepFormerOwner(from, fd);
 }
 
 void removeLeftover(const QString& path)
