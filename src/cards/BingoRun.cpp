@@ -4,6 +4,7 @@
 #include "cards/BingoCardDrawing.h"
 #include "cards/BingoCardText.h"
 #include "document/WorksheetFiles.h"
+#include "platform/FileReplacement.h"
 #include "platform/Printer.h"
 #include "platform/RichTextBox.h"
 #include "platform/Shell.h"
@@ -51,7 +52,7 @@ BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state,
 
     BingoRunResult result;
     result.file = WorksheetFiles::nextWordProcessorFile();
-    if (!box.saveFile(result.file) || !ReplacePageBreakMarkers(result.file)) {
+    if (!FileReplacement::write(TextFile::writtenPath(result.file), ReplacePageBreakMarkers(box.toRtf()))) {
         result.outcome = BingoRunResult::Outcome::NotWritten;
         return result;
     }
@@ -60,14 +61,12 @@ BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state,
     return result;
 }
 
-bool ReplacePageBreakMarkers(const QString& path)
+QByteArray ReplacePageBreakMarkers(const QByteArray& rtf)
 {
-    const QString marker = QStringLiteral("\\par ") + PageBreakMarker;
-    return TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
-               for (QString& line : lines)
-                   if (line.trimmed() == marker)
-                       line = QStringLiteral("\\page");
-               return TextFile::Edit::Rewritten;
-           })
-        == TextFile::Outcome::Written;
+    const QByteArray marker = QByteArrayLiteral("\\par ") + PageBreakMarker.toLatin1();
+    QList<QByteArray> lines = rtf.split('\n');
+    for (QByteArray& line : lines)
+        if (line.trimmed() == marker)
+            line = line.endsWith('\r') ? QByteArrayLiteral("\\page\r") : QByteArrayLiteral("\\page");
+    return lines.join('\n');
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,7 @@ struct BingoRunResult
         PrinterFailed,    // a job could not be printed; the run stopped there
         Opened,           // the file was handed to the word processor
         NoWordProcessor,  // the file was written but nothing could open it
-        NotWritten,       // the file could not be written or rewritten
+        NotWritten,       // the file could not be written in full; an earlier one stays whole
     };
     Outcome outcome = Outcome::Printed;
     bool callSheetPrinted = false;
@@ -35,14 +36,15 @@ using CardDone = std::function<void(int card)>;
 BingoRunResult PrintBingoRun(const RichTextBox& callSheet, Printer& printer, SharedState& state,
                              const CardDone& cardDone);
 
-// Appends the cards as text to the call sheet in the box, a page-break marker before each, saves
-// the box as the next temporary RTF file of the program folder, turns the markers into page
-// breaks and opens the file with the desktop's program for it.
+// Appends the cards as text to the call sheet in the box, a page-break marker before each, writes
+// the box as RTF, the markers turned into page breaks, to the next temporary RTF file of the
+// program folder (through FileReplacement, in one write) and opens the file with the desktop's
+// program for it.
 BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state, const CardDone& cardDone);
 
-// The paragraph between two pages of the hand-off file until it is rewritten.
+// The paragraph between two pages of the box's RTF until it is replaced.
 inline const QString PageBreakMarker = QStringLiteral("PPPPP");
 
-// Rewrites the saved file line by line: every line that reads "\par PPPPP" (blanks around it
-// aside) becomes "\page". False when the file cannot be read or written back.
-bool ReplacePageBreakMarkers(const QString& path);
+// The RTF with every line that reads "\par PPPPP" (blanks around it aside) made "\page"; the other
+// lines and the line ends stay as they are.
+QByteArray ReplacePageBreakMarkers(const QByteArray& rtf);

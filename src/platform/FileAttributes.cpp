@@ -1,14 +1,19 @@
 #include "platform/FileAttributes.h"
 
+#include "platform/AccessList.h"
+
 #include <QByteArray>
 #include <QList>
 
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <cerrno>
 #include <optional>
 
 namespace {
+
+constexpr const char* AccessListName = "system.posix_acl_access";
 
 // ACLs of every kind live under "system." (POSIX ACLs, NFSv4 ACLs).
 bool governsAccess(const QByteArray& name)
@@ -65,6 +70,26 @@ bool copy(int from, int to)
             return false;
     }
     return true;
+}
+
+bool keepFormerOwner(int from, int to)
+{
+    struct stat old{};
+    if (::fstat(from, &old) != 0)
+        return false;
+    const auto value = readSized([from](char* buffer, size_t size) {
+        return ::fgetxattr(from, AccessListName, buffer, size);
+    });
+    const bool listed = value.has_value();
+    if (!listed && errno != ENODATA && errno != ENOTSUP)
+        return false;
+    const auto list = listed ? AccessList::read(*value) : AccessList::fromMode(old.st_mode);
+    if (!list)
+        return false;
+    const QByteArray kept = AccessList::write(AccessList::keepingFormerOwner(*list, old.st_uid));
+    if (::fsetxattr(to, AccessListName, kept.constData(), size_t(kept.size()), 0) == 0)
+        return true;
+    return !listed && errno == ENOTSUP && AccessList::modeKeepsFormerOwner(old.st_mode);
 }
 
 } // namespace FileAttributes

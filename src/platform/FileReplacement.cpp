@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <ctime>
 #include <string_view>
@@ -106,6 +107,39 @@ bool heldAsNamed(int fd, const QByteArray& name)
     return named(fd, name);
 }
 
+// A new temporary file beside the file, hidden and locked, which goes at the end of its scope
+// unless it was renamed meanwhile.
+class Temporary final
+{
+public:
+    Temporary(const QFileInfo& file, mode_t mode)
+    {
+        for (int attempt = 0; attempt < 100 && !m_fd.isOpen(); ++attempt) {
+            m_name = QFile::encodeName(file.absolutePath() + QLatin1Char('/') + temporaryName(file.fileName()));
+            m_fd.reset(::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            if (!m_fd.isOpen() && errno != EEXIST)
+                return;
+            if (m_fd.isOpen() && !heldAsNamed(m_fd.get(), m_name))
+                m_fd.reset();
+        }
+    }
+    ~Temporary()
+    {
+        if (m_fd.isOpen() && named(m_fd.get(), m_name))
+            ::unlink(m_name.constData());
+    }
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    bool isOpen() const { return m_fd.isOpen(); }
+    int fd() const { return m_fd.get(); }
+    const QByteArray& name() const { return m_name; }
+
+private:
+    Descriptor m_fd;
+    QByteArray m_name;
+};
+
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
@@ -131,6 +165,16 @@ bool synced(int fd)
     return result == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
+// Gives the temporary file the name unless a file has it (EEXIST). Where the file system cannot
+// rename so (a network folder), a second link to it under that name does the same; the temporary
+// name goes with its Temporary.
+bool placeAsNew(const QByteArray& temporary, const QByteArray& target)
+{
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    return (errno == EINVAL || errno == ENOSYS) && ::link(temporary.constData(), target.constData()) == 0;
+}
+
 // Makes the rename last. The file is in place whatever this gives: a folder that cannot be opened
 // or synced is no failure of the write.
 void syncFolder(const QString& folder)
@@ -152,8 +196,17 @@ bool takeAccess(int fd, int from, bool sameFile)
         if (::fchown(fd, old.st_uid, old.st_gid) != 0)
             std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     }
-    // The attributes last: an access-control list sets the group bits to its mask.
-    return ::fchmod(fd, old.st_mode & (sameFile ? 07777 : 0777)) == 0 && FileAttributes::copy(from, fd);
+    // The permission bits after the attributes: on a file with an access-control list they set its
+    // owner, mask and other entries. A file made like another stays writable by its owner, so that
+    // a later write can replace it.
+    const mode_t mode = sameFile ? old.st_mode & 07777 : (old.st_mode & 0777) | S_IWUSR;
+    if (!FileAttributes::copy(from, fd) || ::fchmod(fd, mode) != 0)
+        return false;
+    struct stat made{};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    // Another account's save: the owner keeps its access through an entry of its own.
+    return !sameFile || made.st_uid == old.st_uid || FileAttributes::keepFormerOwner(from, fd);
 }
 
 void removeLeftover(const QString& path)
@@ -194,29 +247,33 @@ bool write(const QString& path, const QByteArray& bytes, const QString& likeFile
     }
 
     const QFileInfo info(path);
-    QByteArray temporary;
-    Descriptor fd;
     // Only the owner sees the new bytes until they carry the old file's access.
-    for (int attempt = 0; attempt < 100 && !fd.isOpen(); ++attempt) {
-        temporary = QFile::encodeName(info.absolutePath() + QLatin1Char('/') + temporaryName(info.fileName()));
-        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, from.isOpen() ? 0600 : 0666));
-        if (!fd.isOpen() && errno != EEXIST)
-            return false;
-        if (fd.isOpen() && !heldAsNamed(fd.get(), temporary))
-            fd.reset();
-    }
-    if (!fd.isOpen())
-        return false;
+    const Temporary temporary(info, from.isOpen() ? 0600 : 0666);
+    const bool written = temporary.isOpen() && writeAll(temporary.fd(), bytes)
+        && (!from.isOpen() || takeAccess(temporary.fd(), from.get(), replacing)) && synced(temporary.fd())
+        && named(temporary.fd(), temporary.name())
+        && ::rename(temporary.name().constData(), target.constData()) == 0;
+    if (written)
+        syncFolder(info.absolutePath());
+    return written;
+}
 
-    const bool written = writeAll(fd.get(), bytes) && (!from.isOpen() || takeAccess(fd.get(), from.get(), replacing))
-        && synced(fd.get()) && named(fd.get(), temporary) && ::rename(temporary.constData(), target.constData()) == 0;
-    if (!written) {
-        if (named(fd.get(), temporary))
-            ::unlink(temporary.constData());
-        return false;
+QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes)
+{
+    const QDir dir(folder);
+    const Temporary temporary(QFileInfo(dir.filePath(name(1))), 0666);
+    if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes) || !synced(temporary.fd())
+        || !named(temporary.fd(), temporary.name()))
+        return QString();
+    for (int n = 1;; ++n) {
+        const QString path = dir.filePath(name(n));
+        if (placeAsNew(temporary.name(), QFile::encodeName(path))) {
+            syncFolder(dir.absolutePath());
+            return path;
+        }
+        if (errno != EEXIST)
+            return QString();
     }
-    syncFolder(info.absolutePath());
-    return true;
 }
 
 void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written)

@@ -5,20 +5,31 @@
 
 #include <functional>
 
-// How a data file is written: into a temporary file beside it, which is synced and renamed over
-// it, never in place, so that a kill or a full disk never leaves the file cut short; the folder is
-// synced after the rename, so that a power cut does not bring back the file a save replaced. The
-// writer and the start-up clean-up share here the one definition of the temporary file.
+// How every file of the program is written: into a temporary file beside it, every write checked,
+// which is synced and renamed over it, never in place, so that a kill, a size limit or a full disk
+// never leaves the file cut short; the folder is synced after the rename, so that a power cut does
+// not bring back the file a save replaced. The writer and the start-up clean-up share here the one
+// definition of the temporary file.
 namespace FileReplacement {
 
 // Puts the bytes in place of the regular file at the path (a link already followed), or makes it.
 // The new file keeps the old one's permission bits, its owner and group where we may set them,
 // and its extended attributes, its access-control list included, so that a save never leaves it
-// more open than it was. A file made anew takes the permission bits and attributes of
-// `likeFile` when that names a file, otherwise the umask's. False when it could not be written:
-// the old file is left whole and the temporary file removed. A file we may not write is refused,
-// as is one in a folder that cannot be written.
+// more open than it was. Where another account saves it, so that the owner cannot be kept, the
+// former owner gets an entry of its own in the new file's access-control list with the access it
+// had (FileAttributes::keepFormerOwner); a file system that takes no such list refuses the save
+// unless the permission bits give the former owner that access already.
+// A file made anew takes the permission bits and attributes of `likeFile` when that names a file,
+// and stays writable by its owner, otherwise the umask's bits. False when it could not be
+// written: the old file is left whole and the temporary file removed. A file we may not write is
+// refused, as is one in a folder that cannot be written.
 bool write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+
+// Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
+// ... that no file has, written as write() does; it never replaces a file, not even one that
+// another process makes under that name meanwhile. The new file takes the umask's permission
+// bits. Its path, or an empty string when it could not be written; then nothing is left.
+QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes);
 
 // A temporary file is hidden and carries the name of its file, the program's mark and sixteen
 // random letters or digits (".thelists.dat.tessivo-saving-" and the letters), a name no person

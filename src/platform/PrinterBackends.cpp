@@ -1,11 +1,11 @@
 #include "platform/PrinterBackends.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -13,6 +13,12 @@
 namespace {
 
 constexpr double kEdgeInches = 0.25;
+
+// The names the jobs are saved under.
+bool isPrintout(const QString& name)
+{
+    return name.startsWith(QLatin1String("printout_")) && name.endsWith(QLatin1String(".pdf"));
+}
 
 QImage metricsImage(int resolution)
 {
@@ -122,22 +128,15 @@ bool PdfPrinterBackend::makesCopies() const
 
 QPagedPaintDevice* PdfPrinterBackend::beginJob(const PrintJob& job)
 {
-    const QDir dir(fileFolder());
-    if (!dir.mkpath(QStringLiteral(".")))
+    const QString folder = fileFolder();
+    if (!QDir(folder).mkpath(QStringLiteral(".")))
         return nullptr;
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    auto file = std::make_unique<QFile>();
-    for (int n = 1;; ++n) {
-        file->setFileName(
-            dir.filePath(QStringLiteral("printout_%1_%2.pdf").arg(stamp).arg(n, 3, 10, QLatin1Char('0'))));
-        // Made only when new, so that a job printed at the same moment elsewhere is never replaced.
-        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            break;
-        if (!QFileInfo(file->fileName()).exists() && !QFileInfo(file->fileName()).isSymLink())
-            return nullptr; // the folder cannot be written
-    }
-    m_file = std::move(file);
-    m_writer = std::make_unique<QPdfWriter>(m_file.get());
+    FileReplacement::removeUnfinished(folder, isPrintout);
+    m_stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    // The job is kept in memory and saved whole at its end, so that a kill leaves no part of it.
+    m_pdf = std::make_unique<QBuffer>();
+    m_pdf->open(QIODevice::WriteOnly);
+    m_writer = std::make_unique<QPdfWriter>(m_pdf.get());
     m_writer->setCreator(QStringLiteral("Tessivo"));
     m_writer->setResolution(resolution());
     const QPageLayout::Orientation orientation =
@@ -151,19 +150,21 @@ QPagedPaintDevice* PdfPrinterBackend::beginJob(const PrintJob& job)
 bool PdfPrinterBackend::endJob(const PrintJob&)
 {
     m_writer.reset();
-    if (!m_file)
+    if (!m_pdf)
         return false;
-    // Qt's PDF writer goes on past a failed write: a full disk shows in the file's own state,
-    // which closing would clear.
-    bool saved = m_file->flush() && m_file->error() == QFileDevice::NoError && m_file->size() > 0;
-    m_file->close();
-    saved = saved && m_file->error() == QFileDevice::NoError;
-    if (saved)
-        m_lastFile = m_file->fileName();
-    else
-        m_file->remove();
-    m_file.reset();
-    return saved;
+    const QByteArray pdf = m_pdf->data();
+    m_pdf.reset();
+    if (pdf.isEmpty())
+        return false;
+    // Made only when new, so that a job printed at the same moment elsewhere is never replaced.
+    const auto name = [this](int n) {
+        return QStringLiteral("printout_%1_%2.pdf").arg(m_stamp).arg(n, 3, 10, QLatin1Char('0'));
+    };
+    const QString saved = FileReplacement::writeNew(fileFolder(), name, pdf);
+    if (saved.isEmpty())
+        return false;
+    m_lastFile = saved;
+    return true;
 }
 
 QPaintDevice* PdfPrinterBackend::metricsDevice() const

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-class QFile;
+class QBuffer;
 class QPdfWriter;
 
 // A letter-size page at 600 dots per inch with a quarter-inch unprintable edge, as office
@@ -53,8 +53,10 @@ private:
 
 // Saves each job as a PDF file in a folder (the program folder's printouts folder when none is
 // given), named by date, time and a running number so that no job replaces another, not even
-// one of another copy of the program. A job whose file cannot be made or written in full fails,
-// and leaves no file.
+// one of another copy of the program. The job is made in memory and saved at its end through
+// FileReplacement::writeNew, so that a kill leaves no part of a PDF file; a job whose file
+// cannot be made or written in full fails, and leaves no file. Each job takes away the leftovers
+// of the jobs a kill stopped while they were saved.
 class PdfPrinterBackend final : public PrinterBackend
 {
 public:
@@ -76,7 +78,8 @@ public:
 private:
     QString m_folder;
     QString m_lastFile;
-    std::unique_ptr<QFile> m_file;
+    QString m_stamp;
+    std::unique_ptr<QBuffer> m_pdf;
     std::unique_ptr<QPdfWriter> m_writer;
     mutable QImage m_metrics;
 };

@@ -1,13 +1,14 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/DocumentPictures.h"
+#include "platform/FileReplacement.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -326,13 +327,7 @@ bool RichTextBox::loadFile(const QString& path)
 
 bool RichTextBox::saveFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray rtf = toRtf();
-    if (file.write(rtf) != rtf.size())
-        return false;
-    return file.commit();
+    return FileReplacement::write(TextFile::writtenPath(path), toRtf());
 }
 
 QByteArray RichTextBox::toRtf() const

@@ -71,6 +71,8 @@ public:
     void insertPicture(const QImage& picture);
 
     // RTF files. Load returns false (and leaves the box as it was) when the file cannot be loaded.
+    // Save writes through FileReplacement, a link followed: false when the file could not be
+    // written in full, and the earlier file is left whole.
     bool loadFile(const QString& path);
     bool saveFile(const QString& path) const;
     QByteArray toRtf() const;

@@ -7,13 +7,15 @@
 #include "platform/Printer.h"
 #include "platform/PrinterBackends.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Random.h"
 #include "platform/RichTextBox.h"
 #include "platform/Shell.h"
-#include "platform/TextFile.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -172,15 +174,44 @@ TEST_F(BingoRun, AFileThatCannotBeWrittenIsNeitherRewrittenNorOpened)
     EXPECT_TRUE(RecordingShell::calls().isEmpty());
 }
 
-TEST_F(BingoRun, OnlyWholeMarkerLinesBecomePageBreaks)
+// A hand-off file past a file-size limit (ulimit -f, or a disk that fills), shorter than the
+// buffers of a file class, over a longer file that an earlier run left under the same name: the
+// earlier file stays whole and nothing is opened.
+TEST_F(BingoRun, AHandOffCutShortLeavesTheEarlierFileWholeAndOpensNothing)
 {
-    const QString path = file(QStringLiteral("temp5.rtf"));
-    ASSERT_TRUE(TextFile::writeLines(path, {"{\\rtf1", "\\par PPPPP", "  \\par PPPPP  ", "\\par PPPPPP",
-                                            "\\par \\b PPPPP", "\\par x PPPPP", "}"}));
-    ASSERT_TRUE(ReplacePageBreakMarkers(path));
-    EXPECT_EQ(*TextFile::readLines(path), QStringList({"{\\rtf1", "\\page", "\\page", "\\par PPPPPP",
-                                                       "\\par \\b PPPPP", "\\par x PPPPP", "}"}));
-    EXPECT_FALSE(ReplacePageBreakMarkers(file(QStringLiteral("missing.rtf"))));
+    // The same run again draws the same cards and the same name.
+    Random::reset();
+    const QString path = runHandOff(2).file;
+    const qint64 size = QFileInfo(path).size();
+    ASSERT_LT(size, 16 * 1024);
+    const QByteArray earlier = "{\\rtf1 " + QByteArray(20000, 'x') + "}";
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write(earlier), earlier.size());
+    old.close();
+    RecordingShell::reset();
+
+    Random::reset();
+    box.clear();
+    BingoRunResult result;
+    {
+        const FileSizeLimit limit(rlim_t(size / 2));
+        result = runHandOff(2);
+    }
+    ASSERT_EQ(result.file, path);
+    EXPECT_EQ(result.outcome, BingoRunResult::Outcome::NotWritten);
+    EXPECT_EQ(readBytes(QFileInfo(path).fileName()), earlier);
+    EXPECT_TRUE(RecordingShell::calls().isEmpty());
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*temp*")}, QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(path).fileName()})
+        << "no temporary file is left";
+}
+
+TEST(BingoRunMarkers, OnlyWholeMarkerLinesBecomePageBreaks)
+{
+    EXPECT_EQ(ReplacePageBreakMarkers("{\\rtf1\r\n\\par PPPPP\r\n  \\par PPPPP  \r\n\\par PPPPPP\r\n\\par \\b PPPPP\r\n"
+                                      "\\par x PPPPP\r\n\\par PPPPP\n}"),
+              "{\\rtf1\r\n\\page\r\n\\page\r\n\\par PPPPPP\r\n\\par \\b PPPPP\r\n\\par x PPPPP\r\n\\page\n}");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/RichTextView.h"
 #include "platform/Shell.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/PdfPages.h"
@@ -184,6 +185,60 @@ TEST_F(WorksheetFilesWindow, FailedAnswerKeySaveTellsTheTeacherTheWorksheetIsSav
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("Week3.rtf"))).isFile());
     ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
     EXPECT_TRUE(ScriptedDialogs::messages().first().startsWith(QStringLiteral("The worksheet was saved, but its answer key")));
+}
+
+// A save past a file-size limit (ulimit -f, or a disk that fills) over a worksheet and key saved
+// before, each file shorter than the buffers of a file class: what could not be written in full
+// keeps its earlier bytes, and the teacher is told which file was not saved.
+TEST_F(WorksheetFilesWindow, ASaveCutShortLeavesTheEarlierFilesWholeAndSaysSo)
+{
+    struct Case
+    {
+        const char* label;
+        bool keyFails; // the worksheet fits under the limit and the key does not
+    };
+    const Case cases[] = {{"the worksheet", false}, {"the answer key", true}};
+    const QString path = file(QStringLiteral("Week3.rtf"));
+    const QString keyPath = file(QStringLiteral("Week3(Answer Key).rtf"));
+    const QByteArray earlier = "{\\rtf1 " + QByteArray(20000, 'x') + "}";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_TRUE(ScriptedDialogs::reset());
+        QuizForm* form = generatedWorksheet();
+        form->AnswerBox()->setText(QStringList(300, QStringLiteral("1. cat, mat")).join('\n'));
+        const qsizetype worksheetSize = form->QuizBox()->toRtf().size();
+        const qsizetype keySize = form->AnswerBox()->toRtf().size();
+        ASSERT_LT(worksheetSize, keySize);
+        ASSERT_LT(keySize, 16 * 1024);
+        for (const QString& name : {path, keyPath}) {
+            QFile old(name);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            ASSERT_EQ(old.write(earlier), earlier.size());
+        }
+        ScriptedDialogs::answerFile(path);
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        {
+            const FileSizeLimit limit(rlim_t(c.keyFails ? (worksheetSize + keySize) / 2 : worksheetSize / 2));
+            action(form, "SA")->trigger();
+        }
+        ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+        if (c.keyFails) {
+            EXPECT_EQ(ScriptedDialogs::messages().first(),
+                      QStringLiteral("The worksheet was saved, but its answer key was not: \"%1\" could not be "
+                                     "written.")
+                          .arg(keyPath));
+            EXPECT_EQ(reopened(path)->Text(), form->QuizBox()->Text());
+        } else {
+            EXPECT_EQ(ScriptedDialogs::messages().first(),
+                      QStringLiteral("The worksheet was not saved: \"%1\" could not be written. Check that the "
+                                     "folder exists and can be written to and that the disk is not full, then save "
+                                     "again.")
+                          .arg(path));
+            EXPECT_EQ(readBytes(QStringLiteral("Week3.rtf")), earlier);
+        }
+        EXPECT_EQ(readBytes(QStringLiteral("Week3(Answer Key).rtf")), earlier);
+        form->Unload();
+    }
 }
 
 // --- Open ----------------------------------------------------------------------------------------

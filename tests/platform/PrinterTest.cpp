@@ -5,10 +5,14 @@
 #include "platform/SystemPrinter.h"
 #include "support/FileFaults.h"
 #include "support/PdfPages.h"
+#include "support/SystemCallTrace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/syscall.h>
 
 #include <optional>
 
@@ -268,6 +272,74 @@ TEST(PdfPrinterTest, AJobThatCannotBeSavedFailsAndLeavesNoFile)
         }
         EXPECT_TRUE(QDir(printouts).entryList(QDir::Files).isEmpty());
     }
+}
+
+// A job is saved whole or not at all: a kill while it is being saved (here the moment a file would
+// grow past 4 KB) leaves no PDF file that a teacher would open or print, only a hidden leftover,
+// which a later job takes away once it is a minute old.
+TEST(PdfPrinterTest, AJobKilledWhileItIsSavedLeavesNoPdf)
+{
+    QTemporaryDir dir;
+    const QString printouts = dir.filePath("printouts");
+    const auto printJob = [&] {
+        Printer printer(std::make_unique<PdfPrinterBackend>(printouts));
+        RichTextBox box;
+        box.setText(pagesOfLines());
+        return box.print(printer, false);
+    };
+    EXPECT_TRUE(killedWhileWriting(4096, [&] { printJob(); }));
+    EXPECT_EQ(QDir(printouts).entryList(QDir::Files), QStringList());
+    const QStringList leftovers = QDir(printouts).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(leftovers.size(), 1);
+    EXPECT_TRUE(leftovers.first().startsWith(".printout_")) << leftovers.first().toStdString();
+
+    ASSERT_TRUE(printJob());
+    EXPECT_TRUE(QFileInfo::exists(QDir(printouts).filePath(leftovers.first()))) << "a job under way may still want it";
+    lastChangedSecondsAgo(QDir(printouts).filePath(leftovers.first()), 61);
+    ASSERT_TRUE(printJob());
+    const QStringList left = QDir(printouts).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left.size(), 2);
+    EXPECT_FALSE(left.contains(leftovers.first()));
+    for (const QString& name : left)
+        EXPECT_GE(readPdf(QDir(printouts).filePath(name)).count, 2) << name.toStdString();
+}
+
+// Another copy of the program saves a job under the same name just before this one is put in
+// place: that file is kept, and this job takes the next number.
+TEST(PdfPrinterTest, AJobNeverReplacesAFileSavedUnderItsNameMeanwhile)
+{
+    QTemporaryDir dir;
+    QString taken;
+    const auto takeTheName = [&](const SystemCall& call) {
+        int argument = -1;
+        if (call.number == SYS_renameat2 || call.number == SYS_linkat)
+            argument = 3;
+        else if (call.number == SYS_link || call.number == SYS_rename)
+            argument = 1;
+        const QString name = argument < 0 ? QString() : call.pathArgument(argument);
+        if (!taken.isEmpty() || !QFileInfo(name).fileName().startsWith("printout_"))
+            return;
+        taken = name;
+        QFile other(taken);
+        EXPECT_TRUE(other.open(QIODevice::NewOnly));
+        other.write("another copy's job");
+    };
+    const int result = traceSystemCalls(
+        [&] {
+            Printer printer(std::make_unique<PdfPrinterBackend>(dir.path()));
+            printer.Print("this job");
+            return printer.EndDoc() ? 0 : 1;
+        },
+        takeTheName);
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(taken.endsWith("_001.pdf")) << taken.toStdString();
+    QFile other(taken);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), "another copy's job");
+    const QString next = QString(taken).replace("_001.pdf", "_002.pdf");
+    EXPECT_EQ(readPdf(next).count, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QFileInfo(taken).fileName(), QFileInfo(next).fileName()}));
 }
 
 TEST(SystemPrinterTest, OnePixelIsASixHundredthOfAnInch)

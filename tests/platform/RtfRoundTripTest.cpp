@@ -2,7 +2,11 @@
 #include "platform/RichTextBox.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
+#include "support/FileFaults.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -299,6 +303,48 @@ TEST(RtfRoundTripTest, SavedFileLoadsBack)
     loaded.selectAll();
     EXPECT_EQ(loaded.SelBold(), true);
     EXPECT_FALSE(box.saveFile(dir.filePath("missing/folder/x.rtf")));
+}
+
+// A save past a file-size limit (ulimit -f, or a disk that fills) of a file shorter than the
+// buffers of a file class, over a longer worksheet saved before: the earlier file stays whole and
+// the save says it failed. A link is followed and stays a link.
+TEST(RtfRoundTripTest, ASaveThatCannotBeWrittenInFullLeavesTheEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setSelText(QStringList(200, QStringLiteral("1. The c_t sat on the m_t.")).join('\n'));
+    const QByteArray rtf = box.toRtf();
+    ASSERT_GT(rtf.size(), 4096);
+    ASSERT_LT(rtf.size(), 16 * 1024);
+    const QByteArray earlier = "{\\rtf1 " + QByteArray(20000, 'x') + "}";
+    const QString target = dir.filePath("Week3.rtf");
+    const QString link = dir.filePath("Linked.rtf");
+    ASSERT_TRUE(QFile::link(target, link));
+    for (const QString& path : {target, link}) {
+        SCOPED_TRACE(path.toStdString());
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write(earlier), earlier.size());
+        old.close();
+        bool saved = true;
+        {
+            const FileSizeLimit limit(2048);
+            saved = box.saveFile(path);
+        }
+        EXPECT_FALSE(saved);
+        QFile after(target);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), earlier);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList({"Linked.rtf", "Week3.rtf"}))
+            << "no temporary file is left";
+    }
+    ASSERT_TRUE(box.saveFile(link));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), rtf);
 }
 
 namespace {

@@ -399,6 +399,111 @@ TEST_F(TextFileAttributes, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
     EXPECT_EQ(modeOf(file("thelists.bak")), 0660);
 }
 
+// The first backup of a list file its owner made read-only (0444) is made like it: it stays
+// writable by its owner, so that the next backup can replace it, and opens it to no one else, with
+// an access-control list or without.
+TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
+{
+    const QString model = file("thelists.dat");
+    const QString backup = file("thelists.bak");
+    writeBytes(model, "Pets\r\n");
+    ASSERT_TRUE(QFile::setPermissions(model, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model), TextFile::Outcome::Written);
+    EXPECT_EQ(modeOf(backup), 0644);
+    {
+        const PermissionsBindRoot bound;
+        EXPECT_EQ(TextFile::replaceLines(backup, {"Pets", "Dogs"}, model), TextFile::Outcome::Written);
+    }
+    EXPECT_EQ(bytesOf(backup), QByteArray("Pets\r\nDogs\r\n"));
+
+    QFile::remove(backup);
+    ASSERT_TRUE(setAttribute(model, "system.posix_acl_access",
+                             accessList({{AclUserObj, 4, AclNoId}, {AclUser, 4, 12345}, {AclGroupObj, 0, AclNoId},
+                                         {AclMask, 4, AclNoId}, {AclOther, 4, AclNoId}})));
+    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model), TextFile::Outcome::Written);
+    EXPECT_EQ(attribute(backup, "system.posix_acl_access"),
+              accessList({{AclUserObj, 6, AclNoId}, {AclUser, 4, 12345}, {AclGroupObj, 0, AclNoId},
+                          {AclMask, 4, AclNoId}, {AclOther, 4, AclNoId}}));
+    EXPECT_EQ(modeOf(backup), 0644);
+}
+
+// A list file of teacher A that only A may read, shared with teacher B through its access-control
+// list, in a folder both may write. B's save makes a new file, which only root could give back to
+// A: A keeps its access through an entry of its own, and no one gains any. Each can go on reading
+// and saving the other's saves.
+TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(folder()).mkdir("shared"));
+    ASSERT_EQ(chmod(QFile::encodeName(file("shared")).constData(), 0777), 0);
+    const QString path = file("shared/thelists.dat");
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray sharedWithB = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid},
+                                               {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
+    ASSERT_EQ(asAccount(TeacherA,
+                        [&] {
+                            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                            const bool made = fd >= 0 && ::write(fd, "Pets\r\n", 6) == 6
+                                && fsetxattr(fd, "system.posix_acl_access", sharedWithB.constData(),
+                                             size_t(sharedWithB.size()), 0) == 0;
+                            return made && ::close(fd) == 0 ? 0 : 1;
+                        }),
+              0);
+
+    const auto saves = [&](const QStringList& expected, const QStringList& lines) {
+        if (TextFile::readLines(path) != expected)
+            return 1;
+        return TextFile::replaceLines(path, lines) == TextFile::Outcome::Written ? 0 : 2;
+    };
+    ASSERT_EQ(asAccount(TeacherB, [&] { return saves({"Pets"}, {"Pets", "by B"}); }), 0);
+    struct stat after{};
+    ASSERT_EQ(stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, TeacherB.uid) << "the new file belongs to whoever saved it";
+    const QByteArray bothUsers =
+        accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherA.uid}, {AclUser, 6, TeacherB.uid},
+                    {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), bothUsers);
+    EXPECT_EQ(modeOf(path), 0660) << "the group bits show the mask";
+
+    EXPECT_EQ(asAccount(TeacherA, [&] { return saves({"Pets", "by B"}, {"Pets", "by A"}); }), 0)
+        << "1: A cannot read the list file; 2: A cannot save it";
+    EXPECT_EQ(asAccount(TeacherB, [&] { return saves({"Pets", "by A"}, {"Pets", "by B again"}); }), 0);
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), bothUsers);
+}
+
+// A list file of teacher A that B may write as a member of its group, on a file system that takes
+// no access-control list: B's save, which would take A's access away, is refused and leaves the
+// file as it was. One that everyone may read and write leaves A its access through the mode alone.
+TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCanKeepIt)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(folder()).mkdir("shared"));
+    const QString path = file("shared/thelists.dat");
+    const QByteArray name = QFile::encodeName(path);
+    const struct { const char* label; mode_t mode; TextFile::Outcome outcome; QByteArray after; } cases[] = {
+        {"shared with the group", 0660, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"open to all", 0666, TextFile::Outcome::Written, "by B\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const int result = onFileSystemWithoutAttributes(file("shared"), [&] {
+            writeBytes(path, "Pets\r\n");
+            if (chown(name.constData(), TeacherA.uid, TeacherB.gid) != 0 || chmod(name.constData(), c.mode) != 0)
+                return 1;
+            if (asAccount(TeacherB, [&] { return TextFile::replaceLines(path, {"by B"}) == c.outcome ? 0 : 1; }) != 0)
+                return 2;
+            if (asAccount(TeacherA, [&] { return TextFile::readLines(path) ? 0 : 1; }) != 0)
+                return 3;
+            if (bytesOf(path) != c.after)
+                return 4;
+            const QStringList left = QDir(file("shared")).entryList(QDir::Files | QDir::Hidden);
+            return left == QStringList({".tessivo-lock", "thelists.dat"}) ? 0 : 5;
+        });
+        EXPECT_EQ(result, 0) << "2: not the outcome expected; 3: A cannot read its list file; 4: the file holds "
+                                "other bytes; 5: a temporary file is left";
+    }
+}
+
 // A list file reached through a link (shared with another program): the link stays and the
 // file it points to takes the lines.
 TEST_F(TextFileWrite, ALinkStaysALinkToTheFileWritten)

@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -146,6 +148,21 @@ int asAccount(const Account& account, const std::function<int()>& work)
     });
     const int result = child.result();
     EXPECT_NE(result, 125) << "the child could not take user id " << account.uid << " (the tests need root)";
+    return result;
+}
+
+int onFileSystemWithoutAttributes(const QString& folder, const std::function<int()>& work)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    ChildProcess child([&] {
+        // A mount namespace of the child's own, which passes no mount back to the machine's.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tessivo-test", path.constData(), "ramfs", 0, "mode=0777") != 0)
+            return 125;
+        return work();
+    });
+    const int result = child.result();
+    EXPECT_NE(result, 125) << "no file system could be mounted on " << path.constData() << " (the tests need root)";
     return result;
 }
 

@@ -117,6 +117,12 @@ inline constexpr Account TeacherB{61002, 61002, 022};
 // exits with 125 and the test fails.
 int asAccount(const Account& account, const std::function<int()>& work);
 
+// Runs the work in a child process that sees in the folder an empty file system of its own that
+// takes no extended attributes, and so no access-control list (ramfs; some network folders are
+// so), which every account may write; gone with the child. Mounting it needs root, as the tests
+// run in CI; where it is refused the child exits with 125 and the test fails.
+int onFileSystemWithoutAttributes(const QString& folder, const std::function<int()>& work);
+
 // Sets the file's last change (its modification time) that many seconds back, as for a
 // temporary file that a kill left some time ago.
 void lastChangedSecondsAgo(const QString& path, int seconds);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,16 @@ QString SystemCall::descriptorFile(int argument) const
     if (fd > 65535)
         return QString();
     return QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(pid).arg(fd));
+}
+
+QString SystemCall::pathArgument(int argument) const
+{
+    QFile memory(QStringLiteral("/proc/%1/mem").arg(pid));
+    if (!memory.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !memory.seek(qint64(arguments.at(size_t(argument)))))
+        return QString();
+    const QByteArray bytes = memory.read(PATH_MAX);
+    const qsizetype end = bytes.indexOf('\0');
+    return end < 0 ? QString() : QFile::decodeName(bytes.first(end));
 }
 
 int traceSystemCalls(const std::function<int()>& work, const std::function<void(const SystemCall&)>& seen)

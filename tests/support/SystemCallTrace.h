@@ -17,6 +17,8 @@ struct SystemCall
 
     // The file that the open descriptor in the argument names (/proc's link); empty when none.
     QString descriptorFile(int argument) const;
+    // The path that the argument points to in the child's memory; empty when it cannot be read.
+    QString pathArgument(int argument) const;
 };
 
 // Runs the work in a child process traced with ptrace: `seen` runs here at the start of every
