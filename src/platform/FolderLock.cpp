@@ -9,11 +9,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
 
 std::chrono::milliseconds lockWait{5000};
+bool nestingFatal = false;
+// The FolderLocks that this thread has made and not yet let go.
+thread_local int locksOfThisThread = 0;
 
 constexpr int OpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
@@ -63,6 +68,14 @@ bool regularLockFile(int fd)
 
 FolderLock::FolderLock(const QString& path)
 {
+    if (locksOfThisThread++ > 0) {
+        if (nestingFatal) {
+            std::fprintf(stderr, "FolderLock: a change took the folder lock while it held one\n");
+            std::abort();
+        }
+        m_state = State::Busy;
+        return;
+    }
     const QString lockFile = lockFilePath(path);
     const QByteArray name = QFile::encodeName(lockFile);
     const auto deadline = std::chrono::steady_clock::now() + lockWait;
@@ -140,6 +153,7 @@ FolderLock::FolderLock(const QString& path)
 
 FolderLock::~FolderLock()
 {
+    --locksOfThisThread;
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -157,4 +171,9 @@ std::chrono::milliseconds FolderLock::wait()
 void FolderLock::setWait(std::chrono::milliseconds wait)
 {
     lockWait = wait;
+}
+
+void FolderLock::setNestingFatal(bool fatal)
+{
+    nestingFatal = fatal;
 }

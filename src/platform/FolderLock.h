@@ -16,7 +16,8 @@
 // every account may read and write it (mode 0666 whatever the maker's umask; one of ours made
 // narrower is widened), so that every teacher's copy on a shared folder takes the same lock. One
 // lock for the whole folder keeps the number of lock files at one a folder; a change must
-// therefore never write another file while it holds the lock.
+// therefore never write another file while it holds the lock: a lock taken while this thread
+// holds one is refused at once.
 class FolderLock final
 {
 public:
@@ -26,7 +27,8 @@ public:
         // folders), or no change can succeed anyway (the folder cannot be written, or the lock
         // file cannot be made on a full disk or with no descriptor left).
         Unavailable,
-        // Another copy held the lock for longer than wait(): nothing may be written.
+        // Another copy held the lock for longer than wait(), or this thread holds a lock already:
+        // nothing may be written.
         Busy,
         // Something at the lock file's name in a folder we may write cannot be opened or locked:
         // another account's file we may not open, or may only read where that takes no lock
@@ -50,6 +52,9 @@ public:
     static std::chrono::milliseconds wait();
     // Tests shorten it.
     static void setWait(std::chrono::milliseconds wait);
+    // Whether a lock taken while this thread holds one ends the process at once, so that a test
+    // finds the change that does it; otherwise, as in the program, that lock is refused as Busy.
+    static void setNestingFatal(bool fatal);
 
 private:
     int m_fd = -1;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -82,6 +83,7 @@ protected:
     void TearDown() override
     {
         FolderLock::setWait(m_wait);
+        FolderLock::setNestingFatal(true);
         ProgramFolderTest::TearDown();
     }
 
@@ -214,4 +216,40 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
                     "folder to make "
                   + QDir::toNativeSeparators(lockFile())
                   + " a plain file that every account may write, or to remove it while no copy of Tessivo runs.");
+}
+
+// A change that writes another file while it holds the lock would wait for itself, then refuse
+// its own write: the program refuses it at once.
+TEST_F(FolderLockTest, AChangeInsideAChangeIsRefusedAtOnce)
+{
+    FolderLock::setNestingFatal(false);
+    FolderLock::setWait(10s);
+    const auto start = std::chrono::steady_clock::now();
+    TextFile::Outcome inner = TextFile::Outcome::Written;
+    EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList& lines) {
+                  inner = TextFile::replaceLines(file("teachers/other.dat"), {"other"});
+                  lines += "outer";
+                  return TextFile::Edit::Rewritten;
+              }),
+              TextFile::Outcome::Written);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(inner, TextFile::Outcome::Busy);
+    EXPECT_FALSE(QFile::exists(file("teachers/other.dat")));
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nouter\r\n"));
+    // The lock was let go with the change.
+    EXPECT_TRUE(TextFile::writeLines(file("teachers/other.dat"), {"other"}));
+}
+
+// In the tests it ends the test at once, wherever it comes from.
+TEST(FolderLockDeathTest, AChangeInsideAChangeEndsTheTest)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("a.dat");
+    EXPECT_DEATH(TextFile::changeLines(path, TextFile::Missing::ReadsEmpty,
+                                       [&](QStringList&) {
+                                           TextFile::appendLines(folder.filePath("b.dat"), {"b"});
+                                           return TextFile::Edit::None;
+                                       }),
+                 "took the folder lock while it held one");
 }
