@@ -36,6 +36,8 @@ Status statusOf(TextFile::Outcome outcome, Status refused)
         return Status::ReadFailed;
     case TextFile::Outcome::Busy:
         return Status::Busy;
+    case TextFile::Outcome::LockBlocked:
+        return Status::LockBlocked;
     case TextFile::Outcome::Unwritten:
         break;
     }
@@ -246,7 +248,9 @@ QString failureMessage(Status status, const QString& path)
         return QStringLiteral("Every word of the new list, or its definition, is blank, so the list was not made. "
                               "A list needs at least one word with its definition.");
     case Status::Busy:
-        return TextFile::busyMessage(path);
+        return TextFile::lockRefusalMessage(TextFile::Outcome::Busy, path);
+    case Status::LockBlocked:
+        return TextFile::lockRefusalMessage(TextFile::Outcome::LockBlocked, path);
     case Status::InvalidText:
         return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
                               "changed.").arg(named);

@@ -39,6 +39,9 @@ enum class Status {
     // Another copy of the program kept the file locked for longer than the wait. Nothing was
     // written.
     Busy,
+    // The lock file of the file's folder cannot be used (TextFile::Outcome::LockBlocked). Nothing
+    // was written.
+    LockBlocked,
 };
 
 struct ListCount

@@ -5,56 +5,162 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace {
 
 std::chrono::milliseconds lockWait{5000};
+bool nestingFatal = false;
+// The FolderLocks that this thread has made and not yet let go.
+thread_local int locksOfThisThread = 0;
 
-// The lock file may belong to another teacher's account: one we may only read still takes a
-// lock, except over NFS, where that reads as no locks.
-int openLockFile(const QByteArray& name)
+constexpr int OpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// What one attempt at opening the lock file came to.
+struct Opened
 {
-    constexpr int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | flags, 0666);
-    if (fd >= 0 || errno != EACCES)
-        return fd;
-    return ::open(name.constData(), O_RDONLY | flags);
+    int fd = -1;
+    bool writable = false;
+    int error = 0;
+};
+
+// Opened for writing where we may: an NFS server grants an exclusive lock only so. One of another
+// account that we may only read takes a lock on other file systems. The file is never opened
+// with O_CREAT when it is there, which a sticky folder refuses for another account's file.
+Opened openLockFile(const QByteArray& name)
+{
+    int fd = ::open(name.constData(), O_RDWR | OpenFlags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
+    if (fd >= 0)
+        return {fd, true, 0};
+    if (errno != EACCES)
+        return {-1, false, errno};
+    fd = ::open(name.constData(), O_RDONLY | OpenFlags);
+    return {fd, false, fd >= 0 ? 0 : errno};
+}
+
+// Where nothing can be written, no change can undo another's, so it may go ahead without a lock.
+bool writableFolder(const QByteArray& folder)
+{
+    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// A lock file of ours that holds nothing and is not linked elsewhere is opened up to every
+// account: a lock file made under the umask, or by an earlier version, may shut the others out.
+bool regularLockFile(int fd)
+{
+    struct stat found{};
+    if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode))
+        return false;
+    if ((found.st_mode & 07777) != 0666 && found.st_uid == ::geteuid() && found.st_nlink == 1 && found.st_size == 0)
+        ::fchmod(fd, 0666);
+    return true;
 }
 
 } // namespace
 
 FolderLock::FolderLock(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(QFileInfo(path).absolutePath() + QStringLiteral("/.tessivo-lock"));
-    m_fd = openLockFile(name);
-    if (m_fd < 0)
+    if (locksOfThisThread++ > 0) {
+        if (nestingFatal) {
+            std::fprintf(stderr, "FolderLock: a change took the folder lock while it held one\n");
+            std::abort();
+        }
+        m_state = State::Busy;
         return;
+    }
+    const QString lockFile = lockFilePath(path);
+    const QByteArray name = QFile::encodeName(lockFile);
     const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    const auto waitOn = [&](State atDeadline) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            m_state = atDeadline;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return true;
+    };
+
+    bool writable = false;
+    for (;;) {
+        const Opened opened = openLockFile(name);
+        if (opened.fd >= 0) {
+            m_fd = opened.fd;
+            writable = opened.writable;
+            break;
+        }
+        if (opened.error == EROFS || !writableFolder(QFile::encodeName(QFileInfo(lockFile).absolutePath()))) {
+            m_state = State::Unavailable;
+            return;
+        }
+        switch (opened.error) {
+        case EINTR:
+            continue;
+        case EACCES:
+            // Another account's new lock file is shut for an instant, until its maker opens it up;
+            // another copy may have made or removed it between our two opens.
+        case EEXIST:
+        case ENOENT:
+            if (!waitOn(State::Blocked))
+                return;
+            continue;
+        case ENOSPC:
+        case EDQUOT:
+        case EMFILE:
+        case ENFILE:
+        case ENOMEM:
+        case ENAMETOOLONG:
+            // The change's own file cannot be made either, and its failure says so.
+            m_state = State::Unavailable;
+            return;
+        default:
+            // A link (ELOOP), a folder (EISDIR), a socket (ENXIO), an immutable file (EPERM)...
+            m_state = State::Blocked;
+            return;
+        }
+    }
+    if (!regularLockFile(m_fd)) {
+        m_state = State::Blocked;
+        return;
+    }
     for (;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_state = State::Held;
             return;
         }
-        if (errno == EINTR)
+        const int error = errno;
+        if (error == EINTR)
             continue;
-        if (errno != EWOULDBLOCK)
-            return; // ENOLCK, EOPNOTSUPP, EBADF over NFS...: no locks here
-        if (std::chrono::steady_clock::now() >= deadline) {
-            m_state = State::Busy;
-            return;
+        if (error == EWOULDBLOCK) {
+            if (!waitOn(State::Busy))
+                return;
+            continue;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // No locks here at all; a file open only for reading gives EBADF over NFS, which locks it
+        // for writers only.
+        const bool noLocks = error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+        m_state = writable && noLocks ? State::Unavailable : State::Blocked;
+        return;
     }
 }
 
 FolderLock::~FolderLock()
 {
+    --locksOfThisThread;
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+QString FolderLock::lockFilePath(const QString& path)
+{
+    return QFileInfo(path).absolutePath() + QStringLiteral("/.tessivo-lock");
 }
 
 std::chrono::milliseconds FolderLock::wait()
@@ -65,4 +171,9 @@ std::chrono::milliseconds FolderLock::wait()
 void FolderLock::setWait(std::chrono::milliseconds wait)
 {
     lockWait = wait;
+}
+
+void FolderLock::setNestingFatal(bool fatal)
+{
+    nestingFatal = fatal;
 }

@@ -12,19 +12,29 @@
 // nor removed. The data file itself cannot carry it: a write replaces that file by a rename, and a
 // copy waiting on the old file would go on to change a file that is no longer there. The folder
 // cannot carry it either where it matters most: a folder is opened read-only, and an NFS server
-// grants an exclusive lock only on a file open for writing. One lock for the whole folder keeps
-// the number of lock files at one a folder; a change must therefore never write another file
-// while it holds the lock.
+// grants an exclusive lock only on a file open for writing. So the lock file holds no data and
+// every account may read and write it (mode 0666 whatever the maker's umask; one of ours made
+// narrower is widened), so that every teacher's copy on a shared folder takes the same lock. One
+// lock for the whole folder keeps the number of lock files at one a folder; a change must
+// therefore never write another file while it holds the lock: a lock taken while this thread
+// holds one is refused at once.
 class FolderLock final
 {
 public:
     enum class State {
         Held,
-        // The file system offers no locks, or the lock file cannot be made or opened (a folder
-        // that cannot be written, where no change can succeed anyway): the change goes ahead.
+        // The change goes ahead without a lock: the file system offers none (some network
+        // folders), or no change can succeed anyway (the folder cannot be written, or the lock
+        // file cannot be made on a full disk or with no descriptor left).
         Unavailable,
-        // Another copy held the lock for longer than wait(): nothing may be written.
+        // Another copy held the lock for longer than wait(), or this thread holds a lock already:
+        // nothing may be written.
         Busy,
+        // Something at the lock file's name in a folder we may write cannot be opened or locked:
+        // another account's file we may not open, or may only read where that takes no lock
+        // (NFS), a link, a folder, a socket, anything but a regular file. Without the lock the
+        // change could undo another copy's, so nothing may be written.
+        Blocked,
     };
 
     // Takes the lock of the folder that holds the file at `path`, waiting at most wait().
@@ -35,10 +45,16 @@ public:
 
     State state() const { return m_state; }
 
+    // The lock file of the folder that holds the file at `path`.
+    static QString lockFilePath(const QString& path);
+
     // A few seconds: a change of another copy takes a fraction of one.
     static std::chrono::milliseconds wait();
     // Tests shorten it.
     static void setWait(std::chrono::milliseconds wait);
+    // Whether a lock taken while this thread holds one ends the process at once, so that a test
+    // finds the change that does it; otherwise, as in the program, that lock is refused as Busy.
+    static void setNestingFatal(bool fatal);
 
 private:
     int m_fd = -1;

@@ -87,6 +87,21 @@ QStringList linesOf(QByteArrayView all)
     return lines;
 }
 
+// Nothing may be written without the lock.
+std::optional<TextFile::Outcome> lockRefusal(const FolderLock& lock)
+{
+    switch (lock.state()) {
+    case FolderLock::State::Held:
+    case FolderLock::State::Unavailable:
+        break;
+    case FolderLock::State::Busy:
+        return TextFile::Outcome::Busy;
+    case FolderLock::State::Blocked:
+        return TextFile::Outcome::LockBlocked;
+    }
+    return std::nullopt;
+}
+
 std::optional<QByteArray> joinLines(const QStringList& lines)
 {
     QByteArray out;
@@ -183,8 +198,8 @@ Outcome changeLines(const QString& path, Missing missing, const Change& change)
 {
     const QString target = writtenPath(path);
     const FolderLock lock(target);
-    if (lock.state() == FolderLock::State::Busy)
-        return Outcome::Busy;
+    if (const auto refused = lockRefusal(lock))
+        return *refused;
     QByteArray bytes;
     if (QFileInfo::exists(target)) {
         auto read = readBytes(target);
@@ -218,8 +233,8 @@ Outcome replaceLines(const QString& path, const QStringList& lines, const QStrin
         return Outcome::Unwritten;
     const QString target = writtenPath(path);
     const FolderLock lock(target);
-    if (lock.state() == FolderLock::State::Busy)
-        return Outcome::Busy;
+    if (const auto refused = lockRefusal(lock))
+        return *refused;
     return FileReplacement::write(target, *bytes, likeFile) ? Outcome::Written : Outcome::Unwritten;
 }
 
@@ -237,11 +252,26 @@ bool appendLines(const QString& path, const QStringList& lines)
         == Outcome::Written;
 }
 
-QString busyMessage(const QString& path)
+bool refusedByLock(Outcome outcome)
 {
-    return QStringLiteral("Another copy of Tessivo is changing the file %1 at this moment, so your change was not "
-                          "made and the file was left as it was. Please try again in a moment.")
-        .arg(QDir::toNativeSeparators(writtenPath(path)));
+    return outcome == Outcome::Busy || outcome == Outcome::LockBlocked;
+}
+
+QString lockRefusalMessage(Outcome outcome, const QString& path)
+{
+    const QString target = writtenPath(path);
+    const QString file = QDir::toNativeSeparators(target);
+    if (outcome == Outcome::LockBlocked)
+        return QStringLiteral("The lock file %1, which copies of Tessivo take in turn to change the files of its "
+                              "folder, cannot be used by this account, so your change of the file %2 was not made "
+                              "and the file was left as it was. Please ask the person who looks after the folder "
+                              "to make %1 a plain file that every account may write, or to remove it while no "
+                              "copy of Tessivo runs.")
+            .arg(QDir::toNativeSeparators(FolderLock::lockFilePath(target)), file);
+    return QStringLiteral("Another copy of Tessivo is changing a file in the folder %1 at this moment, so your "
+                          "change of the file %2 was not made and the file was left as it was. Please try again "
+                          "in a moment.")
+        .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), file);
 }
 
 QString writtenPath(const QString& path)

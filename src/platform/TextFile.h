@@ -39,7 +39,8 @@ std::optional<QStringList> readLines(const QString& path);
 // on a linked list file, a teacher at two machines on a shared folder. So a change is made on the
 // file as it is when it writes, never on lines read earlier, under the FolderLock of the file's
 // folder, held from the reading to the rename; another copy's lock is waited for a few seconds,
-// then the write fails (Busy) and nothing is written; where the file system offers no locks the
+// then the write fails (Busy) and nothing is written, as it does where the lock file cannot be
+// used (LockBlocked); where the file system offers no locks, or the folder cannot be written, the
 // write goes ahead without. The bytes go through FileReplacement: a hidden temporary file beside
 // the file, synced, given the old file's access and renamed over it, then the folder synced, so a
 // kill, a full disk or a power cut never leaves the file cut short or a save undone; on failure
@@ -58,6 +59,9 @@ enum class Outcome {
     // Another copy of the program held the lock for longer than FolderLock::wait(): nothing was
     // written.
     Busy,
+    // The folder's lock file cannot be opened or locked (FolderLock::State::Blocked): nothing was
+    // written.
+    LockBlocked,
 };
 
 // What a change did with the lines it was given.
@@ -87,8 +91,10 @@ bool writeLines(const QString& path, const QStringList& lines);
 // Adds lines at the end of the file (created when missing); false when nothing was added.
 bool appendLines(const QString& path, const QStringList& lines);
 
-// What a window says when a write found the file's lock held (Outcome::Busy).
-QString busyMessage(const QString& path);
+// Whether the folder's lock refused the write (Busy or LockBlocked).
+bool refusedByLock(Outcome outcome);
+// What a window says when the folder's lock refused a write of the file at `path` (refusedByLock()).
+QString lockRefusalMessage(Outcome outcome, const QString& path);
 
 // Where a write to the path puts its file: the file a link points to, otherwise the path itself.
 QString writtenPath(const QString& path);

@@ -254,7 +254,14 @@ bool GetBlanks::saveDirections()
                               "with a number or are a single character. They will be used on this worksheet only."));
         return true;
     }
-    if (!LanguageBlanks::saveDirections(LanguageBlanks::filePath(), directionsPlace(), directions))
+    const QString path = LanguageBlanks::filePath();
+    const TextFile::Outcome outcome = LanguageBlanks::saveDirections(path, directionsPlace(), directions);
+    // The teacher may try again in a moment, or answer No to use them on this worksheet only.
+    if (TextFile::refusedByLock(outcome)) {
+        MsgBox(TextFile::lockRefusalMessage(outcome, path));
+        return false;
+    }
+    if (outcome != TextFile::Outcome::Written)
         MsgBox(QStringLiteral("The directions could not be saved. They will be used on this worksheet only."));
     return true;
 }

@@ -39,7 +39,8 @@ private:
     void loadLanguages();
     void ApplyLanguage();
     void BuildHeadingBlanks();
-    // False when the teacher is to change the directions first.
+    // False when the teacher is to change the directions first, or may try the save again (the
+    // folder's lock refused it).
     bool saveDirections();
     // Where the directions of the language and activity chosen stand in the language file.
     static LanguageBlanks::DirectionsPlace directionsPlace();

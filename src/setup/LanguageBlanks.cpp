@@ -125,19 +125,17 @@ bool canStoreDirections(const QString& directions)
     return line.isEmpty() || !line.at(0).isDigit();
 }
 
-bool saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions)
+TextFile::Outcome saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions)
 {
     if (!canStoreDirections(directions))
-        return false;
-    const TextFile::Outcome outcome
-        = TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
-              const auto found = findDirections(lines, place.languageCode, place.activityCode, place.marker);
-              if (!found || !found->hasDirectionsLine())
-                  return TextFile::Edit::None;
-              lines[found->directionsLine] = oneLineDirections(directions);
-              return TextFile::Edit::Rewritten;
-          });
-    return outcome == TextFile::Outcome::Written;
+        return TextFile::Outcome::Unchanged;
+    return TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
+        const auto found = findDirections(lines, place.languageCode, place.activityCode, place.marker);
+        if (!found || !found->hasDirectionsLine())
+            return TextFile::Edit::None;
+        lines[found->directionsLine] = oneLineDirections(directions);
+        return TextFile::Edit::Rewritten;
+    });
 }
 
 } // namespace LanguageBlanks

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -89,8 +91,8 @@ struct DirectionsPlace
 
 // Replaces the directions line found at `place` in the file as it is now by the stored form of
 // the directions, and writes the file back with its other lines as they are (another copy of the
-// program may have changed them since the window read them). False, and the file untouched, when
-// the file has no such line any more, the directions cannot be stored, or the write fails.
-bool saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions);
+// program may have changed them since the window read them). Anything but Written leaves the file
+// untouched: Unchanged when the file has no such line any more or the directions cannot be stored.
+TextFile::Outcome saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions);
 
 } // namespace LanguageBlanks

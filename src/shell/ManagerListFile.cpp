@@ -148,7 +148,7 @@ void Manager::copyLines(const LinesCopy& copying)
     // A copy made anew is no more open than its source.
     const TextFile::Outcome outcome = TextFile::replaceLines(copying.to, copy.lines, copying.from);
     if (outcome != TextFile::Outcome::Written) {
-        MsgBox(outcome == TextFile::Outcome::Busy ? TextFile::busyMessage(copying.to) : copying.unwritten,
+        MsgBox(TextFile::refusedByLock(outcome) ? TextFile::lockRefusalMessage(outcome, copying.to) : copying.unwritten,
                MsgButtons::OK, QStringLiteral("Error"));
         return;
     }

@@ -88,8 +88,8 @@ TextFile::Outcome switchAutoClipArtOff()
 
 QString unwrittenMessage(TextFile::Outcome outcome)
 {
-    if (outcome == TextFile::Outcome::Busy)
-        return TextFile::busyMessage(path());
+    if (TextFile::refusedByLock(outcome))
+        return TextFile::lockRefusalMessage(outcome, path());
     return QStringLiteral("The settings file %1 cannot be written, so it was not changed.")
         .arg(QDir::toNativeSeparators(path()));
 }

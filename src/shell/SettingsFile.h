@@ -38,7 +38,8 @@ std::optional<Values> read(const QString& previousPicture);
 // Reads every line as the file holds it now, sets the given ones (a line past the end pads the
 // file with empty lines) and writes all of them back, each ended by CR LF, under the lock of
 // TextFile::changeLines. Written, or else the file was missing, could not be read or written, or
-// was locked by another copy of the program; it is then left as it was.
+// its folder's lock refused the change (another copy of the program held it, or the lock file
+// cannot be used); it is then left as it was.
 TextFile::Outcome rewrite(const QList<std::pair<int, QString>>& changes);
 
 // The teacher-management screen's changes, each a rewrite: the list file's path into line 3;

@@ -200,7 +200,8 @@ TEST_F(DeleteListTest, AFileLockedByAnotherCopyIsReportedAndTheNameStays)
         const LockHeldElsewhere otherCopy(listPath());
         answerYes();
     }
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{TextFile::busyMessage(listPath())});
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList{TextFile::lockRefusalMessage(TextFile::Outcome::Busy, listPath())});
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B"}));
 }

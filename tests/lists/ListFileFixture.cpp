@@ -38,7 +38,7 @@ namespace ListFile {
 void PrintTo(Status status, std::ostream* os)
 {
     static const char* const names[] = {"Ok", "ListNotFound", "ReadFailed", "WriteFailed",
-                                        "InvalidText", "NoWords"};
+                                        "InvalidText", "NoWords", "Busy", "LockBlocked"};
     *os << names[static_cast<int>(status)];
 }
 }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <tuple>
 
 using ListFile::Status;
@@ -114,42 +115,67 @@ TEST_F(ListFileTest, SeveralDeletionsInARowEmptyTheFile)
 
 // Every change reads the file as it is when it writes, so a list that another copy of the program
 // saved after a window read the file stays; under the lock that every copy takes, two copies
-// adding at once keep each other's lists.
+// adding at once keep each other's lists, also those of two teachers on a folder they share.
 TEST_F(ListFileTest, TwoCopiesAddingListsAtOnceKeepEveryList)
 {
-    put(Lines{"No Lists"});
-    constexpr int Each = 100;
-    int start[2];
-    ASSERT_EQ(pipe(start), 0);
-    const auto adding = [&](char copy) {
-        return [&, copy] {
-            close(start[1]);
-            char go = 0;
-            std::ignore = read(start[0], &go, 1); // both begin when the test closes its end
-            int failed = 0;
-            for (int i = 0; i < Each; ++i)
-                if (ListFile::AddNewList(listPath(), QStringLiteral("%1%2").arg(copy).arg(i), "", {{"cat", "gato"}})
-                    != Status::Ok)
-                    ++failed;
-            return failed;
-        };
+    makeSharedFolder(file("teachers"));
+    const struct {
+        const char* label;
+        QString path;
+        std::optional<Account> first;
+        std::optional<Account> second;
+    } cases[] = {
+        {"two copies of one account", listPath(), std::nullopt, std::nullopt},
+        {"two teachers' accounts", file("teachers/thelists.dat"), TeacherA, TeacherB},
     };
-    ChildProcess first(adding('A'));
-    ChildProcess second(adding('B'));
-    close(start[0]);
-    close(start[1]);
-    EXPECT_EQ(first.result(), 0) << "adds that were not reported saved";
-    EXPECT_EQ(second.result(), 0) << "adds that were not reported saved";
+    constexpr int Each = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        {
+            QFile shared(c.path);
+            ASSERT_TRUE(shared.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            shared.write(crlf({"No Lists"}));
+            ASSERT_TRUE(shared.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                              | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        }
+        // The first teacher's change makes the folder's lock file, under a umask of 077.
+        if (c.first) {
+            EXPECT_EQ(asAccount(*c.first, [&] { return TextFile::writeLines(c.path, {"No Lists"}) ? 0 : 1; }), 0);
+        }
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto adding = [&](char copy) {
+            return [&, copy] {
+                close(start[1]);
+                char go = 0;
+                std::ignore = read(start[0], &go, 1); // both begin when the test closes its end
+                int failed = 0;
+                for (int i = 0; i < Each; ++i)
+                    if (ListFile::AddNewList(c.path, QStringLiteral("%1%2").arg(copy).arg(i), "", {{"cat", "gato"}})
+                        != Status::Ok)
+                        ++failed;
+                return failed;
+            };
+        };
+        std::optional<ChildProcess> first;
+        std::optional<ChildProcess> second;
+        c.first ? first.emplace(*c.first, adding('A')) : first.emplace(adding('A'));
+        c.second ? second.emplace(*c.second, adding('B')) : second.emplace(adding('B'));
+        close(start[0]);
+        close(start[1]);
+        EXPECT_EQ(first->result(), 0) << "adds that were not reported saved";
+        EXPECT_EQ(second->result(), 0) << "adds that were not reported saved";
 
-    QStringList names = ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep);
-    EXPECT_EQ(names.size(), 2 * Each);
-    names.sort();
-    QStringList expected;
-    for (const char copy : {'A', 'B'})
-        for (int i = 0; i < Each; ++i)
-            expected += QStringLiteral("%1%2").arg(copy).arg(i);
-    expected.sort();
-    EXPECT_EQ(names, expected);
+        QStringList names = ListFile::ReadListNames(c.path, ListFile::NamePrefix::Keep);
+        EXPECT_EQ(names.size(), 2 * Each);
+        names.sort();
+        QStringList expected;
+        for (const char copy : {'A', 'B'})
+            for (int i = 0; i < Each; ++i)
+                expected += QStringLiteral("%1%2").arg(copy).arg(i);
+        expected.sort();
+        EXPECT_EQ(names, expected);
+    }
 }
 
 // Another copy in the middle of its own change: after the wait, every change fails with its
@@ -165,10 +191,30 @@ TEST_F(ListFileTest, AChangeFindingTheFileLockedElsewhereWritesNothing)
     EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat), Status::Busy);
     EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat), Status::Busy);
     EXPECT_EQ(stored(), crlf(before));
+    // The lock is the folder's: the other copy may be changing any file of it.
     EXPECT_EQ(ListFile::failureMessage(Status::Busy, listPath()),
-              "Another copy of Tessivo is changing the file " + QDir::toNativeSeparators(listPath())
-                  + " at this moment, so your change was not made and the file was left as it was. Please try again in "
-                    "a moment.");
+              "Another copy of Tessivo is changing a file in the folder " + QDir::toNativeSeparators(folder())
+                  + " at this moment, so your change of the file " + QDir::toNativeSeparators(listPath())
+                  + " was not made and the file was left as it was. Please try again in a moment.");
+}
+
+// Something at the lock file's name that cannot be locked: every change fails at once with its
+// message and writes nothing.
+TEST_F(ListFileTest, AChangeFindingALockFileThatCannotBeUsedWritesNothing)
+{
+    const Lines before = {"A", "a", "1", Sep, "B", "b", "2"};
+    put(before);
+    const WordEntries cat = {{"cat", "gato"}};
+    const QString lockFile = file(".tessivo-lock");
+    QFile::remove(lockFile);
+    ASSERT_TRUE(QDir().mkdir(lockFile));
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::LockBlocked);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", cat), Status::LockBlocked);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat), Status::LockBlocked);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat), Status::LockBlocked);
+    EXPECT_EQ(stored(), crlf(before));
+    EXPECT_EQ(ListFile::failureMessage(Status::LockBlocked, listPath()),
+              TextFile::lockRefusalMessage(TextFile::Outcome::LockBlocked, listPath()));
 }
 
 TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)

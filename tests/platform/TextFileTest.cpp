@@ -433,9 +433,7 @@ TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
 // and saving the other's saves.
 TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
 {
-    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
-    ASSERT_TRUE(QDir(folder()).mkdir("shared"));
-    ASSERT_EQ(chmod(QFile::encodeName(file("shared")).constData(), 0777), 0);
+    makeSharedFolder(file("shared"));
     const QString path = file("shared/thelists.dat");
     const QByteArray name = QFile::encodeName(path);
     const QByteArray sharedWithB = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid},

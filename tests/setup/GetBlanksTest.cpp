@@ -13,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -426,6 +428,45 @@ TEST_F(GetBlanksTest, AFailedSaveIsSaidAndTheFileKeepsItsDirections)
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
     EXPECT_EQ(shared().WorksheetDirections, QStringLiteral("New directions for a full disk."));
     EXPECT_NE(Form::find<PleaseWait>(), nullptr);
+}
+
+// The language file's folder is locked by another copy, or its lock file cannot be used: the
+// screen says so, and stays for the teacher to try again or to answer No.
+TEST_F(GetBlanksTest, ALockThatRefusesTheSaveIsSaidAndTheScreenStays)
+{
+    const QString path = ProgramFolder::file(QStringLiteral("kez-langblanks.dat"));
+    const QString lockFile = ProgramFolder::file(QStringLiteral(".tessivo-lock"));
+    const struct { const char* label; TextFile::Outcome outcome; } cases[] = {
+        {"another copy changing a file of the folder", TextFile::Outcome::Busy},
+        {"a folder at the lock file's name", TextFile::Outcome::LockBlocked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        open();
+        typeDirections(QStringLiteral("New directions."));
+        const QByteArray before = readBytes(QStringLiteral("kez-langblanks.dat"));
+        ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        if (c.outcome == TextFile::Outcome::Busy) {
+            const LockHeldElsewhere otherCopy(file("kezdata.dat"));
+            screen->Command1_Click();
+        } else {
+            ASSERT_TRUE(QFile::remove(lockFile));
+            ASSERT_TRUE(QDir().mkdir(lockFile));
+            screen->Command1_Click();
+            ASSERT_TRUE(QDir().rmdir(lockFile));
+        }
+        EXPECT_EQ(ScriptedDialogs::messages().last(), TextFile::lockRefusalMessage(c.outcome, path));
+        EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
+        EXPECT_FALSE(screen->isUnloaded());
+
+        ScriptedDialogs::answerMessage(MsgAnswer::Yes);
+        screen->Command1_Click();
+        EXPECT_TRUE(screen->isUnloaded());
+        EXPECT_EQ(LanguageBlanks::readLines().value(11), QStringLiteral("New directions."));
+        writeLines(QStringLiteral("kez-langblanks.dat"), Blanks);
+        destroyAllWindows();
+    }
 }
 
 TEST_F(GetBlanksTest, BackAndEsc)

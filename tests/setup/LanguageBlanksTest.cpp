@@ -212,8 +212,9 @@ const LanguageBlanks::DirectionsPlace EnglishCloze{QStringLiteral("E"), Activity
 TEST_F(LanguageBlanksSave, ReplacesOnlyTheDirectionsLine)
 {
     writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
-    ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
-                                               QStringLiteral("  Follow the path\nof the words.  ")));
+    ASSERT_EQ(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
+                                             QStringLiteral("  Follow the path\nof the words.  ")),
+              TextFile::Outcome::Written);
     QStringList expected = Lines;
     expected[33] = QStringLiteral("Follow the path of the words.");
     EXPECT_EQ(LanguageBlanks::readLines(), expected);
@@ -230,8 +231,9 @@ TEST_F(LanguageBlanksSave, KeepsWhatAnotherCopyChangedSinceTheFileWasRead)
     changed.insert(12, QStringLiteral("Write neatly."));
     writeLines(QStringLiteral("kez-langblanks.dat"), changed);
 
-    ASSERT_TRUE(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
-                                               QStringLiteral("Follow the path.")));
+    ASSERT_EQ(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
+                                             QStringLiteral("Follow the path.")),
+              TextFile::Outcome::Written);
     QStringList expected = changed;
     expected[34] = QStringLiteral("Follow the path.");
     EXPECT_EQ(LanguageBlanks::readLines(), expected);
@@ -251,7 +253,9 @@ TEST_F(LanguageBlanksSave, RefusesWhatWouldMisdirectLaterLookupsOrHasNoLine)
         {{QStringLiteral("G"), Activity::Cloze, QString()}, "Neue Anweisungen."},
     };
     for (const Case& c : cases)
-        EXPECT_FALSE(LanguageBlanks::saveDirections(path, c.place, QString::fromUtf8(c.directions))) << c.directions;
+        EXPECT_EQ(LanguageBlanks::saveDirections(path, c.place, QString::fromUtf8(c.directions)),
+                  TextFile::Outcome::Unchanged)
+            << c.directions;
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }
 
@@ -263,8 +267,10 @@ TEST_F(LanguageBlanksSave, AFailedSaveLeavesTheFileAsItWas)
     const QString path = LanguageBlanks::filePath();
     {
         const FileSizeLimit full(before.size() / 2);
-        EXPECT_FALSE(LanguageBlanks::saveDirections(path, EnglishCloze, QStringLiteral("New directions.")));
+        EXPECT_EQ(LanguageBlanks::saveDirections(path, EnglishCloze, QStringLiteral("New directions.")),
+                  TextFile::Outcome::Unwritten);
     }
-    EXPECT_FALSE(LanguageBlanks::saveDirections(path, EnglishCloze, QString::fromUtf8("Uzupełnij litery.")));
+    EXPECT_EQ(LanguageBlanks::saveDirections(path, EnglishCloze, QString::fromUtf8("Uzupełnij litery.")),
+              TextFile::Outcome::Unwritten);
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }

@@ -61,7 +61,7 @@ QStringList titledMessages() { return ScriptedDialogs::titledMessages(); }
 // What makes a write fail: nothing, a full disk, a program folder that cannot be written, or
 // another copy of the program changing a file of the program folder; or what lets a file's own
 // permissions bind root.
-enum class Fault { None, FullDisk, UnwritableFolder, LockedElsewhere, PermissionsBind };
+enum class Fault { None, FullDisk, UnwritableFolder, LockedElsewhere, LockFileBlocked, PermissionsBind };
 
 class ManagerTest : public ProgramFolderTest
 {
@@ -102,6 +102,11 @@ protected:
         } else if (fault == Fault::LockedElsewhere) {
             const LockHeldElsewhere otherCopy(file("kezdata.dat"));
             act();
+        } else if (fault == Fault::LockFileBlocked) {
+            QFile::remove(file(".tessivo-lock"));
+            ASSERT_TRUE(QDir().mkdir(file(".tessivo-lock")));
+            act();
+            ASSERT_TRUE(QDir().rmdir(file(".tessivo-lock")));
         } else if (fault == Fault::PermissionsBind) {
             const PermissionsBindRoot bound;
             act();
@@ -463,9 +468,15 @@ QString settingsUnwritten(const QString& settingsFile)
         + " cannot be written, so it was not changed.";
 }
 
-QString settingsLocked(const QString& settingsFile)
+bool lockFault(Fault fault)
 {
-    return "Error: " + TextFile::busyMessage(settingsFile);
+    return fault == Fault::LockedElsewhere || fault == Fault::LockFileBlocked;
+}
+
+QString lockRefused(Fault fault, const QString& path)
+{
+    const auto outcome = fault == Fault::LockedElsewhere ? TextFile::Outcome::Busy : TextFile::Outcome::LockBlocked;
+    return "Error: " + TextFile::lockRefusalMessage(outcome, path);
 }
 
 const char* faultName(Fault fault)
@@ -477,6 +488,8 @@ const char* faultName(Fault fault)
         return "a program folder that cannot be written";
     case Fault::LockedElsewhere:
         return "another copy changing a file of the folder";
+    case Fault::LockFileBlocked:
+        return "a folder at the lock file's name";
     default:
         return "";
     }
@@ -485,14 +498,15 @@ const char* faultName(Fault fault)
 TEST_F(ManagerTest, ALinkTheSettingsFileCannotTakeIsReportedAndChangesNothing)
 {
     putBytes("other/thelists.dat", "Other\r\na\r\nb\r\n");
-    for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere}) {
+    for (const Fault fault :
+         {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere, Fault::LockFileBlocked}) {
         SCOPED_TRACE(faultName(fault));
         Manager* manager = showManager();
         queue({button(MsgAnswer::Yes), chosenFile(file("other/thelists.dat")), button(MsgAnswer::Yes),
                button(MsgAnswer::OK)});
         withFault(fault, [&] { Gui::click(manager, "Command10"); });
-        const QString failure = fault == Fault::LockedElsewhere ? settingsLocked(file("kezdata.dat"))
-                                                                : settingsUnwritten(file("kezdata.dat"));
+        const QString failure = lockFault(fault) ? lockRefused(fault, file("kezdata.dat"))
+                                                 : settingsUnwritten(file("kezdata.dat"));
         EXPECT_EQ(titledMessages().mid(1), QStringList({UseThisFile, failure}));
         EXPECT_EQ(readBytes("kezdata.dat"), SettingsBefore);
         EXPECT_EQ(shared().ListFilePath, file("thelists.dat"));
@@ -616,8 +630,11 @@ TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
         {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unwritten}, 0, {}, {}, Fault::UnwritableFolder},
         {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
-         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.bak"))}, 0,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {lockRefused(Fault::LockedElsewhere, file("thelists.bak"))}, 0,
          {}, {}, Fault::LockedElsewhere},
+        {"a folder at the lock file's name", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {lockRefused(Fault::LockFileBlocked, file("thelists.bak"))}, 0,
+         {}, {}, Fault::LockFileBlocked},
         {"no lists over a backup with lists: No", holding("No Lists\r\n"), holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::No)}, {BackupLosesLists}, 0, {}, {}},
         {"no lists over a backup with lists: Yes", holding("No Lists\r\n"), holding(OlderLists),
@@ -667,8 +684,11 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
         {"a backup larger than any list file", holding(TwoLists), TooLarge,
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {unreadable}, 0, {}, {}},
         {"another copy changing a file of the program folder", holding(TwoLists), holding(OlderLists),
-         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {"Error: " + TextFile::busyMessage(file("thelists.dat"))}, 0,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {lockRefused(Fault::LockedElsewhere, file("thelists.dat"))}, 0,
          {}, {}, Fault::LockedElsewhere},
+        {"a folder at the lock file's name", holding(TwoLists), holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {lockRefused(Fault::LockFileBlocked, file("thelists.dat"))}, 0,
+         {}, {}, Fault::LockFileBlocked},
         {"a full disk", holding(TwoLists), holding(OlderLists), {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {unwritten}, 0, {}, {}, Fault::FullDisk},
         {"a program folder that cannot be written", holding(TwoLists), holding(OlderLists),
@@ -800,16 +820,16 @@ TEST_F(ManagerTest, AFailedAutoClipArtWriteIsReportedAndTheScreenShowsWhatTheFil
         {"switching off", settings("*****", "AC ON", "default", true), {}, true},
     };
     for (const auto& c : cases) {
-        for (const Fault fault : {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere}) {
+        for (const Fault fault :
+             {Fault::FullDisk, Fault::UnwritableFolder, Fault::LockedElsewhere, Fault::LockFileBlocked}) {
             SCOPED_TRACE(c.label);
             SCOPED_TRACE(faultName(fault));
             putBytes("kezdata.dat", c.before);
             Manager* manager = showManager();
             queue(c.replies + QList<Reply>{button(MsgAnswer::OK)});
             withFault(fault, [&] { Gui::click(manager, "Command5"); });
-            EXPECT_EQ(titledMessages(), QStringList{fault == Fault::LockedElsewhere
-                                                        ? settingsLocked(file("kezdata.dat"))
-                                                        : settingsUnwritten(file("kezdata.dat"))});
+            EXPECT_EQ(titledMessages(), QStringList{lockFault(fault) ? lockRefused(fault, file("kezdata.dat"))
+                                                                     : settingsUnwritten(file("kezdata.dat"))});
             EXPECT_EQ(readBytes("kezdata.dat"), c.before);
             EXPECT_EQ(shared().AutoClipArtOn, c.on);
             EXPECT_EQ(Gui::control<QPushButton>(manager, "Command5")->text(),

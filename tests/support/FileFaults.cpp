@@ -3,7 +3,9 @@
 #include "platform/FolderLock.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -138,14 +140,19 @@ int ChildProcess::result()
     return m_result.value_or(-1);
 }
 
-int asAccount(const Account& account, const std::function<int()>& work)
-{
-    ChildProcess child([&] {
+ChildProcess::ChildProcess(const Account& account, const std::function<int()>& work)
+    : ChildProcess([&] {
         if (setgroups(0, nullptr) != 0 || setgid(account.gid) != 0 || setuid(account.uid) != 0)
             return 125;
         umask(account.umask);
         return work();
-    });
+    })
+{
+}
+
+int asAccount(const Account& account, const std::function<int()>& work)
+{
+    ChildProcess child(account, work);
     const int result = child.result();
     EXPECT_NE(result, 125) << "the child could not take user id " << account.uid << " (the tests need root)";
     return result;
@@ -164,6 +171,21 @@ int onFileSystemWithoutAttributes(const QString& folder, const std::function<int
     const int result = child.result();
     EXPECT_NE(result, 125) << "no file system could be mounted on " << path.constData() << " (the tests need root)";
     return result;
+}
+
+void makeSharedFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    ASSERT_EQ(mkdir(name.constData(), 0777), 0) << name.constData();
+    ASSERT_EQ(chmod(name.constData(), 0777), 0);
+    const QByteArray holder = QFile::encodeName(QFileInfo(path).absolutePath());
+    struct stat found{};
+    ASSERT_EQ(stat(holder.constData(), &found), 0);
+    ASSERT_EQ(chmod(holder.constData(), (found.st_mode & 07777) | 0111), 0);
+    for (QDir parent(QFile::decodeName(holder)); parent.cdUp();) {
+        ASSERT_EQ(stat(QFile::encodeName(parent.absolutePath()).constData(), &found), 0);
+        EXPECT_EQ(found.st_mode & 0001, 0001u) << parent.absolutePath().toStdString() << " shuts other accounts out";
+    }
 }
 
 void lastChangedSecondsAgo(const QString& path, int seconds)

@@ -83,11 +83,24 @@ private:
 
 // --- Another copy of the program -------------------------------------------------------------
 
+// An account of a teacher who shares a folder with another: a user and group id that no one on
+// the machine has, and the umask that teacher's sessions use.
+struct Account
+{
+    uid_t uid;
+    gid_t gid;
+    mode_t umask;
+};
+inline constexpr Account TeacherA{61001, 61001, 077};
+inline constexpr Account TeacherB{61002, 61002, 022};
+
 // A child process that runs the work from its making on, as another copy of the program would.
 class ChildProcess final
 {
 public:
     explicit ChildProcess(const std::function<int()>& work);
+    // As that account (see asAccount()): 125 where it cannot be taken.
+    ChildProcess(const Account& account, const std::function<int()>& work);
     // Waits for the child when result() has not.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -101,17 +114,6 @@ private:
     std::optional<int> m_result;
 };
 
-// An account of a teacher who shares a folder with another: a user and group id that no one on
-// the machine has, and the umask that teacher's sessions use.
-struct Account
-{
-    uid_t uid;
-    gid_t gid;
-    mode_t umask;
-};
-inline constexpr Account TeacherA{61001, 61001, 077};
-inline constexpr Account TeacherB{61002, 61002, 022};
-
 // Runs the work in a child process as that account: its user and group, no other group, and its
 // umask. Taking another id needs root, as the tests run in CI; where it is refused the child
 // exits with 125 and the test fails.
@@ -122,6 +124,11 @@ int asAccount(const Account& account, const std::function<int()>& work);
 // so), which every account may write; gone with the child. Mounting it needs root, as the tests
 // run in CI; where it is refused the child exits with 125 and the test fails.
 int onFileSystemWithoutAttributes(const QString& folder, const std::function<int()>& work);
+
+// Makes a folder at the path that every account may write, as teachers share one: not sticky,
+// so that each may replace the others' files. The folder that holds it (a test's own) is opened
+// for every account to pass through; its parents must let them already, or the test fails.
+void makeSharedFolder(const QString& path);
 
 // Sets the file's last change (its modification time) that many seconds back, as for a
 // temporary file that a kill left some time ago.

@@ -1,5 +1,6 @@
 #include "ProgramWindows.h"
 #include "platform/FileReplacement.h"
+#include "platform/FolderLock.h"
 #include "platform/Fonts.h"
 #include "platform/FrameStyle.h"
 #include "support/RecordingShell.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // As in the program: a write past a file-size limit fails.
     FileReplacement::letWritesFailPastFileSizeLimit();
+    // A change that writes another file while it holds the folder's lock ends the test at once.
+    FolderLock::setNestingFatal(true);
     QApplication app(argc, argv);
     // Tests drive windows one after another; the last one closing must not end anything.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,0 +1,255 @@
+#include "platform/FolderLock.h"
+
+#include "platform/TextFile.h"
+#include "support/FileFaults.h"
+#include "support/ProgramFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <tuple>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A file put in place as root would, with exactly these permission bits.
+void put(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+    f.close();
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+struct stat statusOf(const QString& path)
+{
+    struct stat found{};
+    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &found), 0) << path.toStdString();
+    return found;
+}
+
+void makeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(name.size()), sizeof address.sun_path) << name.constData();
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << strerror(errno);
+    close(fd);
+}
+
+// A change that adds the line, as the account's copy of the program makes it: its outcome.
+int adding(const QString& path, const QString& line)
+{
+    return int(TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
+        lines += line;
+        return TextFile::Edit::Rewritten;
+    }));
+}
+
+} // namespace
+
+// A data file in a folder the two teachers share, and the folder's lock file.
+class FolderLockTest : public ProgramFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        m_wait = FolderLock::wait();
+        makeSharedFolder(file("teachers"));
+        put(data(), "old\r\n", 0666);
+    }
+    void TearDown() override
+    {
+        FolderLock::setWait(m_wait);
+        FolderLock::setNestingFatal(true);
+        ProgramFolderTest::TearDown();
+    }
+
+    QString data() const { return file("teachers/lists.dat"); }
+    QString lockFile() const { return file("teachers/.tessivo-lock"); }
+
+private:
+    std::chrono::milliseconds m_wait{};
+};
+
+// Another teacher's account must be able to open the lock file for writing (an NFS server grants
+// an exclusive lock only so), whatever the umask of the account that made it.
+TEST_F(FolderLockTest, TheLockFileIsOpenToEveryAccountWhateverTheUmaskOfItsMaker)
+{
+    ASSERT_EQ(TeacherA.umask, 077u);
+    EXPECT_EQ(asAccount(TeacherA, [&] { return TextFile::writeLines(data(), {"a"}) ? 0 : 1; }), 0);
+    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0666u);
+    EXPECT_EQ(statusOf(lockFile()).st_uid, TeacherA.uid);
+    EXPECT_EQ(statusOf(lockFile()).st_size, 0);
+
+    // One that an earlier version made under that umask is opened up by the next change of its owner.
+    ASSERT_EQ(chmod(QFile::encodeName(lockFile()).constData(), 0600), 0);
+    EXPECT_EQ(asAccount(TeacherA, [&] { return TextFile::writeLines(data(), {"b"}) ? 0 : 1; }), 0);
+    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0666u);
+    EXPECT_EQ(bytesOf(data()), QByteArray("b\r\n"));
+}
+
+// The first teacher in the middle of a change: the second one's change waits for it, then is made
+// on the file as the first left it.
+TEST_F(FolderLockTest, ASecondTeachersChangeWaitsForTheFirstTeachersOnASharedFolder)
+{
+    int held[2];
+    int release[2];
+    ASSERT_EQ(pipe(held), 0);
+    ASSERT_EQ(pipe(release), 0);
+    ChildProcess first(TeacherA, [&] {
+        close(held[0]);
+        close(release[1]);
+        const auto outcome = TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList& lines) {
+            std::ignore = write(held[1], "!", 1);
+            char go = 0;
+            std::ignore = read(release[0], &go, 1);
+            lines += "A";
+            return TextFile::Edit::Rewritten;
+        });
+        return outcome == TextFile::Outcome::Written ? 0 : 1;
+    });
+    close(held[1]);
+    close(release[0]);
+    char signal = 0;
+    EXPECT_EQ(read(held[0], &signal, 1), 1) << "the first teacher never took the lock";
+    close(held[0]);
+
+    FolderLock::setWait(0ms);
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Busy))
+        << "the second teacher's change did not wait for the first one's";
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+    close(release[1]);
+    EXPECT_EQ(first.result(), 0);
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Written));
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nA\r\nB\r\n"));
+}
+
+// A lock file of another account that we may not open (made by an earlier version under a umask
+// of 077): without it our change could undo theirs. Only for the instant between its making and
+// its opening up is it waited for.
+TEST_F(FolderLockTest, AnotherAccountsLockFileThatShutsUsOutRefusesTheChangeUnlessItOpensWithinTheWait)
+{
+    const QByteArray lock = QFile::encodeName(lockFile());
+    put(lockFile(), QByteArray(), 0600);
+    ASSERT_EQ(chown(lock.constData(), TeacherA.uid, TeacherA.gid), 0);
+
+    FolderLock::setWait(200ms);
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::LockBlocked));
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(file("teachers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({".tessivo-lock", "lists.dat"}));
+
+    FolderLock::setWait(10s);
+    std::thread openingUp([&] {
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(chmod(lock.constData(), 0666), 0);
+    });
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Written));
+    openingUp.join();
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nB\r\n"));
+}
+
+// Two writers that each went on without the lock would lose each other's changes: whatever at
+// the lock file's name cannot be locked refuses the change at once, and says what to do.
+TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEveryChange)
+{
+    const QString elsewhere = file("elsewhere.dat");
+    put(elsewhere, QByteArray(), 0600);
+    const struct { const char* label; std::function<void()> make; } cases[] = {
+        {"a link to a file", [&] { ASSERT_TRUE(QFile::link(elsewhere, lockFile())); }},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file("none"), lockFile())); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lockFile())); }},
+        {"a socket", [&] { makeSocket(lockFile()); }},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lockFile()).constData(), 0666), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray lock = QFile::encodeName(lockFile());
+        if (unlink(lock.constData()) != 0)
+            rmdir(lock.constData());
+        c.make();
+        bool changed = false;
+        EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList&) {
+                      changed = true;
+                      return TextFile::Edit::Rewritten;
+                  }),
+                  TextFile::Outcome::LockBlocked);
+        EXPECT_FALSE(changed) << "the change ran without the lock";
+        EXPECT_EQ(TextFile::replaceLines(data(), {"new"}), TextFile::Outcome::LockBlocked);
+        EXPECT_FALSE(TextFile::appendLines(data(), {"new"}));
+        EXPECT_FALSE(TextFile::writeLines(file("teachers/new.dat"), {"new"}));
+        EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir(file("teachers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList({".tessivo-lock", "lists.dat"}));
+    }
+    EXPECT_EQ(statusOf(elsewhere).st_mode & 07777, 0600u) << "the link was followed";
+
+    EXPECT_EQ(TextFile::lockRefusalMessage(TextFile::Outcome::LockBlocked, data()),
+              "The lock file " + QDir::toNativeSeparators(lockFile())
+                  + ", which copies of Tessivo take in turn to change the files of its folder, cannot be used by "
+                    "this account, so your change of the file "
+                  + QDir::toNativeSeparators(data())
+                  + " was not made and the file was left as it was. Please ask the person who looks after the "
+                    "folder to make "
+                  + QDir::toNativeSeparators(lockFile())
+                  + " a plain file that every account may write, or to remove it while no copy of Tessivo runs.");
+}
+
+// A change that writes another file while it holds the lock would wait for itself, then refuse
+// its own write: the program refuses it at once.
+TEST_F(FolderLockTest, AChangeInsideAChangeIsRefusedAtOnce)
+{
+    FolderLock::setNestingFatal(false);
+    FolderLock::setWait(10s);
+    const auto start = std::chrono::steady_clock::now();
+    TextFile::Outcome inner = TextFile::Outcome::Written;
+    EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList& lines) {
+                  inner = TextFile::replaceLines(file("teachers/other.dat"), {"other"});
+                  lines += "outer";
+                  return TextFile::Edit::Rewritten;
+              }),
+              TextFile::Outcome::Written);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    EXPECT_EQ(inner, TextFile::Outcome::Busy);
+    EXPECT_FALSE(QFile::exists(file("teachers/other.dat")));
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nouter\r\n"));
+    // The lock was let go with the change.
+    EXPECT_TRUE(TextFile::writeLines(file("teachers/other.dat"), {"other"}));
+}
+
+// In the tests it ends the test at once, wherever it comes from.
+TEST(FolderLockDeathTest, AChangeInsideAChangeEndsTheTest)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("a.dat");
+    EXPECT_DEATH(TextFile::changeLines(path, TextFile::Missing::ReadsEmpty,
+                                       [&](QStringList&) {
+                                           TextFile::appendLines(folder.filePath("b.dat"), {"b"});
+                                           return TextFile::Edit::None;
+                                       }),
+                 "took the folder lock while it held one");
+}
