@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+// Found by the test framework beside the type it prints.
+namespace AccessList {
+void PrintTo(const Entry& e, std::ostream* os)
+{
+    *os << "{tag " << e.tag << ", " << e.permissions << ", id " << e.id << "}";
+}
+} // namespace AccessList
+
 namespace {
 
 using AccessList::Entries;
@@ -17,11 +25,6 @@ Entry owningGroup(uint16_t permissions) { return {AccessList::GroupObj, permissi
 Entry group(uint16_t permissions, uint32_t id) { return {AccessList::Group, permissions, id}; }
 Entry mask(uint16_t permissions) { return {AccessList::Mask, permissions, NoId}; }
 Entry others(uint16_t permissions) { return {AccessList::Other, permissions, NoId}; }
-
-void PrintTo(const Entry& e, std::ostream* os)
-{
-    *os << "{tag " << e.tag << ", " << e.permissions << ", id " << e.id << "}";
-}
 
 // The list of a file of `Former`, and the list of the new file that another account's save makes.
 struct FormerOwnerCase
