@@ -18,3 +18,8 @@ void PrintTo(const QByteArray& bytes, std::ostream* out)
     }
     *out << '"';
 }
+
+void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << '(' << rect.left() << ", " << rect.top() << ' ' << rect.width() << " x " << rect.height() << ')';
+}
