@@ -19,6 +19,11 @@ void PrintTo(const QByteArray& bytes, std::ostream* out)
     *out << '"';
 }
 
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    PrintTo(QRectF(rect), out);
+}
+
 void PrintTo(const QRectF& rect, std::ostream* out)
 {
     *out << '(' << rect.left() << ", " << rect.top() << ' ' << rect.width() << " x " << rect.height() << ')';

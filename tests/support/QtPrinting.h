@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -12,4 +13,5 @@
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
 // A rectangle as "(left, top width x height)".
+void PrintTo(const QRect& rect, std::ostream* out);
 void PrintTo(const QRectF& rect, std::ostream* out);
