@@ -2,6 +2,7 @@
 
 #include "lists/AddWord.h"
 #include "lists/EditWord.h"
+#include "lists/ListEditorLayout.h"
 #include "lists/ListEditorRules.h"
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
@@ -39,11 +40,6 @@ const QString BlankListMessage =
     QStringLiteral("Unable to save a blank word list. Please add one or more words to continue...)");
 
 // In twips.
-constexpr double WordListLeft = 1200;
-constexpr double WordListWidth = 4800;
-constexpr double WordListHeight = 6000;
-constexpr double DefLabelWidth = 7200;
-constexpr double DefLabelHeight = 2400;
 constexpr double LabelHeight = 420;
 
 const QColor DarkBlue(0, 0, 192);
@@ -88,11 +84,11 @@ void EditList::Form_Load()
     const double H = Twips::screenHeight();
     const double toolbarBottom = Toolbar1->height() * Twips::perPixelY();
     placeTwips(Image1, 0, toolbarBottom, W, H);
-    const double listTop = (H - WordListHeight) / 2;
-    placeTwips(WordList, WordListLeft, listTop, WordListWidth, WordListHeight);
-    placeTwips(TotalLabel, WordListLeft, listTop - LabelHeight - 120, W - 2 * WordListLeft, LabelHeight);
-    placeTwips(Label1, WordListLeft, listTop + WordListHeight, W - 2 * WordListLeft, LabelHeight);
-    placeTwips(DefLabel, W - DefLabelWidth - WordListLeft, (H - DefLabelHeight) / 2, DefLabelWidth, DefLabelHeight);
+    const auto [list, box] = ListEditorLayout::places(W, H);
+    placeTwips(WordList, list.left(), list.top(), list.width(), list.height());
+    placeTwips(TotalLabel, list.left(), list.top() - LabelHeight - 120, W - 2 * list.left(), LabelHeight);
+    placeTwips(Label1, list.left(), list.bottom(), W - 2 * list.left(), LabelHeight);
+    placeTwips(DefLabel, box.left(), box.top(), box.width(), box.height());
     Image1->setPixmap(QPixmap::fromImage(Pictures::loadImage(QStringLiteral("kezback2.jpg"))));
     Image1->lower();
     show();

@@ -41,6 +41,12 @@ QRect toPx(double left, double top, double width, double height)
     return QRect(toPxX(left), toPxY(top), toPxX(width), toPxY(height));
 }
 
+QRectF fromPx(const QRect& rect)
+{
+    return QRectF(rect.x() * perPixelX(), rect.y() * perPixelY(), rect.width() * perPixelX(),
+                  rect.height() * perPixelY());
+}
+
 double screenWidth()
 {
     auto* s = screen();

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The step captions of the folding pictures are set 14 pixels high (data/pictures/*directions.svg).
+constexpr double FoldingCaptionHeight = 14;
+
 // The example words stand between quotation marks.
 QString quoted(const char* text)
 {
@@ -17,10 +20,10 @@ ActivityDescription describeActivity(int activityCode)
     switch (activityCode) {
     case Activity::FlashCards:
         return {QStringLiteral("This program can create sets of flash cards with the vocabulary list that you choose. Below you will see directions for cutting and folding the paper after they have been printed to complete assembly of the cards. It is recommended that you laminate the cards once they have been generated so they will be more durable."),
-                22, QStringLiteral("flashdirections.jpg")};
+                22, QStringLiteral("flashdirections.jpg"), FoldingCaptionHeight};
     case Activity::ConcentrationGame:
         return {QStringLiteral("Concentration Game: Below you will see directions for assembling the cards. It is recommended that you laminate the cards once they have been generated so they will be more durable. To play, students arrange the set of cards in front of them, face down. They should turn the cards over two at a time. If they uncover a word that matches a definition, they can keep those cards and remove them from play. If they do not match, the student places them back in the same position, face down, and they next student takes their turn. Once all of the cards have been collected, the player with the most cards wins."),
-                18, QStringLiteral("condirections.jpg")};
+                18, QStringLiteral("condirections.jpg"), FoldingCaptionHeight};
     case Activity::BulletinBoardSigns:
         return {QStringLiteral("This program can create a set of attractive bulletin board signs with your vocabulary words and definitions on them. You will be able to decorate these with the fonts and colors of your choosing. Once complete, you may wish to have the students decorate the signs with appropriate art before hanging them up in your classroom."),
                 30, {}};

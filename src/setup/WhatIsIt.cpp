@@ -4,6 +4,7 @@
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "setup/ActivityDescription.h"
+#include "setup/DescriptionLayout.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
@@ -13,9 +14,6 @@
 #include <algorithm>
 
 using namespace WizardLook;
-
-// The top of the activity's picture, in twips.
-constexpr double kPicTop = 3930;
 
 WhatIsIt::WhatIsIt(QWidget* parent)
     : WizardStep(WizardScreen::WhatIsIt, QStringLiteral("kezback1.jpg"), parent)
@@ -43,31 +41,23 @@ void WhatIsIt::Form_Load()
 {
     const auto [W, H] = coverScreen();
 
-    // The buttons stand three button heights above the bottom edge.
+    // The buttons stand three button heights above the bottom edge, unless the picture brings them
+    // down (placePicture).
     constexpr double buttonWidth = 2895;
     constexpr double buttonHeight = 855;
     const double buttonTop = H - 3 * buttonHeight;
     placeTwips(Command2, W - 900 - buttonWidth, buttonTop, buttonWidth, buttonHeight);
     placeTwips(Command3, 900, buttonTop, buttonWidth, buttonHeight);
 
-    placeTwips(DirPic, 0, kPicTop, 7575, 0);
-    centrePicture(kPicTop);
+    placeTwips(DirPic, 0, DescriptionLayout::PictureTop, 7575, 0);
+    centrePicture(DescriptionLayout::PictureTop);
     fitDescription();
 
     const ActivityDescription description = describeActivity(shared().ActivityCode);
     DIR->setFont(timesBold(description.pointSize));
     DIR->setText(description.text);
     if (!description.picture.isEmpty()) {
-        const QPixmap picture = QPixmap::fromImage(Pictures::loadImage(description.picture));
-        DirPic->setPixmap(picture);
-        // The image box takes the picture's size.
-        DirPic->resize(picture.size());
-        // The handwriting preview is centred again at its own width.
-        if (shared().ActivityCode == Activity::Handwriting) {
-            centrePicture(kPicTop);
-            fitDescription();
-        }
-        fitPicture(picture);
+        placePicture(QPixmap::fromImage(Pictures::loadImage(description.picture)), description.captionHeight);
         DirPic->show();
     }
 }
@@ -85,20 +75,22 @@ void WhatIsIt::fitDescription()
     placeInset(DIR, 540, top, buttonTop - top);
 }
 
-void WhatIsIt::fitPicture(const QPixmap& picture)
+void WhatIsIt::placePicture(const QPixmap& picture, double captionHeight)
 {
-    const QRect place = DirPic->geometry();
-    if (rect().contains(place) && !place.intersects(Command2->geometry()) && !place.intersects(Command3->geometry()))
-        return;
-    constexpr double gapUnderText = 120;
     const double textBottom = (DIR->y() + DIR->heightForWidth(DIR->width())) * Twips::perPixelY();
-    const double top = std::min(kPicTop, textBottom + gapUnderText);
-    const double room = Command2->y() * Twips::perPixelY() - ButtonRowClearance - top;
-    const QPixmap fitted =
-        picture.scaledToHeight(std::clamp(Twips::toPxY(room), 1, picture.height()), Qt::SmoothTransformation);
-    DirPic->setPixmap(fitted);
-    DirPic->resize(fitted.size());
-    centrePicture(top);
+    const DescriptionLayout::Places places = DescriptionLayout::place(
+        {{screenW(), screenH()}, textBottom, Twips::fromPx(Command3->geometry()), Twips::fromPx(Command2->geometry()),
+         ButtonRowClearance},
+        Twips::fromPx(picture.rect()).size(), captionHeight);
+
+    const int height = std::max(1, std::min(Twips::toPxY(places.picture.height()), picture.height()));
+    const QPixmap shown = height == picture.height() ? picture : picture.scaledToHeight(height, Qt::SmoothTransformation);
+    DirPic->setPixmap(shown);
+    DirPic->resize(shown.size());
+    centrePicture(places.picture.top());
+    const int buttonTop = Twips::toPxY(places.buttonTop);
+    Command2->move(Command2->x(), buttonTop);
+    Command3->move(Command3->x(), buttonTop);
 }
 
 void WhatIsIt::Command2_Click()

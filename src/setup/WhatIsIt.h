@@ -24,9 +24,9 @@ private:
     // down to the buttons.
     void centrePicture(double top);
     void fitDescription();
-    // Where the picture would lie under a button or run off the screen, it rises to just under the
-    // description and shrinks, keeping its proportions, into the room above the buttons.
-    void fitPicture(const QPixmap& picture);
+    // DirPic shows the picture where DescriptionLayout puts it, and the buttons move where it
+    // brings them down.
+    void placePicture(const QPixmap& picture, double captionHeight);
 
     QLabel* DIR = nullptr;           // the activity's description
     QLabel* DirPic = nullptr;        // its picture

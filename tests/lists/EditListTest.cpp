@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <optional>
@@ -283,6 +284,39 @@ TEST_F(EditListTest, TheTotalIsRightForALargeList)
         EXPECT_TRUE(closed());
         EXPECT_TRUE(ScriptedDialogs::reset()) << "every reply was used";
     }
+}
+
+// On every screen the meaning box stands right of the word list with a gap, clear of the list's
+// scroll bar and of its selected row, as far in from the right edge as the list is from the left.
+TEST_F(EditListTest, TheMeaningStandsRightOfTheWordList)
+{
+    QByteArray file("Long\r\n");
+    for (int i = 1; i <= 60; ++i)
+        file += "word" + QByteArray::number(i) + "\r\nmeaning of word " + QByteArray::number(i) + "\r\n";
+    put(file);
+    openEditor("Long");
+    QListWidget* list = words();
+    const QRect box = meaning()->geometry();
+    const QRect listPlace = list->geometry();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible()) << "the list is long enough to scroll";
+
+    // The row the box would lie over first: the one in the middle of the list.
+    Gui::clickEntry(list, list->itemAt(list->viewport()->rect().center())->text());
+    const QRect row = list->visualItemRect(list->selectedItems().value(0));
+    const QRect rowPlace(list->viewport()->mapTo(editor, row.topLeft()), row.size());
+    const QScrollBar* bar = list->verticalScrollBar();
+    const QRect barPlace(bar->mapTo(editor, QPoint(0, 0)), bar->size());
+
+    EXPECT_FALSE(box.intersects(barPlace)) << "the box covers the list's scroll bar";
+    EXPECT_FALSE(box.intersects(rowPlace)) << "the box covers the selected row";
+    EXPECT_GT(box.left(), listPlace.right() + 1) << "no gap between the list and the box";
+    EXPECT_EQ(editor->width() - (box.right() + 1), listPlace.left()) << "the margins differ";
+}
+
+TEST(EditListScreenSizes, TheMeaningStandsRightOfTheWordListAtEveryScreenSize)
+{
+    for (const QSize& size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+        EXPECT_TRUE(Gui::passesOnScreen("EditListTest.TheMeaningStandsRightOfTheWordList", size));
 }
 
 TEST_F(EditListTest, AnOpenAddWordClosesWithTheEditor)

@@ -1,6 +1,8 @@
 #include "WizardTestSupport.h"
+#include "platform/Pictures.h"
 #include "platform/WizardRoute.h"
 #include "platform/WizardStep.h"
+#include "setup/ActivityDescription.h"
 #include "state/Activity.h"
 #include "state/SharedState.h"
 
@@ -8,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,9 +163,66 @@ TEST_F(ScreenLayoutTest, EveryControlIsClearOfTheButtonRowAndEveryCaptionWhole)
     }
 }
 
-TEST(ScreenLayoutSizes, EveryScreenIsWholeAtTheSmallestScreenAndAt1024x768)
+// Where the folding pictures, their descriptions and the buttons stand on the screens that have
+// room for the pictures at their own size.
+struct DesignedPlaces
 {
-    for (const QSize size : {QSize(800, 600), QSize(1024, 768)})
+    QSize screen;
+    QRect text;
+    QRect picture;
+    QRect back;
+    QRect forward;
+};
+
+const DesignedPlaces Designed[] = {
+    {{1024, 768}, {36, 6, 952, 591}, {260, 262, 505, 340}, {60, 597, 193, 57}, {771, 597, 193, 57}},
+    {{1280, 1024}, {36, 6, 1208, 847}, {388, 262, 505, 340}, {60, 853, 193, 57}, {1027, 853, 193, 57}},
+};
+
+// The smallest step caption the teacher reads, in pixels.
+constexpr double LegibleCaption = 9;
+
+// The flash-card and Concentration descriptions' folding pictures: their step captions legible,
+// clear of the description's text (the walk above keeps them clear of the buttons); where the
+// screen has room for the picture at its size, all stand as designed.
+TEST_F(ScreenLayoutTest, TheFoldingPicturesAreLegibleAndClearOfTheDescription)
+{
+    int walked = 0;
+    for (const Screen& s : Screens) {
+        const ActivityDescription description = describeActivity(s.activity);
+        if (s.screen != WizardScreen::WhatIsIt || description.captionHeight <= 0)
+            continue;
+        SCOPED_TRACE(s.name);
+        ++walked;
+        WizardStep* step = open(s);
+        ASSERT_NE(step, nullptr);
+        const auto* picture = Gui::control<QLabel>(step, "DirPic");
+        const auto* text = Gui::control<QLabel>(step, "DIR");
+        const QImage source = Pictures::loadImage(description.picture);
+        ASSERT_FALSE(source.isNull());
+
+        const double caption = description.captionHeight * picture->height() / source.height();
+        EXPECT_GE(caption, LegibleCaption) << "the picture is shown at " << picture->height() << " of its "
+                                           << source.height() << " pixels' height";
+        const QRect textPlace(text->pos(), QSize(text->width(), text->heightForWidth(text->width())));
+        EXPECT_FALSE(picture->geometry().intersects(textPlace)) << "the picture covers the description";
+
+        for (const DesignedPlaces& designed : Designed) {
+            if (designed.screen != step->size())
+                continue;
+            EXPECT_EQ(text->geometry(), designed.text);
+            EXPECT_EQ(picture->geometry(), designed.picture);
+            EXPECT_EQ(Gui::control<QWidget>(step, "Command3")->geometry(), designed.back);
+            EXPECT_EQ(Gui::control<QWidget>(step, "Command2")->geometry(), designed.forward);
+        }
+        destroyAllWindows();
+    }
+    EXPECT_EQ(walked, 2) << "the flash-card and Concentration descriptions";
+}
+
+TEST(ScreenLayoutSizes, EveryScreenIsWholeAtTheSmallestScreenAndLarger)
+{
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
         EXPECT_TRUE(Gui::passesOnScreen("ScreenLayoutTest.*", size));
 }
 

@@ -18,3 +18,13 @@ void PrintTo(const QByteArray& bytes, std::ostream* out)
     }
     *out << '"';
 }
+
+void PrintTo(const QRect& rect, std::ostream* out)
+{
+    PrintTo(QRectF(rect), out);
+}
+
+void PrintTo(const QRectF& rect, std::ostream* out)
+{
+    *out << '(' << rect.left() << ", " << rect.top() << ' ' << rect.width() << " x " << rect.height() << ')';
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <ostream>
@@ -10,3 +12,6 @@
 // includes this (the GUI kit does).
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QByteArray& bytes, std::ostream* out);
+// A rectangle as "(left, top width x height)".
+void PrintTo(const QRect& rect, std::ostream* out);
+void PrintTo(const QRectF& rect, std::ostream* out);
