@@ -4,8 +4,9 @@
 
 namespace {
 
-// The step captions of the folding pictures are set 14 pixels high (data/pictures/*directions.svg).
-constexpr double FoldingCaptionHeight = 14;
+// The smallest letters of the folding pictures' captions (data/pictures/*directions.svg, Andika at
+// 16 pixels) stand this many pixels high, as their capitals do.
+constexpr double FoldingCaptionHeight = 11.6;
 
 // The example words stand between quotation marks.
 QString quoted(const char* text)

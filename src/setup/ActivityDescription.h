@@ -8,8 +8,8 @@ struct ActivityDescription
     QString text;
     double pointSize = 15.75;
     QString picture; // a file of the images folder; empty for none
-    // The size the picture's step captions are set in, in its own pixels; 0 where it has none. The
-    // screen keeps them legible.
+    // How high the capitals of the picture's smallest captions stand, in its own pixels; 0 where
+    // it has none. The screen keeps them legible.
     double captionHeight = 0;
 };
 

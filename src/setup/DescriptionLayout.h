@@ -23,12 +23,12 @@ struct Places
 
 // The top the screen designs for its picture.
 constexpr double PictureTop = 3930;
-// The smallest step caption the teacher can read, in pixels.
+// The height of the smallest capitals the teacher can read in a caption, in pixels.
 constexpr double LegibleCaption = 9;
 
 // The picture centred across the screen at PictureTop at its size, where it lies there whole and
 // clear of the buttons. Otherwise it rises to just under the text, where that is higher, and
-// shrinks, keeping its proportions, into the room above the buttons. Where its captions (set
+// shrinks, keeping its proportions, into the room above the buttons. Where its captions (their capitals
 // `captionHeight` pixels high in the picture) would then be smaller than LegibleCaption, the
 // buttons first come down, as far as the picture needs for its own size but no lower than
 // `clearance` above the bottom edge.

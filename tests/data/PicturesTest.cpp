@@ -4,6 +4,8 @@
 #include "generation/PleaseWait.h"
 #include "platform/PrinterBackends.h"
 #include "platform/Pictures.h"
+#include "setup/ActivityDescription.h"
+#include "state/Activity.h"
 #include "state/SharedState.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
@@ -11,8 +13,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -191,4 +197,56 @@ TEST(ShippedHelp, IsPlainHtmlWhoseLinksAllResolve)
     EXPECT_GT(links, 0);
     for (const char* section : {"start", "lists", "activities", "worksheet", "saving"})
         EXPECT_TRUE(ids.contains(QLatin1String(section))) << section;
+}
+
+// The folding pictures' captions below their titles (the steps and the note under them) are set
+// in Andika no smaller than the description screen counts on to keep them legible.
+namespace {
+// The font sizes of the picture's texts in the family, in document order, as the picture source
+// sets them on each text or on a group around it.
+QList<double> textSizes(const QString& svg, const QString& family)
+{
+    QFile file(svg);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << svg.toStdString();
+    QXmlStreamReader xml(&file);
+    QList<QPair<QString, double>> inherited{{QString(), 0}};
+    QList<double> sizes;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            inherited.removeLast();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        auto [familyHere, sizeHere] = inherited.last();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (attributes.hasAttribute(QStringLiteral("font-family")))
+            familyHere = attributes.value(QStringLiteral("font-family")).toString();
+        if (attributes.hasAttribute(QStringLiteral("font-size")))
+            sizeHere = attributes.value(QStringLiteral("font-size")).toDouble();
+        inherited.append({familyHere, sizeHere});
+        if (xml.name() == QStringLiteral("text") && familyHere == family)
+            sizes += sizeHere;
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    return sizes;
+}
+} // namespace
+
+TEST(ShippedPictures, TheFoldingPicturesCaptionsAreAsLargeAsTheirScreenCountsOn)
+{
+    for (const int activity : {Activity::FlashCards, Activity::ConcentrationGame}) {
+        const ActivityDescription description = describeActivity(activity);
+        SCOPED_TRACE(description.picture.toStdString());
+        const QString source = QStringLiteral(TESSIVO_DATA_SOURCE_DIR "/pictures/")
+            + QFileInfo(description.picture).completeBaseName() + QStringLiteral(".svg");
+        const QList<double> sizes = textSizes(source, QStringLiteral("Andika"));
+        ASSERT_GE(sizes.size(), 2) << "a title and captions";
+        for (const double size : sizes.sliced(1)) {
+            QFont font(QStringLiteral("Andika"));
+            font.setPixelSize(qRound(size));
+            EXPECT_GE(QFontMetricsF(font).capHeight(), description.captionHeight) << "a caption set at " << size;
+        }
+    }
 }

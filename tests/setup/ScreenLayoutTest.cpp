@@ -179,7 +179,7 @@ const DesignedPlaces Designed[] = {
     {{1280, 1024}, {36, 6, 1208, 847}, {388, 262, 505, 340}, {60, 853, 193, 57}, {1027, 853, 193, 57}},
 };
 
-// The smallest step caption the teacher reads, in pixels.
+// The height of the smallest capitals the teacher reads in a caption, in pixels.
 constexpr double LegibleCaption = 9;
 
 // The flash-card and Concentration descriptions' folding pictures: their step captions legible,
