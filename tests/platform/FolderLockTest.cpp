@@ -163,12 +163,12 @@ TEST_F(FolderLockTest, AnotherAccountsLockFileThatShutsUsOutRefusesTheChangeUnle
               QStringList({".tessivo-lock", "lists.dat"}));
 
     FolderLock::setWait(10s);
-    std::thread openingUp([&] {
-        std::this_thread::sleep_for(300ms);
-        EXPECT_EQ(chmod(lock.constData(), 0666), 0);
-    });
-    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Written));
-    openingUp.join();
+    // The child is made before the file opens up, by this thread alone: a process forked while
+    // another of its threads runs may inherit a lock that no thread will let go.
+    ChildProcess waiting(TeacherB, [&] { return adding(data(), "B"); });
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(chmod(lock.constData(), 0666), 0);
+    EXPECT_EQ(waiting.result(), int(TextFile::Outcome::Written));
     EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nB\r\n"));
 }
 
