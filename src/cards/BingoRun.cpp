@@ -8,7 +8,6 @@
 #include "platform/Printer.h"
 #include "platform/RichTextBox.h"
 #include "platform/Shell.h"
-#include "platform/TextFile.h"
 #include "state/SharedState.h"
 
 namespace {
@@ -52,7 +51,7 @@ BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state,
 
     BingoRunResult result;
     result.file = WorksheetFiles::nextWordProcessorFile();
-    if (!FileReplacement::write(TextFile::writtenPath(result.file), ReplacePageBreakMarkers(box.toRtf()))) {
+    if (!FileReplacement::write(result.file, ReplacePageBreakMarkers(box.toRtf()))) {
         result.outcome = BingoRunResult::Outcome::NotWritten;
         return result;
     }

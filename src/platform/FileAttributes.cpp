@@ -72,11 +72,8 @@ bool copy(int from, int to)
     return true;
 }
 
-bool keepFormerOwner(int from, int to)
+bool keepFormerOwner(int from, const struct stat& old, int to)
 {
-    struct stat old{};
-    if (::fstat(from, &old) != 0)
-        return false;
     const auto value = readSized([from](char* buffer, size_t size) {
         return ::fgetxattr(from, AccessListName, buffer, size);
     });

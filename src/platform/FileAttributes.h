@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 // The extended attributes of an open file, its access-control list (system.posix_acl_access)
 // among them.
 namespace FileAttributes {
@@ -11,11 +13,11 @@ namespace FileAttributes {
 // extended attributes has nothing to copy.
 bool copy(int from, int to);
 
-// Gives the owner of `from` an entry in the access-control list of `to`, a new file of another
-// owner that replaces it, with the permissions it had as owner: the list of `from`, or
+// Gives the owner of `from` (whose status is `old`) an entry in the access-control list of `to`, a
+// new file of another owner that replaces it, with the permissions it had as owner: the list of `from`, or
 // what its permission bits stand for when it has none, with that entry added
 // (AccessList::keepingFormerOwner). False when `to` takes no such list, unless the permission bits
 // of `from`, which `to` has, give the former owner that access already.
-bool keepFormerOwner(int from, int to);
+bool keepFormerOwner(int from, const struct stat& old, int to);
 
 } // namespace FileAttributes

@@ -206,7 +206,7 @@ bool takeAccess(int fd, int from, bool sameFile)
     if (::fstat(fd, &made) != 0)
         return false;
     // Another account's save: the owner keeps its access through an entry of its own.
-    return !sameFile || made.st_uid == old.st_uid || FileAttributes::keepFormerOwner(from, fd);
+    return !sameFile || made.st_uid == old.st_uid || FileAttributes::keepFormerOwner(from, old, fd);
 }
 
 void removeLeftover(const QString& path)
@@ -229,9 +229,20 @@ void ignoreSignal(int) {}
 
 namespace FileReplacement {
 
+QString writtenPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return path;
+    // A link to a file that is not there yet makes that file.
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
 bool write(const QString& path, const QByteArray& bytes, const QString& likeFile)
 {
-    const QByteArray target = QFile::encodeName(path);
+    const QString written = writtenPath(path);
+    const QByteArray target = QFile::encodeName(written);
     // The file is opened for writing, never truncated, so that one we may not change is refused
     // and a pipe or a device is not waited on.
     Descriptor from(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -246,16 +257,16 @@ bool write(const QString& path, const QByteArray& bytes, const QString& likeFile
             from.reset();
     }
 
-    const QFileInfo info(path);
+    const QFileInfo info(written);
     // Only the owner sees the new bytes until they carry the old file's access.
     const Temporary temporary(info, from.isOpen() ? 0600 : 0666);
-    const bool written = temporary.isOpen() && writeAll(temporary.fd(), bytes)
+    const bool replaced = temporary.isOpen() && writeAll(temporary.fd(), bytes)
         && (!from.isOpen() || takeAccess(temporary.fd(), from.get(), replacing)) && synced(temporary.fd())
         && named(temporary.fd(), temporary.name())
         && ::rename(temporary.name().constData(), target.constData()) == 0;
-    if (written)
+    if (replaced)
         syncFolder(info.absolutePath());
-    return written;
+    return replaced;
 }
 
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes)

@@ -12,7 +12,11 @@
 // definition of the temporary file.
 namespace FileReplacement {
 
-// Puts the bytes in place of the regular file at the path (a link already followed), or makes it.
+// Where a write to the path puts its file: the file a link points to, otherwise the path itself.
+QString writtenPath(const QString& path);
+
+// Puts the bytes in place of the regular file at the path, or makes it; a link is followed and
+// stays a link.
 // The new file keeps the old one's permission bits, its owner and group where we may set them,
 // and its extended attributes, its access-control list included, so that a save never leaves it
 // more open than it was. Where another account saves it, so that the owner cannot be kept, the

@@ -6,7 +6,6 @@
 #include "platform/Printer.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
-#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -327,7 +326,7 @@ bool RichTextBox::loadFile(const QString& path)
 
 bool RichTextBox::saveFile(const QString& path) const
 {
-    return FileReplacement::write(TextFile::writtenPath(path), toRtf());
+    return FileReplacement::write(path, toRtf());
 }
 
 QByteArray RichTextBox::toRtf() const

@@ -196,7 +196,7 @@ std::optional<QStringList> readLines(const QString& path)
 
 Outcome changeLines(const QString& path, Missing missing, const Change& change)
 {
-    const QString target = writtenPath(path);
+    const QString target = FileReplacement::writtenPath(path);
     const FolderLock lock(target);
     if (const auto refused = lockRefusal(lock))
         return *refused;
@@ -231,7 +231,7 @@ Outcome replaceLines(const QString& path, const QStringList& lines, const QStrin
     const auto bytes = joinLines(lines);
     if (!bytes)
         return Outcome::Unwritten;
-    const QString target = writtenPath(path);
+    const QString target = FileReplacement::writtenPath(path);
     const FolderLock lock(target);
     if (const auto refused = lockRefusal(lock))
         return *refused;
@@ -259,7 +259,7 @@ bool refusedByLock(Outcome outcome)
 
 QString lockRefusalMessage(Outcome outcome, const QString& path)
 {
-    const QString target = writtenPath(path);
+    const QString target = FileReplacement::writtenPath(path);
     const QString file = QDir::toNativeSeparators(target);
     if (outcome == Outcome::LockBlocked)
         return QStringLiteral("The lock file %1, which copies of Tessivo take in turn to change the files of its "
@@ -272,16 +272,6 @@ QString lockRefusalMessage(Outcome outcome, const QString& path)
                           "change of the file %2 was not made and the file was left as it was. Please try again "
                           "in a moment.")
         .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), file);
-}
-
-QString writtenPath(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    // A link to a file that is not there yet makes that file.
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
 } // namespace TextFile

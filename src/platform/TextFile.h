@@ -96,7 +96,4 @@ bool refusedByLock(Outcome outcome);
 // What a window says when the folder's lock refused a write of the file at `path` (refusedByLock()).
 QString lockRefusalMessage(Outcome outcome, const QString& path);
 
-// Where a write to the path puts its file: the file a link points to, otherwise the path itself.
-QString writtenPath(const QString& path);
-
 } // namespace TextFile

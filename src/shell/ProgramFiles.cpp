@@ -2,7 +2,6 @@
 
 #include "lists/ListBackup.h"
 #include "platform/FileReplacement.h"
-#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,7 +72,7 @@ void RemoveUnfinishedWrites(const QString& folder, const QString& listFile)
     const QString programFolder = QFileInfo(folder).canonicalFilePath();
     QMap<QString, QStringList> names{{programFolder, {}}};
     for (const QString& path : written) {
-        const QString target = TextFile::writtenPath(path);
+        const QString target = FileReplacement::writtenPath(path);
         names[folderOf(target)] += QFileInfo(target).fileName();
     }
     names.remove(QString());
