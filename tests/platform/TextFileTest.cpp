@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/AccessList.h"
 #include "platform/FileReplacement.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
@@ -41,27 +42,14 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-// An access-control list as the kernel takes it in system.posix_acl_access: a version, then
-// entries of tag, permissions and id, sorted by tag.
-struct AclEntry
-{
-    uint16_t tag;
-    uint16_t permissions;
-    uint32_t id;
-};
-constexpr uint16_t AclUserObj = 0x01, AclUser = 0x02, AclGroupObj = 0x04, AclMask = 0x10, AclOther = 0x20;
-constexpr uint32_t AclNoId = 0xFFFFFFFF;
+// An access-control list as the kernel takes it in system.posix_acl_access.
+constexpr uint16_t AclUserObj = AccessList::UserObj, AclUser = AccessList::User, AclGroupObj = AccessList::GroupObj,
+                   AclMask = AccessList::Mask, AclOther = AccessList::Other;
+constexpr uint32_t AclNoId = AccessList::NoId;
 
-QByteArray accessList(std::initializer_list<AclEntry> entries)
+QByteArray accessList(std::initializer_list<AccessList::Entry> entries)
 {
-    const uint32_t version = 2;
-    QByteArray bytes(reinterpret_cast<const char*>(&version), sizeof version);
-    for (const AclEntry& e : entries) {
-        bytes.append(reinterpret_cast<const char*>(&e.tag), sizeof e.tag);
-        bytes.append(reinterpret_cast<const char*>(&e.permissions), sizeof e.permissions);
-        bytes.append(reinterpret_cast<const char*>(&e.id), sizeof e.id);
-    }
-    return bytes;
+    return AccessList::write(entries);
 }
 
 // Only the owner and user 12345 may read and write; the group bits show the mask, not the group.
