@@ -3,6 +3,7 @@
 #include "cards/BingoRun.h"
 #include "cards/CallSheet.h"
 #include "cards/SignRun.h"
+#include "platform/FileReplacement.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/Program.h"
@@ -42,11 +43,11 @@ QString bingoFailure(const BingoRunResult& result, int cards, const QString& fol
         if (!result.callSheetPrinted)
             return QStringLiteral("The call sheet could not be saved as a PDF file in the folder \"%1\", so no Bingo "
                                   "Cards were printed. %2.")
-                .arg(folder, Printer::fileFolderAdvice());
+                .arg(folder, Printer::fileFolderAdvice(folder));
         return QStringLiteral("The PDF file of card %1 could not be saved in the folder \"%2\": the call sheet and %3 "
                               "of the %4 Bingo Cards were saved there. %5.")
             .arg(QString::number(result.cardsPrinted + 1), folder, QString::number(result.cardsPrinted),
-                 QString::number(cards), Printer::fileFolderAdvice());
+                 QString::number(cards), Printer::fileFolderAdvice(folder));
     }
     if (!result.callSheetPrinted)
         return QStringLiteral("The printer could not print the call sheet, so no Bingo Cards were sent to your "
@@ -64,7 +65,7 @@ QString signFailure(const SignRunResult& result, int signs, const QString& folde
         return QStringLiteral("The PDF file of sign %1 could not be saved in the folder \"%2\": %3 of the %4 signs "
                               "were saved there. %5.")
             .arg(QString::number(result.signsPrinted + 1), folder, QString::number(result.signsPrinted),
-                 QString::number(signs), Printer::fileFolderAdvice());
+                 QString::number(signs), Printer::fileFolderAdvice(folder));
     return QStringLiteral("The printer stopped at sign %1: %2 of the %3 signs were sent to your printer.")
         .arg(result.signsPrinted + 1)
         .arg(result.signsPrinted)
@@ -218,9 +219,10 @@ void BingoPrint::Timer1_Timer()
         MsgBox(QStringLiteral("Error: No default Word Processor found on this machine."));
         break;
     default:
-        tellTheTeacher(QStringLiteral("The Bingo Cards could not be written to \"%1\", so they were not opened in "
-                                      "your word processor.")
-                           .arg(result.file));
+        tellTheTeacher(FileReplacement::refusalMessage(result.written, result.file)
+                           .value_or(QStringLiteral("The Bingo Cards could not be written to \"%1\", so they were "
+                                                    "not opened in your word processor.")
+                                         .arg(result.file)));
         break;
     }
     Program::ShowTitle();

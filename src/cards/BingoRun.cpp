@@ -51,7 +51,8 @@ BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state,
 
     BingoRunResult result;
     result.file = WorksheetFiles::nextWordProcessorFile();
-    if (!FileReplacement::write(result.file, ReplacePageBreakMarkers(box.toRtf()))) {
+    result.written = FileReplacement::write(result.file, ReplacePageBreakMarkers(box.toRtf()));
+    if (result.written != FileReplacement::Result::Written) {
         result.outcome = BingoRunResult::Outcome::NotWritten;
         return result;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,8 @@ struct BingoRunResult
     bool callSheetPrinted = false;
     int cardsPrinted = 0;
     QString file;
+    // How the file's write ended, for a run that wrote one.
+    FileReplacement::Result written = FileReplacement::Result::Unwritten;
 };
 
 // Told the number of each card once it is done.

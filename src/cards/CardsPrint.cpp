@@ -109,7 +109,7 @@ bool printCards(CardGame game)
                 : QStringLiteral("Only %1 of the %2 sheet(s) could be saved as PDF files in the folder \"%3\". %4, "
                                  "then click Print! to print the cards again.")
                       .arg(QString::number(result.sheetsPrinted), QString::number(result.sheets), folder,
-                           Printer::fileFolderAdvice());
+                           Printer::fileFolderAdvice(folder));
         MsgBox(text, MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return false;
     }

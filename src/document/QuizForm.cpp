@@ -5,6 +5,8 @@
 #include "document/WorksheetFiles.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
+#include "platform/FilePlace.h"
+#include "platform/FileReplacement.h"
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
@@ -324,9 +326,10 @@ void QuizForm::loadHandedOverFile()
     Show();
     QApplication::processEvents();
     if (!loaded)
-        MsgBox(QStringLiteral("The worksheet \"%1\" could not be opened. It may not be an RTF file, or it may "
-                              "have been moved or deleted.")
-                   .arg(path),
+        MsgBox(FilePlace::refusalMessage(path).value_or(
+                   QStringLiteral("The worksheet \"%1\" could not be opened. It may not be an RTF file, or it may "
+                                  "have been moved or deleted.")
+                       .arg(path)),
                MsgButtons::OK, QString(), MsgIcon::Exclamation);
 }
 
@@ -426,10 +429,11 @@ void QuizForm::handOffToWordProcessor()
     MsgBox(QStringLiteral("Note: This worksheet has a one-half (.5) inch margin. If the formatting looks wrong when it "
                           "is opened in your word processor, change the margins to one-half (.5) inch to correct it."));
     const QString path = WorksheetFiles::nextWordProcessorFile();
-    if (!m_quizBox->saveFile(path)) {
-        MsgBox(QStringLiteral("The worksheet could not be written to \"%1\", so it was not opened in your word "
-                              "processor.")
-                   .arg(path),
+    if (const auto saved = m_quizBox->saveFile(path); saved != FileReplacement::Result::Written) {
+        MsgBox(FileReplacement::refusalMessage(saved, path)
+                   .value_or(QStringLiteral("The worksheet could not be written to \"%1\", so it was not opened in "
+                                            "your word processor.")
+                                 .arg(path)),
                MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return;
     }
@@ -579,8 +583,12 @@ void QuizForm::OP_Click()
     if (!path)
         return;
     shared().WorksheetFilePath = *path;
-    if (!m_quizBox->loadFile(*path))
+    if (!m_quizBox->loadFile(*path)) {
+        // Another account's link is named; any other file that does not load is passed over.
+        if (const auto refused = FilePlace::refusalMessage(*path))
+            MsgBox(*refused, MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return;
+    }
     setAnswersEnabled(false);
     m_quizBox->setSelStart(1);
     cmbFontColor->setEditText(QStringLiteral("Black"));
@@ -596,19 +604,22 @@ void QuizForm::SA_Click()
     if (!path)
         return;
     // A save that fails silently would lose the teacher's work: say so.
-    if (!m_quizBox->saveFile(*path)) {
-        MsgBox(QStringLiteral("The worksheet was not saved: \"%1\" could not be written. Check that the folder "
-                              "exists and can be written to and that the disk is not full, then save again.")
-                   .arg(*path),
+    if (const auto saved = m_quizBox->saveFile(*path); saved != FileReplacement::Result::Written) {
+        MsgBox(FileReplacement::refusalMessage(saved, *path)
+                   .value_or(QStringLiteral("The worksheet was not saved: \"%1\" could not be written. Check that "
+                                            "the folder exists and can be written to and that the disk is not full, "
+                                            "then save again.")
+                                 .arg(*path)),
                MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return;
     }
     if (!answersEnabled())
         return;
     const QString keyPath = WorksheetFiles::answerKeyPath(*path);
-    if (!m_answerBox->saveFile(keyPath))
-        MsgBox(QStringLiteral("The worksheet was saved, but its answer key was not: \"%1\" could not be written.")
-                   .arg(keyPath),
+    if (const auto saved = m_answerBox->saveFile(keyPath); saved != FileReplacement::Result::Written)
+        MsgBox(QStringLiteral("The worksheet was saved, but its answer key was not: %1")
+                   .arg(FileReplacement::refusalMessage(saved, keyPath)
+                            .value_or(QStringLiteral("\"%1\" could not be written.").arg(keyPath))),
                MsgButtons::OK, QString(), MsgIcon::Exclamation);
 }
 
@@ -645,7 +656,7 @@ void QuizForm::printBox(RichTextBox* box, const QString& what, const QString& pr
         if (!folder.isEmpty())
             MsgBox(QStringLiteral("The %1 was not printed: no PDF file could be saved in the folder \"%2\". %3, then "
                                   "print again; the %1 is unchanged.")
-                       .arg(what, folder, Printer::fileFolderAdvice()),
+                       .arg(what, folder, Printer::fileFolderAdvice(folder)),
                    MsgButtons::OK, QString(), MsgIcon::Exclamation);
         return;
     }

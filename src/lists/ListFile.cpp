@@ -1,5 +1,6 @@
 #include "lists/ListFile.h"
 
+#include "platform/FilePlace.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 using namespace ListFormat;
 
@@ -19,14 +21,24 @@ using ListFile::Status;
 // A missing file is a store without lines; one that exists but cannot be read is a failure.
 std::optional<QStringList> readStore(const QString& path)
 {
-    if (!QFileInfo::exists(path))
-        return QStringList();
-    return TextFile::readLines(path);
+    return TextFile::readLines(path, TextFile::Missing::ReadsEmpty);
 }
+
+// The refusals of a write, each passed on under a status of its own.
+constexpr std::pair<TextFile::Outcome, Status> Refusals[] = {
+    {TextFile::Outcome::Busy, Status::Busy},
+    {TextFile::Outcome::LockBlocked, Status::LockBlocked},
+    {TextFile::Outcome::Nested, Status::Nested},
+    {TextFile::Outcome::ForeignLink, Status::ForeignLink},
+    {TextFile::Outcome::OwnerOnlyFolder, Status::OwnerOnlyFolder},
+};
 
 // What a change of the file came to; `refused` is the change's own reason for writing nothing.
 Status statusOf(TextFile::Outcome outcome, Status refused)
 {
+    for (const auto& [refusal, status] : Refusals)
+        if (refusal == outcome)
+            return status;
     switch (outcome) {
     case TextFile::Outcome::Written:
         return Status::Ok;
@@ -34,11 +46,7 @@ Status statusOf(TextFile::Outcome outcome, Status refused)
         return refused;
     case TextFile::Outcome::Unreadable:
         return Status::ReadFailed;
-    case TextFile::Outcome::Busy:
-        return Status::Busy;
-    case TextFile::Outcome::LockBlocked:
-        return Status::LockBlocked;
-    case TextFile::Outcome::Unwritten:
+    default:
         break;
     }
     return Status::WriteFailed;
@@ -223,6 +231,8 @@ QString unreadableFileMessage(const QString& path)
 {
     if (path.isEmpty())
         return QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown.");
+    if (const auto refused = FilePlace::refusalMessage(path))
+        return *refused;
     const QString named = QDir::toNativeSeparators(path);
     if (!QFileInfo::exists(path))
         return QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be shown "
@@ -233,10 +243,11 @@ QString unreadableFileMessage(const QString& path)
 
 QString failureMessage(Status status, const QString& path)
 {
+    for (const auto& [refusal, refusedAs] : Refusals)
+        if (refusedAs == status)
+            return TextFile::refusalMessage(refusal, path);
     const QString named = QDir::toNativeSeparators(path);
     switch (status) {
-    case Status::Ok:
-        break;
     case Status::ListNotFound:
         return QStringLiteral("The list is no longer in the vocabulary list file %1, which was changed meanwhile, so "
                               "the file was not changed.").arg(named);
@@ -247,13 +258,11 @@ QString failureMessage(Status status, const QString& path)
     case Status::NoWords:
         return QStringLiteral("Every word of the new list, or its definition, is blank, so the list was not made. "
                               "A list needs at least one word with its definition.");
-    case Status::Busy:
-        return TextFile::lockRefusalMessage(TextFile::Outcome::Busy, path);
-    case Status::LockBlocked:
-        return TextFile::lockRefusalMessage(TextFile::Outcome::LockBlocked, path);
     case Status::InvalidText:
         return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
                               "changed.").arg(named);
+    default:
+        break;
     }
     return QString();
 }

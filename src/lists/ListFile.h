@@ -36,12 +36,13 @@ enum class Status {
     // No pair of the new list has both a word and a definition that are not blank: every list
     // written holds at least one word. Nothing was written.
     NoWords,
-    // Another copy of the program kept the file locked for longer than the wait. Nothing was
-    // written.
+    // The write was refused before anything was written, each for the reason of the
+    // TextFile::Outcome of its name (TextFile::refused()).
     Busy,
-    // The lock file of the file's folder cannot be used (TextFile::Outcome::LockBlocked). Nothing
-    // was written.
     LockBlocked,
+    Nested,
+    ForeignLink,
+    OwnerOnlyFolder,
 };
 
 struct ListCount

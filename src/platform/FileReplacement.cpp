@@ -1,12 +1,14 @@
 #include "platform/FileReplacement.h"
 
+#include "platform/Descriptor.h"
 #include "platform/FileAttributes.h"
+#include "platform/FilePlace.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -48,38 +50,14 @@ QString temporaryTarget(const QString& name)
     return name.sliced(1, mark - 1);
 }
 
-// An open file, closed at the end of its scope.
-class Descriptor final
-{
-public:
-    explicit Descriptor(int fd = -1)
-        : m_fd(fd)
-    {
-    }
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-    void reset(int fd = -1)
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = fd;
-    }
-
-private:
-    int m_fd;
-};
-
-// The name still leads to the open file: no other process removed or replaced it meanwhile.
-bool named(int fd, const QByteArray& name)
+// The name in the folder still leads to the open file: no other process removed or replaced it
+// meanwhile.
+bool named(int fd, int folder, const QByteArray& name)
 {
     struct stat open{};
     struct stat found{};
-    return ::fstat(fd, &open) == 0 && ::lstat(name.constData(), &found) == 0 && open.st_dev == found.st_dev
-        && open.st_ino == found.st_ino;
+    return ::fstat(fd, &open) == 0 && ::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0
+        && open.st_dev == found.st_dev && open.st_ino == found.st_ino;
 }
 
 bool regular(int fd)
@@ -100,33 +78,35 @@ int lockNow(int fd)
 // Our new temporary file, locked until the rename so that no clean-up takes it for a leftover. One
 // that another process locked or removed between its making and our lock is left to it. Where the
 // file system offers no locks, the name alone is checked.
-bool heldAsNamed(int fd, const QByteArray& name)
+bool heldAsNamed(int fd, int folder, const QByteArray& name)
 {
     if (lockNow(fd) != 0 && errno == EWOULDBLOCK)
         return false;
-    return named(fd, name);
+    return named(fd, folder, name);
 }
 
-// A new temporary file beside the file, hidden and locked, which goes at the end of its scope
-// unless it was renamed meanwhile.
+// A new temporary file for the file of that name, hidden and locked in the same folder, which
+// goes at the end of its scope unless it was renamed meanwhile.
 class Temporary final
 {
 public:
-    Temporary(const QFileInfo& file, mode_t mode)
+    Temporary(int folder, const QByteArray& fileName, mode_t mode)
+        : m_folder(folder)
     {
+        const QString file = QFile::decodeName(fileName);
         for (int attempt = 0; attempt < 100 && !m_fd.isOpen(); ++attempt) {
-            m_name = QFile::encodeName(file.absolutePath() + QLatin1Char('/') + temporaryName(file.fileName()));
-            m_fd.reset(::open(m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            m_name = QFile::encodeName(temporaryName(file));
+            m_fd.reset(::openat(folder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
             if (!m_fd.isOpen() && errno != EEXIST)
                 return;
-            if (m_fd.isOpen() && !heldAsNamed(m_fd.get(), m_name))
+            if (m_fd.isOpen() && !heldAsNamed(m_fd.get(), folder, m_name))
                 m_fd.reset();
         }
     }
     ~Temporary()
     {
-        if (m_fd.isOpen() && named(m_fd.get(), m_name))
-            ::unlink(m_name.constData());
+        if (m_fd.isOpen() && isNamed())
+            ::unlinkat(m_folder, m_name.constData(), 0);
     }
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
@@ -134,8 +114,10 @@ public:
     bool isOpen() const { return m_fd.isOpen(); }
     int fd() const { return m_fd.get(); }
     const QByteArray& name() const { return m_name; }
+    bool isNamed() const { return named(m_fd.get(), m_folder, m_name); }
 
 private:
+    int m_folder;
     Descriptor m_fd;
     QByteArray m_name;
 };
@@ -168,20 +150,28 @@ bool synced(int fd)
 // Gives the temporary file the name unless a file has it (EEXIST). Where the file system cannot
 // rename so (a network folder), a second link to it under that name does the same; the temporary
 // name goes with its Temporary.
-bool placeAsNew(const QByteArray& temporary, const QByteArray& target)
+bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target)
 {
-    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folder, temporary.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    return (errno == EINVAL || errno == ENOSYS) && ::link(temporary.constData(), target.constData()) == 0;
+    return (errno == EINVAL || errno == ENOSYS) && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
 }
 
 // Makes the rename last. The file is in place whatever this gives: a folder that cannot be opened
 // or synced is no failure of the write.
-void syncFolder(const QString& folder)
+void syncFolder(int folder)
 {
-    const Descriptor fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.isOpen())
         std::ignore = ::fsync(fd.get());
+}
+
+// A rename refused (EPERM) by a sticky folder: only the file's owner, or the folder's, may
+// replace the file there.
+bool ownerOnly(int folder)
+{
+    struct stat status{};
+    return errno == EPERM && ::fstat(folder, &status) == 0 && (status.st_mode & S_ISVTX) != 0;
 }
 
 // The access of the file the new one replaces, or of the file it is made like.
@@ -209,18 +199,45 @@ bool takeAccess(int fd, int from, bool sameFile)
     return !sameFile || made.st_uid == old.st_uid || FileAttributes::keepFormerOwner(from, old, fd);
 }
 
-void removeLeftover(const QString& path)
+void removeLeftover(int folder, const QByteArray& name)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor fd(
+        ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.isOpen())
         return;
     struct stat found{};
     if (::fstat(fd.get(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_uid != ::geteuid()
         || ::time(nullptr) - found.st_mtime < LeftoverAge)
         return;
-    if (lockNow(fd.get()) == 0 && named(fd.get(), name))
-        ::unlink(name.constData());
+    if (lockNow(fd.get()) == 0 && named(fd.get(), folder, name))
+        ::unlinkat(folder, name.constData(), 0);
+}
+
+// Removes from the folder the temporary files left for the names that `written` accepts.
+void removeLeftovers(int folder, const std::function<bool(const QString& name)>& written)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    QList<QByteArray> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString target = temporaryTarget(QFile::decodeName(entry->d_name));
+        if (!target.isEmpty() && written(target))
+            leftovers += entry->d_name;
+    }
+    ::closedir(entries);
+    for (const QByteArray& name : std::as_const(leftovers))
+        removeLeftover(folder, name);
+}
+
+// The folder at the path, open for *at() calls, reached by FilePlace's rule.
+Descriptor openFolder(const QString& path)
+{
+    return Descriptor(FilePlace(path).open(O_PATH | O_DIRECTORY));
 }
 
 void ignoreSignal(int) {}
@@ -229,58 +246,80 @@ void ignoreSignal(int) {}
 
 namespace FileReplacement {
 
-QString writtenPath(const QString& path)
+Result write(const QString& path, const QByteArray& bytes, const QString& likeFile)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    // A link to a file that is not there yet makes that file.
-    const QString target = info.canonicalFilePath();
-    return target.isEmpty() ? info.symLinkTarget() : target;
+    return write(FilePlace(path), bytes, likeFile);
 }
 
-bool write(const QString& path, const QByteArray& bytes, const QString& likeFile)
+Result write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile)
 {
-    const QString written = writtenPath(path);
-    const QByteArray target = QFile::encodeName(written);
+    if (!place.foreignLink().isEmpty())
+        return Result::ForeignLink;
+    if (!place.isFound())
+        return Result::Unwritten;
     // The file is opened for writing, never truncated, so that one we may not change is refused
     // and a pipe or a device is not waited on.
-    Descriptor from(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor from(place.open(O_WRONLY | O_NONBLOCK | O_NOCTTY));
     const bool replacing = from.isOpen();
     if (replacing && !regular(from.get()))
-        return false;
+        return Result::Unwritten;
     if (!replacing && errno != ENOENT)
-        return false;
+        return Result::Unwritten;
     if (!replacing && !likeFile.isEmpty()) {
-        from.reset(::open(QFile::encodeName(likeFile).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        from.reset(FilePlace(likeFile).open(O_RDONLY | O_NONBLOCK | O_NOCTTY));
         if (from.isOpen() && !regular(from.get()))
             from.reset();
     }
 
-    const QFileInfo info(written);
+    const int folder = place.folder();
     // Only the owner sees the new bytes until they carry the old file's access.
-    const Temporary temporary(info, from.isOpen() ? 0600 : 0666);
-    const bool replaced = temporary.isOpen() && writeAll(temporary.fd(), bytes)
+    const Temporary temporary(folder, place.name(), from.isOpen() ? 0600 : 0666);
+    const bool ready = temporary.isOpen() && writeAll(temporary.fd(), bytes)
         && (!from.isOpen() || takeAccess(temporary.fd(), from.get(), replacing)) && synced(temporary.fd())
-        && named(temporary.fd(), temporary.name())
-        && ::rename(temporary.name().constData(), target.constData()) == 0;
-    if (replaced)
-        syncFolder(info.absolutePath());
-    return replaced;
+        && temporary.isNamed();
+    if (!ready)
+        return Result::Unwritten;
+    if (::renameat(folder, temporary.name().constData(), folder, place.name().constData()) != 0)
+        return ownerOnly(folder) ? Result::OwnerOnlyFolder : Result::Unwritten;
+    syncFolder(folder);
+    const QString fileName = QFile::decodeName(place.name());
+    removeLeftovers(folder, [&](const QString& name) { return name == fileName; });
+    return Result::Written;
+}
+
+std::optional<QString> refusalMessage(Result result, const QString& path)
+{
+    const FilePlace place(path);
+    switch (result) {
+    case Result::Written:
+    case Result::Unwritten:
+        break;
+    case Result::ForeignLink:
+        return FilePlace::foreignLinkMessage(place.foreignLink().isEmpty() ? path : place.foreignLink());
+    case Result::OwnerOnlyFolder:
+        return QStringLiteral("The folder %1 lets only the owner of a file replace it, and the file %2 belongs to "
+                              "another account, so your change of it was not made and the file was left as it "
+                              "was. Teachers who share a file need a folder without that restriction, such as a "
+                              "group folder.")
+            .arg(QDir::toNativeSeparators(place.folderPath()), QDir::toNativeSeparators(place.path()));
+    }
+    return std::nullopt;
 }
 
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes)
 {
-    const QDir dir(folder);
-    const Temporary temporary(QFileInfo(dir.filePath(name(1))), 0666);
-    if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes) || !synced(temporary.fd())
-        || !named(temporary.fd(), temporary.name()))
+    const Descriptor at = openFolder(folder);
+    if (!at.isOpen())
         return QString();
+    const Temporary temporary(at.get(), QFile::encodeName(name(1)), 0666);
+    if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes) || !synced(temporary.fd()) || !temporary.isNamed())
+        return QString();
+    const QDir dir(folder);
     for (int n = 1;; ++n) {
-        const QString path = dir.filePath(name(n));
-        if (placeAsNew(temporary.name(), QFile::encodeName(path))) {
-            syncFolder(dir.absolutePath());
-            return path;
+        const QString file = name(n);
+        if (placeAsNew(at.get(), temporary.name(), QFile::encodeName(file))) {
+            syncFolder(at.get());
+            return dir.filePath(file);
         }
         if (errno != EEXIST)
             return QString();
@@ -289,14 +328,9 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
 
 void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written)
 {
-    const QDir dir(folder);
-    const QStringList candidates = dir.entryList({QStringLiteral(".*") + TemporaryMark + QLatin1Char('*')},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : candidates) {
-        const QString target = temporaryTarget(name);
-        if (!target.isEmpty() && written(target))
-            removeLeftover(dir.filePath(name));
-    }
+    const Descriptor at = openFolder(folder);
+    if (at.isOpen())
+        removeLeftovers(at.get(), written);
 }
 
 void letWritesFailPastFileSizeLimit()

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+class FilePlace;
 
 // How every file of the program is written: into a temporary file beside it, every write checked,
 // which is synced and renamed over it, never in place, so that a kill, a size limit or a full disk
@@ -12,11 +15,19 @@
 // definition of the temporary file.
 namespace FileReplacement {
 
-// Where a write to the path puts its file: the file a link points to, otherwise the path itself.
-QString writtenPath(const QString& path);
+enum class Result {
+    Written,
+    // The new file could not be written; the old one is left as it was.
+    Unwritten,
+    // The way to the file goes through another account's link (FilePlace): nothing was written.
+    ForeignLink,
+    // The folder is sticky and the file another account's, so only that account may replace it,
+    // though the file itself could be written: nothing was written.
+    OwnerOnlyFolder,
+};
 
-// Puts the bytes in place of the regular file at the path, or makes it; a link is followed and
-// stays a link.
+// Puts the bytes in place of the regular file at the path, or makes it; a link is followed by
+// FilePlace's rule and stays a link.
 // The new file keeps the old one's permission bits, its owner and group where we may set them,
 // and its extended attributes, its access-control list included, so that a save never leaves it
 // more open than it was. Where another account saves it, so that the owner cannot be kept, the
@@ -24,15 +35,23 @@ QString writtenPath(const QString& path);
 // had (FileAttributes::keepFormerOwner); a file system that takes no such list refuses the save
 // unless the permission bits give the former owner that access already.
 // A file made anew takes the permission bits and attributes of `likeFile` when that names a file,
-// and stays writable by its owner, otherwise the umask's bits. False when it could not be
+// and stays writable by its owner, otherwise the umask's bits. Unwritten when it could not be
 // written: the old file is left whole and the temporary file removed. A file we may not write is
-// refused, as is one in a folder that cannot be written.
-bool write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+// refused, as is one in a folder that cannot be written. Old temporary files of the file that a
+// kill left in the folder go (removeUnfinished's rule).
+Result write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+// The same at a place already found, so that the folder written is the one the caller locked.
+Result write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
+
+// What a command says when a write of the file at the path was refused (ForeignLink,
+// OwnerOnlyFolder); nullopt for the others, whose messages are the command's own.
+std::optional<QString> refusalMessage(Result result, const QString& path);
 
 // Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
 // ... that no file has, written as write() does; it never replaces a file, not even one that
 // another process makes under that name meanwhile. The new file takes the umask's permission
-// bits. Its path, or an empty string when it could not be written; then nothing is left.
+// bits. Its path, or an empty string when it could not be written (nor where the folder is reached
+// through another account's link); then nothing is left.
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes);
 
 // A temporary file is hidden and carries the name of its file, the program's mark and sixteen

@@ -1,6 +1,7 @@
 #include "platform/FolderLock.h"
 
-#include <QFile>
+#include "platform/FilePlace.h"
+
 #include <QFileInfo>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@ bool nestingFatal = false;
 // The FolderLocks that this thread has made and not yet let go.
 thread_local int locksOfThisThread = 0;
 
+constexpr const char* LockFileName = ".tessivo-lock";
 constexpr int OpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // What one attempt at opening the lock file came to.
@@ -33,23 +35,23 @@ struct Opened
 // Opened for writing where we may: an NFS server grants an exclusive lock only so. One of another
 // account that we may only read takes a lock on other file systems. The file is never opened
 // with O_CREAT when it is there, which a sticky folder refuses for another account's file.
-Opened openLockFile(const QByteArray& name)
+Opened openLockFile(int folder)
 {
-    int fd = ::open(name.constData(), O_RDWR | OpenFlags);
+    int fd = ::openat(folder, LockFileName, O_RDWR | OpenFlags);
     if (fd < 0 && errno == ENOENT)
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
+        fd = ::openat(folder, LockFileName, O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
     if (fd >= 0)
         return {fd, true, 0};
     if (errno != EACCES)
         return {-1, false, errno};
-    fd = ::open(name.constData(), O_RDONLY | OpenFlags);
+    fd = ::openat(folder, LockFileName, O_RDONLY | OpenFlags);
     return {fd, false, fd >= 0 ? 0 : errno};
 }
 
 // Where nothing can be written, no change can undo another's, so it may go ahead without a lock.
-bool writableFolder(const QByteArray& folder)
+bool writableFolder(int folder)
 {
-    return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    return ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // A lock file of ours that holds nothing and is not linked elsewhere is opened up to every
@@ -66,18 +68,19 @@ bool regularLockFile(int fd)
 
 } // namespace
 
-FolderLock::FolderLock(const QString& path)
+FolderLock::FolderLock(const FilePlace& place)
 {
     if (locksOfThisThread++ > 0) {
         if (nestingFatal) {
             std::fprintf(stderr, "FolderLock: a change took the folder lock while it held one\n");
             std::abort();
         }
-        m_state = State::Busy;
+        m_state = State::Nested;
         return;
     }
-    const QString lockFile = lockFilePath(path);
-    const QByteArray name = QFile::encodeName(lockFile);
+    if (!place.isFound())
+        return;
+    const int folder = place.folder();
     const auto deadline = std::chrono::steady_clock::now() + lockWait;
     const auto waitOn = [&](State atDeadline) {
         if (std::chrono::steady_clock::now() >= deadline) {
@@ -90,13 +93,13 @@ FolderLock::FolderLock(const QString& path)
 
     bool writable = false;
     for (;;) {
-        const Opened opened = openLockFile(name);
+        const Opened opened = openLockFile(folder);
         if (opened.fd >= 0) {
             m_fd = opened.fd;
             writable = opened.writable;
             break;
         }
-        if (opened.error == EROFS || !writableFolder(QFile::encodeName(QFileInfo(lockFile).absolutePath()))) {
+        if (opened.error == EROFS || !writableFolder(folder)) {
             m_state = State::Unavailable;
             return;
         }
@@ -160,7 +163,7 @@ FolderLock::~FolderLock()
 
 QString FolderLock::lockFilePath(const QString& path)
 {
-    return QFileInfo(path).absolutePath() + QStringLiteral("/.tessivo-lock");
+    return QFileInfo(path).absolutePath() + QLatin1Char('/') + QLatin1String(LockFileName);
 }
 
 std::chrono::milliseconds FolderLock::wait()

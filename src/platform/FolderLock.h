@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+class FilePlace;
+
 // The lock that every copy of the program holds while it changes a file of a folder: it reads the
 // file, makes its change and writes it back, and no other copy changes a file of that folder
 // meanwhile (two copies on one linked list file, or a teacher at two machines on a shared folder).
@@ -17,7 +19,8 @@
 // narrower is widened), so that every teacher's copy on a shared folder takes the same lock. One
 // lock for the whole folder keeps the number of lock files at one a folder; a change must
 // therefore never write another file while it holds the lock: a lock taken while this thread
-// holds one is refused at once.
+// holds one is refused at once. The lock file is opened in the folder that FilePlace found, which
+// is the folder then written.
 class FolderLock final
 {
 public:
@@ -27,9 +30,10 @@ public:
         // folders), or no change can succeed anyway (the folder cannot be written, or the lock
         // file cannot be made on a full disk or with no descriptor left).
         Unavailable,
-        // Another copy held the lock for longer than wait(), or this thread holds a lock already:
-        // nothing may be written.
+        // Another copy held the lock for longer than wait(): nothing may be written.
         Busy,
+        // This thread holds a lock already, a fault of the program: nothing may be written.
+        Nested,
         // Something at the lock file's name in a folder we may write cannot be opened or locked:
         // another account's file we may not open, or may only read where that takes no lock
         // (NFS), a link, a folder, a socket, anything but a regular file. Without the lock the
@@ -37,8 +41,9 @@ public:
         Blocked,
     };
 
-    // Takes the lock of the folder that holds the file at `path`, waiting at most wait().
-    explicit FolderLock(const QString& path);
+    // Takes the lock of the folder that holds the file at the place, waiting at most wait(). A
+    // place whose folder was not reached has no lock to take: Unavailable, and its write fails.
+    explicit FolderLock(const FilePlace& place);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -53,7 +58,7 @@ public:
     // Tests shorten it.
     static void setWait(std::chrono::milliseconds wait);
     // Whether a lock taken while this thread holds one ends the process at once, so that a test
-    // finds the change that does it; otherwise, as in the program, that lock is refused as Busy.
+    // finds the change that does it; otherwise, as in the program, that lock is refused as Nested.
     static void setNestingFatal(bool fatal);
 
 private:

@@ -1,9 +1,11 @@
 #include "platform/Printer.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FilePlace.h"
 #include "platform/PrinterBackends.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -95,8 +97,13 @@ QString Printer::startupFontName()
     return QStringLiteral("Arial");
 }
 
-QString Printer::fileFolderAdvice()
+QString Printer::fileFolderAdvice(const QString& folder)
 {
+    const FilePlace place(folder);
+    if (!place.foreignLink().isEmpty())
+        return QStringLiteral("The folder is reached through %1, a link that belongs to another account, which "
+                              "Tessivo does not follow: remove the link, or ask the person who made it to remove it")
+            .arg(QDir::toNativeSeparators(place.foreignLink()));
     return QStringLiteral("Check that the folder can be written to and that the disk is not full");
 }
 

@@ -103,9 +103,10 @@ public:
 
     // The face a printer starts with, before any font name is set.
     static QString startupFontName();
-    // What a message about a job that could not be saved in the backend's file folder asks the
-    // teacher to check, without a full stop.
-    static QString fileFolderAdvice();
+    // What a message about a job that could not be saved in the file folder asks the teacher to
+    // check, or to do where the folder is reached through another account's link, without a full
+    // stop.
+    static QString fileFolderAdvice(const QString& folder);
 
     // The printer and copies chosen in the printer dialog, for the next job only.
     void use(const PrinterChoice& choice);

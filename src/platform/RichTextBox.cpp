@@ -1,13 +1,12 @@
 #include "platform/RichTextBox.h"
 
 #include "platform/DocumentPictures.h"
-#include "platform/FileReplacement.h"
+#include "platform/FilePlace.h"
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
 #include "platform/RtfReader.h"
 #include "platform/RtfWriter.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -318,13 +317,11 @@ void RichTextBox::insertPicture(const QImage& picture)
 
 bool RichTextBox::loadFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return fromRtf(file.readAll());
+    const auto rtf = FilePlace(path).read(MaxFileSize);
+    return rtf && fromRtf(*rtf);
 }
 
-bool RichTextBox::saveFile(const QString& path) const
+FileReplacement::Result RichTextBox::saveFile(const QString& path) const
 {
     return FileReplacement::write(path, toRtf());
 }

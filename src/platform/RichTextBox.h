@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -70,11 +72,13 @@ public:
     // The paste of a picture at the caret (replacing the selection), at the picture's own size.
     void insertPicture(const QImage& picture);
 
-    // RTF files. Load returns false (and leaves the box as it was) when the file cannot be loaded.
-    // Save writes through FileReplacement, a link followed: false when the file could not be
-    // written in full, and the earlier file is left whole.
+    // RTF files, reached by FilePlace's rule for links. Load returns false (and leaves the box as
+    // it was) when the file cannot be loaded. Save writes through FileReplacement: anything but
+    // Written leaves the earlier file whole.
     bool loadFile(const QString& path);
-    bool saveFile(const QString& path) const;
+    FileReplacement::Result saveFile(const QString& path) const;
+    // No worksheet comes near this size; a larger file is not opened.
+    static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     QByteArray toRtf() const;
     bool fromRtf(const QByteArray& rtf);
 

@@ -1,10 +1,10 @@
 #include "platform/TextFile.h"
 
+#include "platform/FilePlace.h"
 #include "platform/FileReplacement.h"
 #include "platform/FolderLock.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -28,30 +28,6 @@ int byteFor(QChar c)
         if (kHighControls[i] == u)
             return 0x80 + i;
     return -1;
-}
-
-std::optional<QByteArray> readBytes(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > TextFile::MaxFileSize)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // Read piece by piece: the file may have grown since it was looked at.
-    QByteArray bytes;
-    bytes.reserve(info.size());
-    char piece[64 * 1024];
-    for (;;) {
-        const qint64 n = file.read(piece, sizeof piece);
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            return bytes;
-        bytes.append(piece, n);
-        if (bytes.size() > TextFile::MaxFileSize)
-            return std::nullopt;
-    }
 }
 
 // Straight into the result: a list file of a megabyte is decoded on every list tool's opening.
@@ -98,8 +74,25 @@ std::optional<TextFile::Outcome> lockRefusal(const FolderLock& lock)
         return TextFile::Outcome::Busy;
     case FolderLock::State::Blocked:
         return TextFile::Outcome::LockBlocked;
+    case FolderLock::State::Nested:
+        return TextFile::Outcome::Nested;
     }
     return std::nullopt;
+}
+
+TextFile::Outcome outcomeOf(FileReplacement::Result result)
+{
+    switch (result) {
+    case FileReplacement::Result::Written:
+        return TextFile::Outcome::Written;
+    case FileReplacement::Result::Unwritten:
+        break;
+    case FileReplacement::Result::ForeignLink:
+        return TextFile::Outcome::ForeignLink;
+    case FileReplacement::Result::OwnerOnlyFolder:
+        return TextFile::Outcome::OwnerOnlyFolder;
+    }
+    return TextFile::Outcome::Unwritten;
 }
 
 std::optional<QByteArray> joinLines(const QStringList& lines)
@@ -188,7 +181,15 @@ QStringList splitLines(const QString& text)
 
 std::optional<QStringList> readLines(const QString& path)
 {
-    const auto bytes = readBytes(path);
+    return readLines(path, Missing::Fails);
+}
+
+std::optional<QStringList> readLines(const QString& path, Missing missing)
+{
+    const FilePlace place(path);
+    if (missing == Missing::ReadsEmpty && place.isFound() && !place.exists())
+        return QStringList();
+    const auto bytes = place.read(MaxFileSize);
     if (!bytes)
         return std::nullopt;
     return linesOf(*bytes);
@@ -196,13 +197,15 @@ std::optional<QStringList> readLines(const QString& path)
 
 Outcome changeLines(const QString& path, Missing missing, const Change& change)
 {
-    const QString target = FileReplacement::writtenPath(path);
-    const FolderLock lock(target);
+    const FilePlace place(path);
+    if (!place.foreignLink().isEmpty())
+        return Outcome::ForeignLink;
+    const FolderLock lock(place);
     if (const auto refused = lockRefusal(lock))
         return *refused;
     QByteArray bytes;
-    if (QFileInfo::exists(target)) {
-        auto read = readBytes(target);
+    if (place.exists()) {
+        auto read = place.read(MaxFileSize);
         if (!read)
             return Outcome::Unreadable;
         bytes = std::move(*read);
@@ -223,7 +226,7 @@ Outcome changeLines(const QString& path, Missing missing, const Change& change)
     } else {
         out = joinLines(lines);
     }
-    return out && FileReplacement::write(target, *out) ? Outcome::Written : Outcome::Unwritten;
+    return out ? outcomeOf(FileReplacement::write(place, *out)) : Outcome::Unwritten;
 }
 
 Outcome replaceLines(const QString& path, const QStringList& lines, const QString& likeFile)
@@ -231,11 +234,13 @@ Outcome replaceLines(const QString& path, const QStringList& lines, const QStrin
     const auto bytes = joinLines(lines);
     if (!bytes)
         return Outcome::Unwritten;
-    const QString target = FileReplacement::writtenPath(path);
-    const FolderLock lock(target);
+    const FilePlace place(path);
+    if (!place.foreignLink().isEmpty())
+        return Outcome::ForeignLink;
+    const FolderLock lock(place);
     if (const auto refused = lockRefusal(lock))
         return *refused;
-    return FileReplacement::write(target, *bytes, likeFile) ? Outcome::Written : Outcome::Unwritten;
+    return outcomeOf(FileReplacement::write(place, *bytes, likeFile));
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
@@ -252,22 +257,50 @@ bool appendLines(const QString& path, const QStringList& lines)
         == Outcome::Written;
 }
 
-bool refusedByLock(Outcome outcome)
+bool refused(Outcome outcome)
 {
-    return outcome == Outcome::Busy || outcome == Outcome::LockBlocked;
+    switch (outcome) {
+    case Outcome::Written:
+    case Outcome::Unchanged:
+    case Outcome::Unreadable:
+    case Outcome::Unwritten:
+        return false;
+    case Outcome::Busy:
+    case Outcome::LockBlocked:
+    case Outcome::Nested:
+    case Outcome::ForeignLink:
+    case Outcome::OwnerOnlyFolder:
+        return true;
+    }
+    return false;
 }
 
-QString lockRefusalMessage(Outcome outcome, const QString& path)
+QString refusalMessage(Outcome outcome, const QString& path)
 {
-    const QString target = FileReplacement::writtenPath(path);
+    const FilePlace place(path);
+    const QString target = place.isFound() ? place.path() : QFileInfo(path).absoluteFilePath();
     const QString file = QDir::toNativeSeparators(target);
-    if (outcome == Outcome::LockBlocked)
+    switch (outcome) {
+    case Outcome::ForeignLink:
+        return *FileReplacement::refusalMessage(FileReplacement::Result::ForeignLink, path);
+    case Outcome::OwnerOnlyFolder:
+        return *FileReplacement::refusalMessage(FileReplacement::Result::OwnerOnlyFolder, path);
+    case Outcome::LockBlocked:
         return QStringLiteral("The lock file %1, which copies of Tessivo take in turn to change the files of its "
                               "folder, cannot be used by this account, so your change of the file %2 was not made "
                               "and the file was left as it was. Please ask the person who looks after the folder "
                               "to make %1 a plain file that every account may write, or to remove it while no "
                               "copy of Tessivo runs.")
             .arg(QDir::toNativeSeparators(FolderLock::lockFilePath(target)), file);
+    case Outcome::Nested:
+        return QStringLiteral("Tessivo began to change the file %1 before it had finished changing another file. "
+                              "This is a fault of the program, not of the file or of another copy of Tessivo: the "
+                              "change was not made and the file was left as it was.")
+            .arg(file);
+    case Outcome::Busy:
+    default:
+        break;
+    }
     return QStringLiteral("Another copy of Tessivo is changing a file in the folder %1 at this moment, so your "
                           "change of the file %2 was not made and the file was left as it was. Please try again "
                           "in a moment.")

@@ -31,9 +31,14 @@ QString trimBlanks(const QString& text);
 // Splits on CR LF, LF or CR; a last line without an ending still counts; no trailing empty line.
 QStringList splitLines(const QString& text);
 
-// All lines of the file, blank ones included; nullopt when it cannot be read, is not a regular
-// file (a pipe or a device would block or never end) or is larger than MaxFileSize.
+// All lines of the file, blank ones included; nullopt when it cannot be read (nor through another
+// account's link: FilePlace), is not a regular file (a pipe or a device would block or never end)
+// or is larger than MaxFileSize.
 std::optional<QStringList> readLines(const QString& path);
+
+// Whether a missing file is a file without lines or a failure.
+enum class Missing { ReadsEmpty, Fails };
+std::optional<QStringList> readLines(const QString& path, Missing missing);
 
 // Writing. A data file may be shared: two copies of the program, or another program of the maker
 // on a linked list file, a teacher at two machines on a shared folder. So a change is made on the
@@ -45,7 +50,8 @@ std::optional<QStringList> readLines(const QString& path);
 // the file, synced, given the old file's access and renamed over it, then the folder synced, so a
 // kill, a full disk or a power cut never leaves the file cut short or a save undone; on failure
 // the old file is left whole. Every line is followed by CR LF; a line holding a character outside
-// the code page fails the write, and nothing is written. A link is followed and stays a link.
+// the code page fails the write, and nothing is written. A link is followed by FilePlace's rule
+// and stays a link; the folder locked is the one written.
 
 // What a write came to.
 enum class Outcome {
@@ -62,6 +68,15 @@ enum class Outcome {
     // The folder's lock file cannot be opened or locked (FolderLock::State::Blocked): nothing was
     // written.
     LockBlocked,
+    // The change began while this thread was making another one in a folder, a fault of the
+    // program (FolderLock::State::Nested): nothing was written.
+    Nested,
+    // The way to the file goes through another account's link (FilePlace): nothing was read or
+    // written.
+    ForeignLink,
+    // A sticky folder lets only the owner of the file replace it (FileReplacement): nothing was
+    // written.
+    OwnerOnlyFolder,
 };
 
 // What a change did with the lines it was given.
@@ -73,9 +88,6 @@ enum class Edit {
     Added,
 };
 using Change = std::function<Edit(QStringList& lines)>;
-
-// Whether a missing file is a file without lines or a failure.
-enum class Missing { ReadsEmpty, Fails };
 
 // Reads the file as it is now and writes back what the change makes of its lines. The change
 // runs under the lock; it must not write a file itself.
@@ -91,9 +103,10 @@ bool writeLines(const QString& path, const QStringList& lines);
 // Adds lines at the end of the file (created when missing); false when nothing was added.
 bool appendLines(const QString& path, const QStringList& lines);
 
-// Whether the folder's lock refused the write (Busy or LockBlocked).
-bool refusedByLock(Outcome outcome);
-// What a window says when the folder's lock refused a write of the file at `path` (refusedByLock()).
-QString lockRefusalMessage(Outcome outcome, const QString& path);
+// Whether the write was refused before anything was written, for a reason that a window names in
+// its own message (refusalMessage()): the folder's lock, a link, a sticky folder.
+bool refused(Outcome outcome);
+// What a window says when a write of the file at `path` was refused (refused()).
+QString refusalMessage(Outcome outcome, const QString& path);
 
 } // namespace TextFile

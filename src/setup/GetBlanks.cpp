@@ -257,8 +257,8 @@ bool GetBlanks::saveDirections()
     const QString path = LanguageBlanks::filePath();
     const TextFile::Outcome outcome = LanguageBlanks::saveDirections(path, directionsPlace(), directions);
     // The teacher may try again in a moment, or answer No to use them on this worksheet only.
-    if (TextFile::refusedByLock(outcome)) {
-        MsgBox(TextFile::lockRefusalMessage(outcome, path));
+    if (TextFile::refused(outcome)) {
+        MsgBox(TextFile::refusalMessage(outcome, path));
         return false;
     }
     if (outcome != TextFile::Outcome::Written)

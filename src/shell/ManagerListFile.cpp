@@ -4,6 +4,7 @@
 
 #include "lists/ListBackup.h"
 #include "platform/Dialogs.h"
+#include "platform/FilePlace.h"
 #include "platform/TextFile.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
@@ -138,7 +139,10 @@ void Manager::copyLines(const LinesCopy& copying)
         return;
     }
     const ListBackup::Copy copy = ListBackup::prepare(copying.from, copying.to);
-    if (const auto refused = copying.refusal(copy)) {
+    // Another account's link on the way is named, whatever the copy makes of a file it could not read.
+    const auto linkRefused =
+        copy.status == ListBackup::Copy::Status::Ready ? std::nullopt : FilePlace::refusalMessage(copying.from);
+    if (const auto refused = linkRefused ? linkRefused : copying.refusal(copy)) {
         MsgBox(*refused, MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
@@ -148,7 +152,7 @@ void Manager::copyLines(const LinesCopy& copying)
     // A copy made anew is no more open than its source.
     const TextFile::Outcome outcome = TextFile::replaceLines(copying.to, copy.lines, copying.from);
     if (outcome != TextFile::Outcome::Written) {
-        MsgBox(TextFile::refusedByLock(outcome) ? TextFile::lockRefusalMessage(outcome, copying.to) : copying.unwritten,
+        MsgBox(TextFile::refused(outcome) ? TextFile::refusalMessage(outcome, copying.to) : copying.unwritten,
                MsgButtons::OK, QStringLiteral("Error"));
         return;
     }

@@ -1,6 +1,7 @@
 #include "shell/ProgramFiles.h"
 
 #include "lists/ListBackup.h"
+#include "platform/FilePlace.h"
 #include "platform/FileReplacement.h"
 
 #include <QDir>
@@ -25,11 +26,6 @@ bool isTempWorksheet(const QString& name)
 }
 
 // The folder a file is written in, as the same name however it was reached; empty when missing.
-QString folderOf(const QString& path)
-{
-    return QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-}
-
 // The ".dat" of a shipped file is missing while its ".new" is there.
 bool awaitsSupply(const QString& folder, const char* name)
 {
@@ -69,11 +65,13 @@ void RemoveUnfinishedWrites(const QString& folder, const QString& listFile)
         written += listFile;
 
     // The names written in each folder; a link is written where it points.
-    const QString programFolder = QFileInfo(folder).canonicalFilePath();
+    const FilePlace program(folder);
+    const QString programFolder = program.isFound() ? program.path() : QString();
     QMap<QString, QStringList> names{{programFolder, {}}};
     for (const QString& path : written) {
-        const QString target = FileReplacement::writtenPath(path);
-        names[folderOf(target)] += QFileInfo(target).fileName();
+        const FilePlace place(path);
+        if (place.isFound())
+            names[place.folderPath()] += QFile::decodeName(place.name());
     }
     names.remove(QString());
     for (auto it = names.cbegin(); it != names.cend(); ++it) {

@@ -88,8 +88,8 @@ TextFile::Outcome switchAutoClipArtOff()
 
 QString unwrittenMessage(TextFile::Outcome outcome)
 {
-    if (TextFile::refusedByLock(outcome))
-        return TextFile::lockRefusalMessage(outcome, path());
+    if (TextFile::refused(outcome))
+        return TextFile::refusalMessage(outcome, path());
     return QStringLiteral("The settings file %1 cannot be written, so it was not changed.")
         .arg(QDir::toNativeSeparators(path()));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/CaptionToolbar.h"
 #include "platform/Dialogs.h"
+#include "platform/FilePlace.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
 #include "platform/ProgramFolder.h"
@@ -131,14 +132,16 @@ bool Title::ReadSettingsFile()
     if (!values) {
         // Re-installing would not help a program folder that cannot be written.
         const QString folder = ProgramFolder::path();
-        MsgBox(ProgramFiles::SettingsCannotBeSupplied(folder)
-                   ? QStringLiteral("The program cannot change the files of its folder, %1. Please ask the person "
-                                    "who installed the program to let you write to this folder.")
-                         .arg(QDir::toNativeSeparators(folder))
-                   : QStringLiteral("Some required files cannot be found by the program. This could have been "
-                                    "caused if the program's directory has been changed or if some files have "
-                                    "been deleted. Please re-install the program to correct these errors."),
-               MsgButtons::OK, QStringLiteral("Error!"));
+        const QString why =
+            ProgramFiles::SettingsCannotBeSupplied(folder)
+                ? QStringLiteral("The program cannot change the files of its folder, %1. Please ask the person "
+                                 "who installed the program to let you write to this folder.")
+                      .arg(QDir::toNativeSeparators(folder))
+                : QStringLiteral("Some required files cannot be found by the program. This could have been "
+                                 "caused if the program's directory has been changed or if some files have "
+                                 "been deleted. Please re-install the program to correct these errors.");
+        MsgBox(FilePlace::refusalMessage(SettingsFile::path()).value_or(why), MsgButtons::OK,
+               QStringLiteral("Error!"));
         Program::End();
         Unload();
         return false;

@@ -2,6 +2,7 @@
 
 #include "document/WorksheetFiles.h"
 #include "platform/Clipboard.h"
+#include "platform/FilePlace.h"
 #include "platform/PrinterBackends.h"
 #include "platform/Random.h"
 #include "platform/RichTextBox.h"
@@ -340,6 +341,109 @@ TEST_F(WorksheetFilesWindow, OpenFileThatCannotBeLoadedChangesNothingElse)
     EXPECT_EQ(form->QuizBox()->Text(), text);
     EXPECT_TRUE(form->answersEnabled());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tessivo"));
+}
+
+// Another account's link at a worksheet's name, at its answer key's, at the next word-processor
+// file's or on the way to the printouts: nothing is read or written through it, and the teacher is
+// told which link it is.
+TEST_F(WorksheetFilesWindow, NothingGoesThroughAnotherAccountsLinkAndTheLinkIsNamed)
+{
+    const QString secret = file(QStringLiteral("private/secret.rtf"));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("private")));
+    writeLines(QStringLiteral("private/secret.rtf"), {QStringLiteral("{\\rtf1 A's own}")});
+    const QByteArray before = readBytes(QStringLiteral("private/secret.rtf"));
+    const auto privateFiles = [&] {
+        return QDir(file(QStringLiteral("private"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList privateBefore = privateFiles();
+    const auto linked = [&](const QString& name) {
+        const QString link = file(name);
+        makeLinkAs(TeacherB, name == QStringLiteral("printouts") ? file(QStringLiteral("private")) : secret, link);
+        return link;
+    };
+    const auto refusal = [](const QString& link) { return FilePlace::foreignLinkMessage(link); };
+
+    {
+        SCOPED_TRACE("Save File");
+        QuizForm* form = generatedWorksheet();
+        const QString link = linked(QStringLiteral("Week3.rtf"));
+        ScriptedDialogs::answerFile(link);
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, "SA")->trigger();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{refusal(link)});
+        EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Week3(Answer Key).rtf"))));
+        form->Unload();
+    }
+    {
+        SCOPED_TRACE("Save File, the answer key");
+        ScriptedDialogs::reset();
+        QuizForm* form = generatedWorksheet();
+        const QString link = linked(QStringLiteral("Week4(Answer Key).rtf"));
+        ScriptedDialogs::answerFile(file(QStringLiteral("Week4.rtf")));
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, "SA")->trigger();
+        EXPECT_EQ(ScriptedDialogs::messages(),
+                  QStringList{QStringLiteral("The worksheet was saved, but its answer key was not: ") + refusal(link)});
+        form->Unload();
+    }
+    {
+        SCOPED_TRACE("Open File");
+        ScriptedDialogs::reset();
+        QuizForm* form = generatedWorksheet();
+        const QString text = form->QuizBox()->Text();
+        ScriptedDialogs::answerFile(file(QStringLiteral("Week3.rtf")));
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, "OP")->trigger();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{refusal(file(QStringLiteral("Week3.rtf")))});
+        EXPECT_EQ(form->QuizBox()->Text(), text);
+        form->Unload();
+    }
+    {
+        SCOPED_TRACE("the word processor's file");
+        ScriptedDialogs::reset();
+        QuizForm* form = generatedWorksheet();
+        openWith(Shell::Opened);
+        const int n = int(1000 * Random::Rnd()) + 1;
+        Random::reset();
+        const QString link = linked(QStringLiteral("temp%1.rtf").arg(n));
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        Gui::control<QToolButton>(form, "QuickWord")->click();
+        EXPECT_TRUE(RecordingShell::calls().isEmpty());
+        ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
+        EXPECT_EQ(ScriptedDialogs::messages().last(), refusal(link));
+        form->Unload();
+    }
+    {
+        SCOPED_TRACE("the printouts folder");
+        ScriptedDialogs::reset();
+        const QString link = linked(QStringLiteral("printouts"));
+        Printer::install(std::make_unique<PdfPrinterBackend>());
+        QuizForm* form = generatedWorksheet();
+        ScriptedDialogs::answerPrinter(PrinterChoice{});
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        action(form, "PR")->trigger();
+        EXPECT_EQ(ScriptedDialogs::messages(),
+                  QStringList{QStringLiteral("The worksheet was not printed: no PDF file could be saved in the folder "
+                                             "\"%1\". The folder is reached through %2, a link that belongs to "
+                                             "another account, which Tessivo does not follow: remove the link, or ask "
+                                             "the person who made it to remove it, then print again; the worksheet is "
+                                             "unchanged.")
+                                  .arg(link, QDir::toNativeSeparators(link))});
+        form->Unload();
+    }
+    {
+        // Last: the worksheet window opens every later one as a handed-over worksheet.
+        SCOPED_TRACE("a worksheet handed over");
+        ScriptedDialogs::reset();
+        ScriptedDialogs::answerMessage(MsgAnswer::OK);
+        QuizForm* form = openHandedOver(file(QStringLiteral("Week3.rtf")));
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{refusal(file(QStringLiteral("Week3.rtf")))});
+        EXPECT_TRUE(form->QuizBox()->Text().isEmpty());
+        form->Unload();
+    }
+    EXPECT_EQ(readBytes(QStringLiteral("private/secret.rtf")), before);
+    EXPECT_EQ(privateFiles(), privateBefore) << "nothing was made where a link points";
 }
 
 // --- Print ---------------------------------------------------------------------------------------

@@ -201,7 +201,7 @@ TEST_F(DeleteListTest, AFileLockedByAnotherCopyIsReportedAndTheNameStays)
         answerYes();
     }
     EXPECT_EQ(ScriptedDialogs::messages(),
-              QStringList{TextFile::lockRefusalMessage(TextFile::Outcome::Busy, listPath())});
+              QStringList{TextFile::refusalMessage(TextFile::Outcome::Busy, listPath())});
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B"}));
 }

@@ -214,7 +214,7 @@ TEST_F(ListFileTest, AChangeFindingALockFileThatCannotBeUsedWritesNothing)
     EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat), Status::LockBlocked);
     EXPECT_EQ(stored(), crlf(before));
     EXPECT_EQ(ListFile::failureMessage(Status::LockBlocked, listPath()),
-              TextFile::lockRefusalMessage(TextFile::Outcome::LockBlocked, listPath()));
+              TextFile::refusalMessage(TextFile::Outcome::LockBlocked, listPath()));
 }
 
 TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)

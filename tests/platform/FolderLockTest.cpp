@@ -207,7 +207,7 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
     }
     EXPECT_EQ(statusOf(elsewhere).st_mode & 07777, 0600u) << "the link was followed";
 
-    EXPECT_EQ(TextFile::lockRefusalMessage(TextFile::Outcome::LockBlocked, data()),
+    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::LockBlocked, data()),
               "The lock file " + QDir::toNativeSeparators(lockFile())
                   + ", which copies of Tessivo take in turn to change the files of its folder, cannot be used by "
                     "this account, so your change of the file "
@@ -219,7 +219,7 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
 }
 
 // A change that writes another file while it holds the lock would wait for itself, then refuse
-// its own write: the program refuses it at once.
+// its own write: the program refuses it at once, and says that the fault is its own.
 TEST_F(FolderLockTest, AChangeInsideAChangeIsRefusedAtOnce)
 {
     FolderLock::setNestingFatal(false);
@@ -233,7 +233,12 @@ TEST_F(FolderLockTest, AChangeInsideAChangeIsRefusedAtOnce)
               }),
               TextFile::Outcome::Written);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_EQ(inner, TextFile::Outcome::Busy);
+    EXPECT_EQ(inner, TextFile::Outcome::Nested);
+    EXPECT_TRUE(TextFile::refused(inner));
+    EXPECT_EQ(TextFile::refusalMessage(inner, file("teachers/other.dat")),
+              "Tessivo began to change the file " + QDir::toNativeSeparators(file("teachers/other.dat"))
+                  + " before it had finished changing another file. This is a fault of the program, not of the file "
+                    "or of another copy of Tessivo: the change was not made and the file was left as it was.");
     EXPECT_FALSE(QFile::exists(file("teachers/other.dat")));
     EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nouter\r\n"));
     // The lock was let go with the change.

@@ -316,10 +316,11 @@ TEST(PdfPrinterTest, AJobNeverReplacesAFileSavedUnderItsNameMeanwhile)
             argument = 3;
         else if (call.number == SYS_link || call.number == SYS_rename)
             argument = 1;
-        const QString name = argument < 0 ? QString() : call.pathArgument(argument);
+        QString name = argument < 0 ? QString() : call.pathArgument(argument);
         if (!taken.isEmpty() || !QFileInfo(name).fileName().startsWith("printout_"))
             return;
-        taken = name;
+        // A name of the *at() calls stands in the folder of the descriptor before it.
+        taken = QFileInfo(name).isRelative() ? call.descriptorFile(argument - 1) + '/' + name : name;
         QFile other(taken);
         EXPECT_TRUE(other.open(QIODevice::NewOnly));
         other.write("another copy's job");

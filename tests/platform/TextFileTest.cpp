@@ -291,6 +291,34 @@ TEST_F(TextFileWrite, AFileInAFolderThatCannotBeWrittenIsLeftWhole)
     EXPECT_EQ(QFileInfo(writable).permissions() & 0xF0FF, listPermissions);
 }
 
+// A sticky folder (as /tmp) lets only a file's owner replace it, though another account may write
+// the file itself: that account's save is refused with the reason, and the file left whole.
+TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
+{
+    const QString shared = file("sticky");
+    makeSharedFolder(shared);
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString path = shared + "/thelists.dat";
+    writeBytes(path, "A's\r\n");
+    ASSERT_EQ(chown(QFile::encodeName(path).constData(), TeacherA.uid, TeacherA.gid), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+
+    EXPECT_EQ(asAccount(TeacherB, [&] { return int(TextFile::replaceLines(path, {"B's"})); }),
+              int(TextFile::Outcome::OwnerOnlyFolder));
+    EXPECT_EQ(bytesOf(path), "A's\r\n");
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList({".tessivo-lock", "thelists.dat"}));
+    EXPECT_TRUE(TextFile::refused(TextFile::Outcome::OwnerOnlyFolder));
+    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::OwnerOnlyFolder, path),
+              "The folder " + QDir::toNativeSeparators(shared) + " lets only the owner of a file replace it, and the "
+                  "file " + QDir::toNativeSeparators(path) + " belongs to another account, so your change of it was "
+                  "not made and the file was left as it was. Teachers who share a file need a folder without that "
+                  "restriction, such as a group folder.");
+
+    EXPECT_EQ(asAccount(TeacherA, [&] { return int(TextFile::replaceLines(path, {"A's again"})); }),
+              int(TextFile::Outcome::Written));
+    EXPECT_EQ(bytesOf(path), "A's again\r\n");
+}
+
 // The file is replaced by a new one, which must be as readable and writable as the old one was.
 TEST_F(TextFileWrite, TheNewFileKeepsTheOldOnesPermissionsOwnerAndGroup)
 {
@@ -546,6 +574,26 @@ TEST_F(TextFileWrite, AKilledWriteLeavesTheOldFileAndALeftoverTheCleanUpRemoves)
         EXPECT_EQ(QDir(folder()).entryList({"*keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
         EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
     }
+}
+
+// A save into a folder takes away what a kill left there of the same file a minute ago or more, as
+// the clean-up at the start would; what a save still under way may hold, and what belongs to
+// another file, stay.
+TEST_F(TextFileWrite, ASaveRemovesTheOldLeftoversOfItsFile)
+{
+    const QString mark = QStringLiteral(".tessivo-saving-");
+    const QString old = "." + QStringLiteral("Week3.rtf") + mark + "Ab12Cd34Ef56Gh78";
+    const QString recent = "." + QStringLiteral("Week3.rtf") + mark + "Zz99Yy88Xx77Ww66";
+    const QString another = "." + QStringLiteral("Week4.rtf") + mark + "Ab12Cd34Ef56Gh78";
+    for (const QString& name : {old, recent, another})
+        writeBytes(file(name), QByteArray(75000, 'x'));
+    lastChangedSecondsAgo(file(old), 120);
+    lastChangedSecondsAgo(file(another), 120);
+
+    ASSERT_EQ(FileReplacement::write(file("Week3.rtf"), "{\\rtf1 new}"), FileReplacement::Result::Written);
+    EXPECT_FALSE(QFileInfo::exists(file(old)));
+    EXPECT_TRUE(QFileInfo::exists(file(recent)));
+    EXPECT_TRUE(QFileInfo::exists(file(another)));
 }
 
 // Only names that a write makes for a file the caller names are taken, and only those left for a

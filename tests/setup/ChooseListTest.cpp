@@ -3,6 +3,7 @@
 #include "WizardTestSupport.h"
 #include "lists/CreateList.h"
 #include "lists/LanguageCodes.h"
+#include "platform/FilePlace.h"
 #include "setup/LangChoose.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
@@ -110,12 +111,15 @@ TEST_F(ChooseListTest, AListFileThatCannotBeReadIsNamedOnce)
                                               "be shown until it can be read again.");
     QDir(folder()).mkdir("a folder.dat");
     const NamedPipe pipe(file("pipe.dat"));
+    ProgramFolderTest::writeLines("private.dat", QStringList{"Private"} << wordPairs("p", 3));
+    makeLinkAs(TeacherB, file("private.dat"), file("linked.dat"));
     const std::pair<QString, QString> cases[] = {
         {file("lists.dat"), missing.arg(file("lists.dat"))},
         {file("a folder.dat"), unreadable.arg(file("a folder.dat"))},
         {file("pipe.dat"), unreadable.arg(file("pipe.dat"))},
         {QStringLiteral("/dev/zero"), unreadable.arg("/dev/zero")},
         {QString(), "The settings file names no vocabulary list file, so no word lists can be shown."},
+        {file("linked.dat"), FilePlace::foreignLinkMessage(file("linked.dat"))},
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path.toStdString());

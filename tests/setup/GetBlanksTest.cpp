@@ -456,7 +456,7 @@ TEST_F(GetBlanksTest, ALockThatRefusesTheSaveIsSaidAndTheScreenStays)
             screen->Command1_Click();
             ASSERT_TRUE(QDir().rmdir(lockFile));
         }
-        EXPECT_EQ(ScriptedDialogs::messages().last(), TextFile::lockRefusalMessage(c.outcome, path));
+        EXPECT_EQ(ScriptedDialogs::messages().last(), TextFile::refusalMessage(c.outcome, path));
         EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
         EXPECT_FALSE(screen->isUnloaded());
 

@@ -1,5 +1,6 @@
 #include "shell/Manager.h"
 
+#include "platform/FilePlace.h"
 #include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
@@ -476,7 +477,7 @@ bool lockFault(Fault fault)
 QString lockRefused(Fault fault, const QString& path)
 {
     const auto outcome = fault == Fault::LockedElsewhere ? TextFile::Outcome::Busy : TextFile::Outcome::LockBlocked;
-    return "Error: " + TextFile::lockRefusalMessage(outcome, path);
+    return "Error: " + TextFile::refusalMessage(outcome, path);
 }
 
 const char* faultName(Fault fault)
@@ -530,10 +531,11 @@ const QString RestoreLosesLists = QStringLiteral(
     "with a copy that holds none?");
 
 // A file's state before a command: its bytes, missing, a folder in its place, its bytes that no
-// one may read (Fault::PermissionsBind makes that bind root), or larger than any data file.
+// one may read (Fault::PermissionsBind makes that bind root), larger than any data file, or a link
+// that another account made in the program folder to a file of its choice holding the bytes.
 struct FileState
 {
-    enum { Bytes, Missing, Folder, Unreadable, TooLarge } kind = Missing;
+    enum { Bytes, Missing, Folder, Unreadable, TooLarge, ForeignLink } kind = Missing;
     QByteArray bytes;
 };
 FileState holding(const QByteArray& bytes) { return {FileState::Bytes, bytes}; }
@@ -541,6 +543,12 @@ const FileState Missing{FileState::Missing, {}};
 const FileState AFolder{FileState::Folder, {}};
 const FileState NoPermission{FileState::Unreadable, "Farm\r\ncow\r\nvaca\r\n"};
 const FileState TooLarge{FileState::TooLarge, {}};
+const FileState ForeignLink{FileState::ForeignLink, "Private\r\nsecret\r\nsecreto\r\n"};
+
+QString linkRefused(const QString& link)
+{
+    return "Error: " + FilePlace::foreignLinkMessage(link);
+}
 
 struct CopyCase
 {
@@ -574,6 +582,10 @@ protected:
         }
         if (state.kind == FileState::Unreadable) {
             ASSERT_TRUE(QFile::setPermissions(file(name), QFile::WriteOwner));
+        }
+        if (state.kind == FileState::ForeignLink) {
+            putBytes("elsewhere/" + name, state.bytes);
+            makeLinkAs(TeacherB, file("elsewhere/" + name), file(name));
         }
     }
 
@@ -642,6 +654,10 @@ TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
          {}, "No Lists\r\n"},
         {"no lists and no backup", holding("No Lists\r\n"), Missing, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {BackupDone}, 0, {}, "No Lists\r\n"},
+        {"another account's link as the list file", ForeignLink, holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.dat"))}, 0, {}, {}},
+        {"another account's link as the backup", holding(TwoLists), ForeignLink,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.bak"))}, 0, {}, {}},
     };
     for (const CopyCase& c : cases)
         runCase(c, "Command8", BackupQuestion);
@@ -698,6 +714,10 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
         {"a backup without lists over lists: Yes", holding(TwoLists), holding("No Lists\r\n"),
          {button(MsgAnswer::Yes), button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {RestoreLosesLists, RestoreDone}, 0,
          "No Lists\r\n", {}},
+        {"another account's link as the backup", holding(TwoLists), ForeignLink,
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.bak"))}, 0, {}, {}},
+        {"another account's link as the list file", ForeignLink, holding(OlderLists),
+         {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.dat"))}, 0, {}, {}},
     };
     for (const CopyCase& c : cases)
         runCase(c, "Command9", RestoreQuestion);

@@ -1,4 +1,5 @@
 #include "document/QuizForm.h"
+#include "platform/FilePlace.h"
 #include "platform/Program.h"
 #include "platform/TextFile.h"
 #include "setup/WhatIsIt.h"
@@ -254,6 +255,19 @@ TEST_F(TitleTest, ASettingsFileThatIsAPipeIsReportedAndEndsTheProgram)
     Program::ShowTitle();
 
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList{SettingsMissing});
+    EXPECT_TRUE(Program::hasEnded());
+}
+
+// Another account's link as the settings file is not read: the message names it.
+TEST_F(TitleTest, ASettingsFileThatIsAnotherAccountsLinkIsNamedAndEndsTheProgram)
+{
+    ASSERT_TRUE(QFile::rename(file("kezdata.dat"), file("elsewhere.dat")));
+    makeLinkAs(TeacherB, file("elsewhere.dat"), file("kezdata.dat"));
+    ScriptedDialogs::answerMessage(MsgAnswer::OK);
+
+    Program::ShowTitle();
+
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{FilePlace::foreignLinkMessage(file("kezdata.dat"))});
     EXPECT_TRUE(Program::hasEnded());
 }
 

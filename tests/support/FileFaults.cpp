@@ -198,6 +198,13 @@ void lastChangedSecondsAgo(const QString& path, int seconds)
         << path.toStdString();
 }
 
+void makeLinkAs(const Account& account, const QString& target, const QString& link)
+{
+    const QByteArray name = QFile::encodeName(link);
+    ASSERT_EQ(symlink(QFile::encodeName(target).constData(), name.constData()), 0) << name.constData();
+    ASSERT_EQ(lchown(name.constData(), account.uid, account.gid), 0) << name.constData();
+}
+
 LockHeldElsewhere::LockHeldElsewhere(const QString& path)
     : m_oldWait(FolderLock::wait())
 {

@@ -134,6 +134,9 @@ void makeSharedFolder(const QString& path);
 // temporary file that a kill left some time ago.
 void lastChangedSecondsAgo(const QString& path, int seconds);
 
+// A link at the path to the target, as the account made it: it belongs to that account.
+void makeLinkAs(const Account& account, const QString& target, const QString& link);
+
 // While it lives, a child process holds the lock that every copy of the program takes to change
 // a file in the folder of `path` (it is in the middle of a change of its own), and this process
 // waits for no lock, so that a change here fails at once instead of after the real wait.

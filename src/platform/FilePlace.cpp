@@ -1,0 +1,209 @@
+#include "platform/FilePlace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+namespace {
+
+// As the kernel's own limit on the links of one path.
+constexpr int MaxLinks = 40;
+
+using Names = QList<QByteArray>;
+
+// The names of a path in order; "." names nothing.
+Names namesOf(const QByteArray& path)
+{
+    Names names;
+    for (const QByteArray& name : path.split('/'))
+        if (!name.isEmpty() && name != ".")
+            names += name;
+    return names;
+}
+
+QByteArray joined(const Names& names)
+{
+    QByteArray path;
+    for (const QByteArray& name : names)
+        path += '/' + name;
+    return path.isEmpty() ? QByteArray("/") : path;
+}
+
+// A link made by this account, by root or by the folder's owner: no one else could have put it
+// where an account that means harm may put one.
+bool trusted(uid_t link, int folder)
+{
+    struct stat status{};
+    return link == ::geteuid() || link == 0 || (::fstat(folder, &status) == 0 && status.st_uid == link);
+}
+
+std::optional<QByteArray> linkTarget(int link)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlinkat(link, "", target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return std::nullopt;
+    target.truncate(n);
+    return target;
+}
+
+Descriptor openPath(int at, const char* name, int flags)
+{
+    int fd = -1;
+    do
+        fd = ::openat(at, name, flags | O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return Descriptor(fd);
+}
+
+} // namespace
+
+FilePlace::FilePlace(const QString& path)
+{
+    QByteArray full = QFile::encodeName(path);
+    if (full.isEmpty()) {
+        m_error = ENOENT;
+        return;
+    }
+    if (!full.startsWith('/'))
+        full = QFile::encodeName(QDir::currentPath()) + '/' + full;
+
+    Names pending = namesOf(full);
+    Names where;
+    Descriptor at = openPath(AT_FDCWD, "/", O_DIRECTORY);
+    const auto arrive = [&](const QByteArray& name) {
+        m_folder = std::move(at);
+        m_folderPath = joined(where);
+        m_name = name;
+    };
+    int links = 0;
+    while (at.isOpen()) {
+        if (pending.isEmpty() || (pending.size() == 1 && pending.constFirst() == "..")) {
+            m_error = EISDIR;
+            return;
+        }
+        const QByteArray name = pending.takeFirst();
+        const bool last = pending.isEmpty();
+        if (name == "..") {
+            at = openPath(at.get(), "..", O_DIRECTORY);
+            if (!where.isEmpty())
+                where.removeLast();
+            continue;
+        }
+        Descriptor next = openPath(at.get(), name.constData(), 0);
+        struct stat status{};
+        if (!next.isOpen() || ::fstat(next.get(), &status) != 0) {
+            // A file made anew.
+            if (last && errno == ENOENT)
+                arrive(name);
+            else
+                m_error = errno;
+            return;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (!trusted(status.st_uid, at.get())) {
+                m_foreignLink = QFile::decodeName(joined(where + Names{name}));
+                return;
+            }
+            const auto target = linkTarget(next.get());
+            if (!target || ++links > MaxLinks) {
+                m_error = target ? ELOOP : ENOENT;
+                return;
+            }
+            if (target->startsWith('/')) {
+                at = openPath(AT_FDCWD, "/", O_DIRECTORY);
+                where.clear();
+            }
+            pending = namesOf(*target) + pending;
+            continue;
+        }
+        if (last) {
+            arrive(name);
+            return;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            m_error = ENOTDIR;
+            return;
+        }
+        at = std::move(next);
+        where += name;
+    }
+    m_error = errno;
+}
+
+QString FilePlace::folderPath() const
+{
+    return QFile::decodeName(m_folderPath);
+}
+
+QString FilePlace::path() const
+{
+    const QByteArray folder = m_folderPath == "/" ? QByteArray() : m_folderPath;
+    return QFile::decodeName(folder + '/' + m_name);
+}
+
+bool FilePlace::exists() const
+{
+    struct stat status{};
+    return isFound() && ::fstatat(m_folder.get(), m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+int FilePlace::open(int flags, mode_t mode) const
+{
+    if (!isFound()) {
+        errno = m_foreignLink.isEmpty() ? m_error : ELOOP;
+        return -1;
+    }
+    int fd = -1;
+    do
+        fd = ::openat(m_folder.get(), m_name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::optional<QByteArray> FilePlace::read(qint64 maxSize) const
+{
+    const Descriptor fd(open(O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    struct stat status{};
+    if (!fd.isOpen() || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxSize)
+        return std::nullopt;
+    // Read piece by piece: the file may have grown since it was looked at.
+    QByteArray bytes;
+    bytes.reserve(status.st_size);
+    char piece[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), piece, sizeof piece);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(piece, n);
+        if (bytes.size() > maxSize)
+            return std::nullopt;
+    }
+}
+
+std::optional<QString> FilePlace::refusalMessage(const QString& path)
+{
+    const FilePlace place(path);
+    if (place.foreignLink().isEmpty())
+        return std::nullopt;
+    return foreignLinkMessage(place.foreignLink());
+}
+
+QString FilePlace::foreignLinkMessage(const QString& link)
+{
+    return QStringLiteral("%1 is a link that belongs to another account, so Tessivo did not follow it: nothing was "
+                          "read or written through it, and the file it leads to was left as it was. Please remove "
+                          "the link, or ask the person who made it to remove it, and try again.")
+        .arg(QDir::toNativeSeparators(link));
+}

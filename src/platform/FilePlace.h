@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Descriptor.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <optional>
+
+// Where the name of a file leads: the folder that holds it, open, and its name there.
+//
+// Every link on the way is followed only where it belongs to this account, to root or to the
+// owner of the folder it stands in. In a folder that other accounts may write, one of them could
+// otherwise lead our reads and writes to a file of its choosing: a private file of ours written
+// over, or read into a file it may read. The kernel keeps that rule in sticky folders only; here
+// it holds in every folder. The walk goes from folder to folder through open descriptors, so that
+// the folder found is the one locked and written whatever is renamed meanwhile, and the file is
+// opened there without following a link, so that one put in its place since is never followed.
+class FilePlace final
+{
+public:
+    explicit FilePlace(const QString& path);
+    FilePlace(FilePlace&&) = default;
+    FilePlace& operator=(FilePlace&&) = default;
+
+    // The folder was reached; the file itself may be missing.
+    bool isFound() const { return m_folder.isOpen(); }
+    // The link that the rule refused, as a path, when that stopped the walk.
+    const QString& foreignLink() const { return m_foreignLink; }
+    // Why the walk stopped short, as an errno value: a folder on the way is missing or cannot be
+    // passed, there are too many links, or the name ends in no file name.
+    int error() const { return m_error; }
+
+    // The folder, open for *at() calls only (O_PATH).
+    int folder() const { return m_folder.get(); }
+    // The file's name in the folder.
+    const QByteArray& name() const { return m_name; }
+    // The folder's path, and the file's, as the walk found them (links resolved).
+    QString folderPath() const;
+    QString path() const;
+
+    // Whether anything stands at the place: a file that cannot be read is no missing file.
+    bool exists() const;
+
+    // Opens the file in the folder, never through a link (O_NOFOLLOW, O_CLOEXEC added): a
+    // descriptor, or -1 with errno set as by open().
+    int open(int flags, mode_t mode = 0) const;
+
+    // The bytes of the regular file at the place; nullopt when there is none, when it cannot be
+    // read or when it holds more than `maxSize` bytes. A pipe or a device is never waited on.
+    std::optional<QByteArray> read(qint64 maxSize) const;
+
+    // What a command says when the rule refused a link on the way to the file at the path, or
+    // nullopt when it did not.
+    static std::optional<QString> refusalMessage(const QString& path);
+    static QString foreignLinkMessage(const QString& link);
+
+private:
+    Descriptor m_folder;
+    QByteArray m_folderPath;
+    QByteArray m_name;
+    QString m_foreignLink;
+    int m_error = 0;
+};
