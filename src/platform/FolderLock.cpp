@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -33,11 +34,17 @@ struct Opened
 // Opened for writing where we may: an NFS server grants an exclusive lock only so. One of another
 // account that we may only read takes a lock on other file systems. The file is never opened
 // with O_CREAT when it is there, which a sticky folder refuses for another account's file.
+// The lock file this copy makes is opened up to every account at once, whatever the umask. One
+// found there keeps its mode: in a folder that every account may write, another account may have
+// put a file of ours there to have our copy open it up.
 Opened openLockFile(const QByteArray& name)
 {
     int fd = ::open(name.constData(), O_RDWR | OpenFlags);
-    if (fd < 0 && errno == ENOENT)
+    if (fd < 0 && errno == ENOENT) {
         fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
+        if (fd >= 0)
+            std::ignore = ::fchmod(fd, 0666);
+    }
     if (fd >= 0)
         return {fd, true, 0};
     if (errno != EACCES)
@@ -52,16 +59,10 @@ bool writableFolder(const QByteArray& folder)
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// A lock file of ours that holds nothing and is not linked elsewhere is opened up to every
-// account: a lock file made under the umask, or by an earlier version, may shut the others out.
-bool regularLockFile(int fd)
+bool isRegularFile(int fd)
 {
     struct stat found{};
-    if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode))
-        return false;
-    if ((found.st_mode & 07777) != 0666 && found.st_uid == ::geteuid() && found.st_nlink == 1 && found.st_size == 0)
-        ::fchmod(fd, 0666);
-    return true;
+    return ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
 }
 
 } // namespace
@@ -126,7 +127,7 @@ FolderLock::FolderLock(const QString& path)
             return;
         }
     }
-    if (!regularLockFile(m_fd)) {
+    if (!isRegularFile(m_fd)) {
         m_state = State::Blocked;
         return;
     }

@@ -13,11 +13,11 @@
 // copy waiting on the old file would go on to change a file that is no longer there. The folder
 // cannot carry it either where it matters most: a folder is opened read-only, and an NFS server
 // grants an exclusive lock only on a file open for writing. So the lock file holds no data and
-// every account may read and write it (mode 0666 whatever the maker's umask; one of ours made
-// narrower is widened), so that every teacher's copy on a shared folder takes the same lock. One
-// lock for the whole folder keeps the number of lock files at one a folder; a change must
-// therefore never write another file while it holds the lock: a lock taken while this thread
-// holds one is refused at once.
+// every account may read and write it (mode 0666 whatever the maker's umask, set the moment it is
+// made; one found there keeps its mode), so that every teacher's copy on a shared folder takes the
+// same lock. One lock for the whole folder keeps the number of lock files at one a folder; a
+// change must therefore never write another file while it holds the lock: a lock taken while this
+// thread holds one is refused at once.
 class FolderLock final
 {
 public:

@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -104,11 +106,36 @@ TEST_F(FolderLockTest, TheLockFileIsOpenToEveryAccountWhateverTheUmaskOfItsMaker
     EXPECT_EQ(statusOf(lockFile()).st_uid, TeacherA.uid);
     EXPECT_EQ(statusOf(lockFile()).st_size, 0);
 
-    // One that an earlier version made under that umask is opened up by the next change of its owner.
+    // One made narrower afterwards keeps its mode through the next change of its owner: only the
+    // file a copy has just made is opened up.
     ASSERT_EQ(chmod(QFile::encodeName(lockFile()).constData(), 0600), 0);
     EXPECT_EQ(asAccount(TeacherA, [&] { return TextFile::writeLines(data(), {"b"}) ? 0 : 1; }), 0);
-    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0666u);
+    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
     EXPECT_EQ(bytesOf(data()), QByteArray("b\r\n"));
+}
+
+// In a folder that every account may write, the second teacher puts a private file of the first
+// at the lock file's name, waits for a change of the first, and takes it back: it must come back
+// as private as it went.
+TEST_F(FolderLockTest, AFileOfOursPutAtTheLockFilesNameKeepsItsMode)
+{
+    const QByteArray mine = QFile::encodeName(file("teachers/notes.txt"));
+    const QByteArray lock = QFile::encodeName(lockFile());
+    ASSERT_EQ(asAccount(TeacherA,
+                        [&] {
+                            const int fd = open(mine.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                            return fd >= 0 && close(fd) == 0 ? 0 : 1;
+                        }),
+              0);
+    ASSERT_EQ(asAccount(TeacherB, [&] { return rename(mine.constData(), lock.constData()) == 0 ? 0 : errno; }), 0);
+
+    EXPECT_EQ(asAccount(TeacherA, [&] { return adding(data(), "A"); }), int(TextFile::Outcome::Written));
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nA\r\n"));
+    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
+
+    ASSERT_EQ(asAccount(TeacherB, [&] { return rename(lock.constData(), mine.constData()) == 0 ? 0 : errno; }), 0);
+    EXPECT_EQ(asAccount(TeacherB, [&] { return open(mine.constData(), O_WRONLY) < 0 ? errno : 0; }), EACCES)
+        << "the second teacher may write the first one's file";
 }
 
 // The first teacher in the middle of a change: the second one's change waits for it, then is made
