@@ -59,6 +59,18 @@ bool writableFolder(const QByteArray& folder)
     return ::faccessat(AT_FDCWD, folder.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+// Another account's lock file that shuts us out was made a moment ago, before its maker opened it
+// up, by the clock of its file system (a network server's may be a little off ours). Gone
+// meanwhile, it is opened anew.
+bool justMade(const QByteArray& name)
+{
+    struct stat found{};
+    if (::lstat(name.constData(), &found) != 0)
+        return errno == ENOENT;
+    const auto changed = std::chrono::seconds(found.st_ctim.tv_sec) + std::chrono::nanoseconds(found.st_ctim.tv_nsec);
+    return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - changed) < FolderLock::JustMade;
+}
+
 bool isRegularFile(int fd)
 {
     struct stat found{};
@@ -105,10 +117,16 @@ FolderLock::FolderLock(const QString& path)
         case EINTR:
             continue;
         case EACCES:
-            // Another account's new lock file is shut for an instant, until its maker opens it up;
-            // another copy may have made or removed it between our two opens.
+            // Another account's new lock file is shut for an instant, until its maker opens it up.
+            // One that stays shut refuses every change, at once.
+            if (!justMade(name)) {
+                m_state = State::Blocked;
+                return;
+            }
+            [[fallthrough]];
         case EEXIST:
         case ENOENT:
+            // Another copy may have made or removed it between our two opens.
             if (!waitOn(State::Blocked))
                 return;
             continue;

@@ -31,9 +31,10 @@ public:
         // nothing may be written.
         Busy,
         // Something at the lock file's name in a folder we may write cannot be opened or locked:
-        // another account's file we may not open, or may only read where that takes no lock
-        // (NFS), a link, a folder, a socket, anything but a regular file. Without the lock the
-        // change could undo another copy's, so nothing may be written.
+        // another account's file we may not open (waited for only the moment after its making),
+        // or may only read where that takes no lock (NFS), a link, a folder, a socket, anything
+        // but a regular file. Without the lock the change could undo another copy's, so nothing
+        // may be written.
         Blocked,
     };
 
@@ -52,6 +53,9 @@ public:
     static std::chrono::milliseconds wait();
     // Tests shorten it.
     static void setWait(std::chrono::milliseconds wait);
+    // Another account's lock file that shuts this one out is so only until its maker opens it up,
+    // the moment it has made it: it is waited for only this long after its last status change.
+    static constexpr std::chrono::seconds JustMade{2};
     // Whether a lock taken while this thread holds one ends the process at once, so that a test
     // finds the change that does it; otherwise, as in the program, that lock is refused as Busy.
     static void setNestingFatal(bool fatal);

@@ -199,6 +199,23 @@ TEST_F(FolderLockTest, AnotherAccountsLockFileThatShutsUsOutRefusesTheChangeUnle
     EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nB\r\n"));
 }
 
+// One that stays shut (its maker was killed before it opened it up, or it was made narrower) would
+// hold the window still for the whole wait before every refusal: once it is older than that
+// instant, the change is refused at once.
+TEST_F(FolderLockTest, AnotherAccountsLockFileThatStaysShutRefusesTheChangeAtOnce)
+{
+    put(lockFile(), QByteArray(), 0600);
+    ASSERT_EQ(chown(QFile::encodeName(lockFile()).constData(), TeacherA.uid, TeacherA.gid), 0);
+    // Its status change time cannot be set back: it is left to age.
+    std::this_thread::sleep_for(FolderLock::JustMade + 200ms);
+
+    FolderLock::setWait(10s);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::LockBlocked));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the change waited for a lock file that stays shut";
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+}
+
 // Two writers that each went on without the lock would lose each other's changes: whatever at
 // the lock file's name cannot be locked refuses the change at once, and says what to do.
 TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEveryChange)
