@@ -222,19 +222,30 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
 {
     const QString elsewhere = file("elsewhere.dat");
     put(elsewhere, QByteArray(), 0600);
-    const struct { const char* label; std::function<void()> make; } cases[] = {
-        {"a link to a file", [&] { ASSERT_TRUE(QFile::link(elsewhere, lockFile())); }},
-        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file("none"), lockFile())); }},
-        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lockFile())); }},
-        {"a socket", [&] { makeSocket(lockFile()); }},
-        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lockFile()).constData(), 0666), 0); }},
+    using Commands = std::function<int()>;
+    const auto here = [](const Commands& commands) {
+        commands();
+        return 0;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const QByteArray lock = QFile::encodeName(lockFile());
-        if (unlink(lock.constData()) != 0)
-            rmdir(lock.constData());
-        c.make();
+    const struct { const char* label; std::function<void()> make; std::function<int(const Commands&)> run; } cases[] = {
+        {"a link to a file", [&] { ASSERT_TRUE(QFile::link(elsewhere, lockFile())); }, here},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file("none"), lockFile())); }, here},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lockFile())); }, here},
+        {"a socket", [&] { makeSocket(lockFile()); }, here},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lockFile()).constData(), 0666), 0); }, here},
+        // An NFS server locks a file open only for reading for no one (EBADF): that is no sign
+        // of a file system without locks.
+        {"another account's file that we may only read, where it takes no lock",
+         [&] {
+             put(lockFile(), QByteArray(), 0644);
+             ASSERT_EQ(chown(QFile::encodeName(lockFile()).constData(), TeacherA.uid, TeacherA.gid), 0);
+         },
+         [](const Commands& commands) {
+             return asAccount(TeacherB, [&] { return locksFailWith(EBADF) ? commands() : 1; });
+         }},
+    };
+    // The failures of commands run in a child show there; its status says whether there were any.
+    const auto refused = [&] {
         bool changed = false;
         EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList&) {
                       changed = true;
@@ -245,6 +256,15 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
         EXPECT_EQ(TextFile::replaceLines(data(), {"new"}), TextFile::Outcome::LockBlocked);
         EXPECT_FALSE(TextFile::appendLines(data(), {"new"}));
         EXPECT_FALSE(TextFile::writeLines(file("teachers/new.dat"), {"new"}));
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray lock = QFile::encodeName(lockFile());
+        if (unlink(lock.constData()) != 0)
+            rmdir(lock.constData());
+        c.make();
+        EXPECT_EQ(c.run(refused), 0);
         EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
         EXPECT_EQ(QDir(file("teachers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList({".tessivo-lock", "lists.dat"}));
