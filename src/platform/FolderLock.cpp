@@ -1,5 +1,6 @@
 #include "platform/FolderLock.h"
 
+#include "platform/Descriptor.h"
 #include "platform/FilePlace.h"
 
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -32,14 +34,37 @@ struct Opened
     int error = 0;
 };
 
+// A file without a name (O_TMPFILE), opened up, then linked in place; EEXIST where another copy
+// made one meanwhile. A file system that makes no such file (NFS) gets it under its name, opened
+// up at once.
+int makeLockFile(int folder)
+{
+    Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (unnamed.isOpen() && ::fchmod(unnamed.get(), 0666) == 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed.get());
+        if (::linkat(AT_FDCWD, self.constData(), folder, LockFileName, AT_SYMLINK_FOLLOW) == 0)
+            return unnamed.release();
+        if (errno == EEXIST)
+            return -1;
+    }
+    const int fd = ::openat(folder, LockFileName, O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
+    if (fd >= 0)
+        std::ignore = ::fchmod(fd, 0666);
+    return fd;
+}
+
 // Opened for writing where we may: an NFS server grants an exclusive lock only so. One of another
 // account that we may only read takes a lock on other file systems. The file is never opened
 // with O_CREAT when it is there, which a sticky folder refuses for another account's file.
+// The lock file this copy makes is opened up to every account before it takes its name, whatever
+// the umask, so that no kill leaves it shut to the others. One found there keeps its mode: in a
+// folder that every account may write, another account may have put a file of ours there to have
+// our copy open it up.
 Opened openLockFile(int folder)
 {
     int fd = ::openat(folder, LockFileName, O_RDWR | OpenFlags);
     if (fd < 0 && errno == ENOENT)
-        fd = ::openat(folder, LockFileName, O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
+        fd = makeLockFile(folder);
     if (fd >= 0)
         return {fd, true, 0};
     if (errno != EACCES)
@@ -54,16 +79,22 @@ bool writableFolder(int folder)
     return ::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// A lock file of ours that holds nothing and is not linked elsewhere is opened up to every
-// account: a lock file made under the umask, or by an earlier version, may shut the others out.
-bool regularLockFile(int fd)
+// Another account's lock file that shuts us out was made a moment ago, before its maker opened it
+// up, by the clock of its file system (a network server's may be a little off ours). Gone
+// meanwhile, it is opened anew.
+bool justMade(int folder)
 {
     struct stat found{};
-    if (::fstat(fd, &found) != 0 || !S_ISREG(found.st_mode))
-        return false;
-    if ((found.st_mode & 07777) != 0666 && found.st_uid == ::geteuid() && found.st_nlink == 1 && found.st_size == 0)
-        ::fchmod(fd, 0666);
-    return true;
+    if (::fstatat(folder, LockFileName, &found, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    const auto changed = std::chrono::seconds(found.st_ctim.tv_sec) + std::chrono::nanoseconds(found.st_ctim.tv_nsec);
+    return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - changed) < FolderLock::JustMade;
+}
+
+bool isRegularFile(int fd)
+{
+    struct stat found{};
+    return ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
 }
 
 } // namespace
@@ -107,10 +138,16 @@ FolderLock::FolderLock(const FilePlace& place)
         case EINTR:
             continue;
         case EACCES:
-            // Another account's new lock file is shut for an instant, until its maker opens it up;
-            // another copy may have made or removed it between our two opens.
+            // Another account's new lock file is shut for an instant, until its maker opens it up.
+            // One that stays shut refuses every change, at once.
+            if (!justMade(folder)) {
+                m_state = State::Blocked;
+                return;
+            }
+            [[fallthrough]];
         case EEXIST:
         case ENOENT:
+            // Another copy may have made or removed it between our two opens.
             if (!waitOn(State::Blocked))
                 return;
             continue;
@@ -129,7 +166,7 @@ FolderLock::FolderLock(const FilePlace& place)
             return;
         }
     }
-    if (!regularLockFile(m_fd)) {
+    if (!isRegularFile(m_fd)) {
         m_state = State::Blocked;
         return;
     }

@@ -15,12 +15,12 @@ class FilePlace;
 // copy waiting on the old file would go on to change a file that is no longer there. The folder
 // cannot carry it either where it matters most: a folder is opened read-only, and an NFS server
 // grants an exclusive lock only on a file open for writing. So the lock file holds no data and
-// every account may read and write it (mode 0666 whatever the maker's umask; one of ours made
-// narrower is widened), so that every teacher's copy on a shared folder takes the same lock. One
-// lock for the whole folder keeps the number of lock files at one a folder; a change must
-// therefore never write another file while it holds the lock: a lock taken while this thread
-// holds one is refused at once. The lock file is opened in the folder that FilePlace found, which
-// is the folder then written.
+// every account may read and write it (mode 0666 whatever the maker's umask, set before it takes
+// its name; one found there keeps its mode), so that every teacher's copy on a shared folder takes
+// the same lock. One lock for the whole folder keeps the number of lock files at one a folder; a
+// change must therefore never write another file while it holds the lock: a lock taken while this
+// thread holds one is refused at once. The lock file is opened in the folder that FilePlace found,
+// which is the folder then written.
 class FolderLock final
 {
 public:
@@ -35,9 +35,10 @@ public:
         // This thread holds a lock already, a fault of the program: nothing may be written.
         Nested,
         // Something at the lock file's name in a folder we may write cannot be opened or locked:
-        // another account's file we may not open, or may only read where that takes no lock
-        // (NFS), a link, a folder, a socket, anything but a regular file. Without the lock the
-        // change could undo another copy's, so nothing may be written.
+        // another account's file we may not open (waited for only the moment after its making),
+        // or may only read where that takes no lock (NFS), a link, a folder, a socket, anything
+        // but a regular file. Without the lock the change could undo another copy's, so nothing
+        // may be written.
         Blocked,
     };
 
@@ -57,6 +58,9 @@ public:
     static std::chrono::milliseconds wait();
     // Tests shorten it.
     static void setWait(std::chrono::milliseconds wait);
+    // Another account's lock file that shuts this one out is so only until its maker opens it up,
+    // the moment it has made it: it is waited for only this long after its last status change.
+    static constexpr std::chrono::seconds JustMade{2};
     // Whether a lock taken while this thread holds one ends the process at once, so that a test
     // finds the change that does it; otherwise, as in the program, that lock is refused as Nested.
     static void setNestingFatal(bool fatal);

@@ -3,16 +3,21 @@
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SystemCallTrace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -104,11 +109,59 @@ TEST_F(FolderLockTest, TheLockFileIsOpenToEveryAccountWhateverTheUmaskOfItsMaker
     EXPECT_EQ(statusOf(lockFile()).st_uid, TeacherA.uid);
     EXPECT_EQ(statusOf(lockFile()).st_size, 0);
 
-    // One that an earlier version made under that umask is opened up by the next change of its owner.
+    // One made narrower afterwards keeps its mode through the next change of its owner: only the
+    // file a copy has just made is opened up.
     ASSERT_EQ(chmod(QFile::encodeName(lockFile()).constData(), 0600), 0);
     EXPECT_EQ(asAccount(TeacherA, [&] { return TextFile::writeLines(data(), {"b"}) ? 0 : 1; }), 0);
-    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0666u);
+    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
     EXPECT_EQ(bytesOf(data()), QByteArray("b\r\n"));
+}
+
+// In a folder that every account may write, the second teacher puts a private file of the first
+// at the lock file's name, waits for a change of the first, and takes it back: it must come back
+// as private as it went.
+TEST_F(FolderLockTest, AFileOfOursPutAtTheLockFilesNameKeepsItsMode)
+{
+    const QByteArray mine = QFile::encodeName(file("teachers/notes.txt"));
+    const QByteArray lock = QFile::encodeName(lockFile());
+    ASSERT_EQ(asAccount(TeacherA,
+                        [&] {
+                            const int fd = open(mine.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                            return fd >= 0 && close(fd) == 0 ? 0 : 1;
+                        }),
+              0);
+    ASSERT_EQ(asAccount(TeacherB, [&] { return rename(mine.constData(), lock.constData()) == 0 ? 0 : errno; }), 0);
+
+    EXPECT_EQ(asAccount(TeacherA, [&] { return adding(data(), "A"); }), int(TextFile::Outcome::Written));
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nA\r\n"));
+    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
+
+    ASSERT_EQ(asAccount(TeacherB, [&] { return rename(lock.constData(), mine.constData()) == 0 ? 0 : errno; }), 0);
+    EXPECT_EQ(asAccount(TeacherB, [&] { return open(mine.constData(), O_WRONLY) < 0 ? errno : 0; }), EACCES)
+        << "the second teacher may write the first one's file";
+}
+
+// A copy killed while it makes the lock file, under a umask that shuts others out, leaves no lock
+// file that shuts them out: the file is open to every account before it takes its name.
+TEST_F(FolderLockTest, AKillWhileTheLockFileIsMadeLeavesNoneThatShutsOthersOut)
+{
+    const auto killAtTheFirstModeChange = [](const SystemCall& call) {
+        if (call.number == SYS_fchmod || call.number == SYS_fchmodat)
+            kill(call.pid, SIGKILL);
+    };
+    const int result = traceSystemCalls(
+        [&] {
+            umask(077);
+            return TextFile::writeLines(data(), {"a"}) ? 0 : 1;
+        },
+        killAtTheFirstModeChange);
+    EXPECT_EQ(result, -1) << "the copy was not killed";
+    struct stat found{};
+    if (lstat(QFile::encodeName(lockFile()).constData(), &found) == 0) {
+        EXPECT_EQ(found.st_mode & 07777, 0666u);
+    }
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Written));
 }
 
 // The first teacher in the middle of a change: the second one's change waits for it, then is made
@@ -172,25 +225,53 @@ TEST_F(FolderLockTest, AnotherAccountsLockFileThatShutsUsOutRefusesTheChangeUnle
     EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nB\r\n"));
 }
 
+// One that stays shut (its maker was killed before it opened it up, or it was made narrower) would
+// hold the window still for the whole wait before every refusal: once it is older than that
+// instant, the change is refused at once.
+TEST_F(FolderLockTest, AnotherAccountsLockFileThatStaysShutRefusesTheChangeAtOnce)
+{
+    put(lockFile(), QByteArray(), 0600);
+    ASSERT_EQ(chown(QFile::encodeName(lockFile()).constData(), TeacherA.uid, TeacherA.gid), 0);
+    // Its status change time cannot be set back: it is left to age.
+    std::this_thread::sleep_for(FolderLock::JustMade + 200ms);
+
+    FolderLock::setWait(10s);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::LockBlocked));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "the change waited for a lock file that stays shut";
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+}
+
 // Two writers that each went on without the lock would lose each other's changes: whatever at
 // the lock file's name cannot be locked refuses the change at once, and says what to do.
 TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEveryChange)
 {
     const QString elsewhere = file("elsewhere.dat");
     put(elsewhere, QByteArray(), 0600);
-    const struct { const char* label; std::function<void()> make; } cases[] = {
-        {"a link to a file", [&] { ASSERT_TRUE(QFile::link(elsewhere, lockFile())); }},
-        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file("none"), lockFile())); }},
-        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lockFile())); }},
-        {"a socket", [&] { makeSocket(lockFile()); }},
-        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lockFile()).constData(), 0666), 0); }},
+    using Commands = std::function<int()>;
+    const auto here = [](const Commands& commands) {
+        commands();
+        return 0;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        const QByteArray lock = QFile::encodeName(lockFile());
-        if (unlink(lock.constData()) != 0)
-            rmdir(lock.constData());
-        c.make();
+    const struct { const char* label; std::function<void()> make; std::function<int(const Commands&)> run; } cases[] = {
+        {"a link to a file", [&] { ASSERT_TRUE(QFile::link(elsewhere, lockFile())); }, here},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(file("none"), lockFile())); }, here},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(lockFile())); }, here},
+        {"a socket", [&] { makeSocket(lockFile()); }, here},
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(lockFile()).constData(), 0666), 0); }, here},
+        // An NFS server locks a file open only for reading for no one (EBADF): that is no sign
+        // of a file system without locks.
+        {"another account's file that we may only read, where it takes no lock",
+         [&] {
+             put(lockFile(), QByteArray(), 0644);
+             ASSERT_EQ(chown(QFile::encodeName(lockFile()).constData(), TeacherA.uid, TeacherA.gid), 0);
+         },
+         [](const Commands& commands) {
+             return asAccount(TeacherB, [&] { return locksFailWith(EBADF) ? commands() : 1; });
+         }},
+    };
+    // The failures of commands run in a child show there; its status says whether there were any.
+    const auto refused = [&] {
         bool changed = false;
         EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList&) {
                       changed = true;
@@ -201,6 +282,15 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
         EXPECT_EQ(TextFile::replaceLines(data(), {"new"}), TextFile::Outcome::LockBlocked);
         EXPECT_FALSE(TextFile::appendLines(data(), {"new"}));
         EXPECT_FALSE(TextFile::writeLines(file("teachers/new.dat"), {"new"}));
+        return ::testing::Test::HasFailure() ? 1 : 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray lock = QFile::encodeName(lockFile());
+        if (unlink(lock.constData()) != 0)
+            rmdir(lock.constData());
+        c.make();
+        EXPECT_EQ(c.run(refused), 0);
         EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
         EXPECT_EQ(QDir(file("teachers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList({".tessivo-lock", "lists.dat"}));

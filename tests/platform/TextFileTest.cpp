@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -672,36 +673,49 @@ TEST_F(TextFileWrite, AWriteWhoseTemporaryFileIsTakenBeforeItsLockMakesAnother)
     EXPECT_EQ(QDir(folder()).entryList({"*keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
 }
 
-// After a power cut a rename not yet on the disk would bring the old file back: the write syncs
-// the file before the rename and the folder after it. A folder that cannot be opened to be synced
-// (no read permission) is no failure.
+// After a power cut a rename not yet on the disk would bring the old file back, or leave the new
+// one empty: the write syncs the file before the rename and the folder after it, whether it
+// replaces a file or puts a new one beside the others (a printout). A folder that cannot be
+// opened to be synced (no read permission) is no failure.
 TEST_F(TextFileWrite, TheFolderIsSyncedAfterTheRename)
 {
-    const QString path = file("keep.dat");
-    writeBytes(path, "old\r\n");
-    QStringList calls;
-    const auto note = [&](const SystemCall& call) {
-        if (call.number == SYS_rename || call.number == SYS_renameat || call.number == SYS_renameat2)
-            calls += QStringLiteral("rename");
-        else if (call.number == SYS_fsync || call.number == SYS_fdatasync)
-            calls += QFileInfo(call.descriptorFile(0)).fileName();
+    writeBytes(file("keep.dat"), "old\r\n");
+    const struct { const char* label; QString written; std::function<bool(const QString& folder)> write; } writers[] = {
+        {"a file replaced", "keep.dat",
+         [](const QString& folder) { return TextFile::writeLines(folder + "/keep.dat", {"new"}); }},
+        {"a new file", "sheet 1.pdf",
+         [](const QString& folder) {
+             const auto name = [](int n) { return QStringLiteral("sheet %1.pdf").arg(n); };
+             return !FileReplacement::writeNew(folder, name, "new\r\n").isEmpty();
+         }},
     };
-    const int result = traceSystemCalls([&] { return TextFile::writeLines(path, {"new"}) ? 0 : 1; }, note);
-    ASSERT_EQ(result, 0);
-    ASSERT_EQ(calls.size(), 3) << calls.join(' ').toStdString();
-    EXPECT_TRUE(calls[0].startsWith(".keep.dat.tessivo-saving-")) << calls[0].toStdString();
-    EXPECT_EQ(calls[1], "rename");
-    EXPECT_EQ(calls[2], QFileInfo(folder()).fileName());
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.label);
+        QStringList calls;
+        const auto note = [&](const SystemCall& call) {
+            if (call.number == SYS_rename || call.number == SYS_renameat || call.number == SYS_renameat2)
+                calls += QStringLiteral("rename");
+            else if (call.number == SYS_fsync || call.number == SYS_fdatasync)
+                calls += QFileInfo(call.descriptorFile(0)).fileName();
+        };
+        const int result = traceSystemCalls([&] { return w.write(folder()) ? 0 : 1; }, note);
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(bytesOf(file(w.written)), QByteArray("new\r\n"));
+        ASSERT_EQ(calls.size(), 3) << calls.join(' ').toStdString();
+        EXPECT_TRUE(calls[0].startsWith("." + w.written + ".tessivo-saving-")) << calls[0].toStdString();
+        EXPECT_EQ(calls[1], "rename");
+        EXPECT_EQ(calls[2], QFileInfo(folder()).fileName());
 
-    ASSERT_TRUE(QDir(folder()).mkdir("unlisted"));
-    const QString hidden = file("unlisted/keep.dat");
-    ASSERT_TRUE(QFile::setPermissions(file("unlisted"), QFile::WriteOwner | QFile::ExeOwner));
-    {
-        const PermissionsBindRoot bound;
-        EXPECT_TRUE(TextFile::writeLines(hidden, {"new"}));
+        const QString unlisted = file(QStringLiteral("unlisted ") + w.label);
+        ASSERT_TRUE(QDir().mkdir(unlisted));
+        ASSERT_TRUE(QFile::setPermissions(unlisted, QFile::WriteOwner | QFile::ExeOwner));
+        {
+            const PermissionsBindRoot bound;
+            EXPECT_TRUE(w.write(unlisted));
+        }
+        QFile::setPermissions(unlisted, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(bytesOf(unlisted + "/" + w.written), QByteArray("new\r\n"));
     }
-    QFile::setPermissions(file("unlisted"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(bytesOf(hidden), QByteArray("new\r\n"));
 }
 
 // Under a file-size limit (ulimit -f) a write past it would end the process with SIGXFSZ, as it

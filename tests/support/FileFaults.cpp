@@ -9,14 +9,20 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <tuple>
 
@@ -156,6 +162,23 @@ int asAccount(const Account& account, const std::function<int()>& work)
     const int result = child.result();
     EXPECT_NE(result, 125) << "the child could not take user id " << account.uid << " (the tests need root)";
     return result;
+}
+
+bool locksFailWith(int error)
+{
+    // The process makes system calls of its own architecture only, so the number alone is checked.
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{sizeof program / sizeof program[0], program};
+    // A process that took another account's id may take a filter only once it can gain no rights.
+    const bool taken = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    EXPECT_TRUE(taken) << "no seccomp filter: " << strerror(errno);
+    return taken;
 }
 
 int onFileSystemWithoutAttributes(const QString& folder, const std::function<int()>& work)

@@ -119,6 +119,12 @@ private:
 // exits with 125 and the test fails.
 int asAccount(const Account& account, const std::function<int()>& work);
 
+// From now on every flock(2) of this process fails with the error, as on a file system that
+// locks no file so: a seccomp filter, which binds root as well and stays for the process's life,
+// so that it is for a child's work (asAccount(), ChildProcess). False, and a failure, where the
+// kernel takes no filter.
+bool locksFailWith(int error);
+
 // Runs the work in a child process that sees in the folder an empty file system of its own that
 // takes no extended attributes, and so no access-control list (ramfs; some network folders are
 // so), which every account may write; gone with the child. Mounting it needs root, as the tests
