@@ -308,6 +308,18 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
                   + " a plain file that every account may write, or to remove it while no copy of Tessivo runs.");
 }
 
+// Where the file system offers no locks at all (some network folders), a change cannot wait for
+// another's, but it need not be refused: it goes ahead, as on a folder of one's own.
+TEST_F(FolderLockTest, AChangeGoesAheadWhereTheFileSystemOffersNoLocks)
+{
+    for (const int error : {ENOLCK, EOPNOTSUPP}) {
+        SCOPED_TRACE(strerror(error));
+        EXPECT_EQ(asAccount(TeacherB, [&] { return locksFailWith(error) ? adding(data(), "B") : -1; }),
+                  int(TextFile::Outcome::Written));
+    }
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\nB\r\nB\r\n"));
+}
+
 // A change that writes another file while it holds the lock would wait for itself, then refuse
 // its own write: the program refuses it at once, and says that the fault is its own.
 TEST_F(FolderLockTest, AChangeInsideAChangeIsRefusedAtOnce)
