@@ -190,16 +190,14 @@ bool takeAccess(int fd, int from, bool sameFile)
     struct stat old{};
     if (::fstat(from, &old) != 0)
         return false;
-    if (sameFile) {
-        // Setting the owner clears the set-id bits, so the permissions come after it. Only root may
-        // give the file back to another owner; the group stays where we belong to it.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
-    }
+    // Only root may give the file back to another owner; the group stays where we belong to it.
+    if (sameFile && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     // The permission bits after the attributes: on a file with an access-control list they set its
-    // owner, mask and other entries. A file made like another stays writable by its owner, so that
-    // a later write can replace it.
-    const mode_t mode = sameFile ? old.st_mode & 07777 : (old.st_mode & 0777) | S_IWUSR;
+    // owner, mask and other entries. Never the set-id bits: the bytes may be another account's, and
+    // would run with the owner's or the group's rights. A file made like another stays writable by
+    // its owner, so that a later write can replace it.
+    const mode_t mode = sameFile ? old.st_mode & 0777 : (old.st_mode & 0777) | S_IWUSR;
     if (!FileAttributes::copy(from, fd) || ::fchmod(fd, mode) != 0)
         return false;
     struct stat made{};

@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,23 @@ int modeOf(const QString& path)
     struct stat found{};
     EXPECT_EQ(stat(QFile::encodeName(path).constData(), &found), 0);
     return int(found.st_mode & 07777);
+}
+
+// Makes the file as that account, with a line, and gives it what `then` sets on the open file: 0, or
+// 1 where it could not.
+int madeBy(const GroupMember& account, const QString& path, const std::function<bool(int fd)>& then)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return asAccount(account, [&] {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool made = fd >= 0 && ::write(fd, "Pets\r\n", 6) == 6 && then(fd);
+        return made && ::close(fd) == 0 ? 0 : 1;
+    });
+}
+
+bool setAccessList(int fd, const QByteArray& list)
+{
+    return fsetxattr(fd, "system.posix_acl_access", list.constData(), size_t(list.size()), 0) == 0;
 }
 
 } // namespace
@@ -426,15 +444,7 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
     const QByteArray name = QFile::encodeName(path);
     const QByteArray sharedWithB = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid},
                                                {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
-    ASSERT_EQ(asAccount(TeacherA,
-                        [&] {
-                            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-                            const bool made = fd >= 0 && ::write(fd, "Pets\r\n", 6) == 6
-                                && fsetxattr(fd, "system.posix_acl_access", sharedWithB.constData(),
-                                             size_t(sharedWithB.size()), 0) == 0;
-                            return made && ::close(fd) == 0 ? 0 : 1;
-                        }),
-              0);
+    ASSERT_EQ(madeBy({TeacherA, {}}, path, [&](int fd) { return setAccessList(fd, sharedWithB); }), 0);
 
     const auto saves = [&](const QStringList& expected, const QStringList& lines) {
         if (TextFile::readLines(path) != expected)
@@ -487,6 +497,28 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         });
         EXPECT_EQ(result, 0) << "2: not the outcome expected; 3: A cannot read its list file; 4: the file holds "
                                 "other bytes; 5: a temporary file is left";
+    }
+}
+
+// A save writes bytes that another account may have given the file, so the new file never runs
+// as its owner or group (set-id bits), as the kernel clears them on every write but root's.
+TEST_F(TextFileWrite, ASavedFileNeverTakesTheSetIdBits)
+{
+    makeSharedFolder(file("shared"));
+    const QString path = file("shared/thelists.dat");
+    const struct { const char* label; std::optional<Account> saver; } cases[] = {
+        {"saved by its owner", TeacherA},
+        {"saved by another account", TeacherB},
+        {"saved by root", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(path);
+        ASSERT_EQ(madeBy({TeacherA, {}}, path, [](int fd) { return fchmod(fd, 06777) == 0; }), 0);
+        ASSERT_EQ(modeOf(path), 06777);
+        const auto saves = [&] { return TextFile::replaceLines(path, {"Pets"}) == TextFile::Outcome::Written ? 0 : 1; };
+        ASSERT_EQ(c.saver ? asAccount(*c.saver, saves) : saves(), 0);
+        EXPECT_EQ(modeOf(path), 0777);
     }
 }
 

@@ -141,20 +141,35 @@ int ChildProcess::result()
 }
 
 ChildProcess::ChildProcess(const Account& account, const std::function<int()>& work)
-    : ChildProcess([&] {
-        if (setgroups(0, nullptr) != 0 || setgid(account.gid) != 0 || setuid(account.uid) != 0)
-            return 125;
-        umask(account.umask);
-        return work();
-    })
+    : ChildProcess(GroupMember{account, {}}, work)
 {
+}
+
+ChildProcess::ChildProcess(const GroupMember& member, const std::function<int()>& work)
+    : ChildProcess([&] { return becomeAccount(member) ? work() : 125; })
+{
+}
+
+bool becomeAccount(const GroupMember& member)
+{
+    const Account& account = member.account;
+    if (setgroups(size_t(member.groups.size()), member.groups.constData()) != 0 || setgid(account.gid) != 0
+        || setuid(account.uid) != 0)
+        return false;
+    umask(account.umask);
+    return true;
 }
 
 int asAccount(const Account& account, const std::function<int()>& work)
 {
-    ChildProcess child(account, work);
+    return asAccount(GroupMember{account, {}}, work);
+}
+
+int asAccount(const GroupMember& member, const std::function<int()>& work)
+{
+    ChildProcess child(member, work);
     const int result = child.result();
-    EXPECT_NE(result, 125) << "the child could not take user id " << account.uid << " (the tests need root)";
+    EXPECT_NE(result, 125) << "the child could not take user id " << member.account.uid << " (the tests need root)";
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <linux/capability.h>
 
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -94,6 +95,13 @@ struct Account
 inline constexpr Account TeacherA{61001, 61001, 077};
 inline constexpr Account TeacherB{61002, 61002, 022};
 
+// An account that belongs to groups besides its own, as teachers who share a group folder do.
+struct GroupMember
+{
+    Account account;
+    QList<gid_t> groups;
+};
+
 // A child process that runs the work from its making on, as another copy of the program would.
 class ChildProcess final
 {
@@ -101,6 +109,8 @@ public:
     explicit ChildProcess(const std::function<int()>& work);
     // As that account (see asAccount()): 125 where it cannot be taken.
     ChildProcess(const Account& account, const std::function<int()>& work);
+    // As that account, in its groups as well.
+    ChildProcess(const GroupMember& member, const std::function<int()>& work);
     // Waits for the child when result() has not.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -118,6 +128,11 @@ private:
 // umask. Taking another id needs root, as the tests run in CI; where it is refused the child
 // exits with 125 and the test fails.
 int asAccount(const Account& account, const std::function<int()>& work);
+int asAccount(const GroupMember& member, const std::function<int()>& work);
+
+// Makes this process that account, in its groups as well, with its umask, for good: false where
+// it is refused (it needs root). For a child that another helper made (traceSystemCalls()).
+bool becomeAccount(const GroupMember& member);
 
 // Runs the work in a child process that sees in the folder an empty file system of its own that
 // takes no extended attributes, and so no access-control list (ramfs; some network folders are
