@@ -203,6 +203,14 @@ void makeSharedFolder(const QString& path)
     }
 }
 
+void makeGroupFolder(const QString& path, gid_t group)
+{
+    makeSharedFolder(path);
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(chown(name.constData(), uid_t(-1), group), 0) << name.constData();
+    ASSERT_EQ(chmod(name.constData(), 02775), 0);
+}
+
 void lastChangedSecondsAgo(const QString& path, int seconds)
 {
     timespec times[2]{};

@@ -145,6 +145,10 @@ int onFileSystemWithoutAttributes(const QString& folder, const std::function<int
 // for every account to pass through; its parents must let them already, or the test fails.
 void makeSharedFolder(const QString& path);
 
+// Makes a folder at the path as makeSharedFolder() does, that only the group may write, and whose
+// new files take the group (2775), as teachers in one group share a folder.
+void makeGroupFolder(const QString& path, gid_t group);
+
 // Sets the file's last change (its modification time) that many seconds back, as for a
 // temporary file that a kill left some time ago.
 void lastChangedSecondsAgo(const QString& path, int seconds);
