@@ -24,6 +24,33 @@ uint16_t permissionsOf(const Entries& list, Tag tag)
     return found == list.cend() ? 0 : found->permissions;
 }
 
+// The list with each entry of the group class cut to what the mask let through and the mask
+// taken out, so that entries may be added: each gives what it gave.
+Entries unmasked(Entries list)
+{
+    if (std::any_of(list.cbegin(), list.cend(), [](const Entry& e) { return e.tag == Mask; })) {
+        const uint16_t mask = permissionsOf(list, Mask);
+        for (Entry& e : list)
+            if (groupClass(e))
+                e.permissions &= mask;
+        list.removeIf([](const Entry& e) { return e.tag == Mask; });
+    }
+    return list;
+}
+
+// An unmasked list with a mask that lets each of its entries through, sorted as the kernel wants.
+Entries masked(Entries list)
+{
+    uint16_t mask = 0;
+    for (const Entry& e : std::as_const(list))
+        if (groupClass(e))
+            mask |= e.permissions;
+    list += Entry{Mask, mask, NoId};
+    std::sort(list.begin(), list.end(),
+              [](const Entry& a, const Entry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
+    return list;
+}
+
 } // namespace
 
 std::optional<Entries> read(const QByteArray& value)
@@ -64,32 +91,45 @@ Entries fromMode(mode_t mode)
 Entries keepingFormerOwner(Entries list, uint32_t owner)
 {
     const uint16_t owners = permissionsOf(list, UserObj);
+    list = unmasked(std::move(list));
     list.removeIf([owner](const Entry& e) { return e.tag == User && e.id == owner; });
-    uint16_t mask = owners;
-    if (std::any_of(list.cbegin(), list.cend(), [](const Entry& e) { return e.tag == Mask; })) {
-        const uint16_t old = permissionsOf(list, Mask);
-        for (Entry& e : list)
-            if (groupClass(e))
-                e.permissions &= old;
-        mask |= old;
-        list.removeIf([](const Entry& e) { return e.tag == Mask; });
-    } else {
-        // Without a mask each entry gives what it holds; a mask of them all keeps it so.
-        for (const Entry& e : std::as_const(list))
-            if (groupClass(e))
-                mask |= e.permissions;
-    }
-    list += Entry{Mask, mask, NoId};
     list += Entry{User, owners, owner};
-    std::sort(list.begin(), list.end(),
-              [](const Entry& a, const Entry& b) { return a.tag != b.tag ? a.tag < b.tag : a.id < b.id; });
-    return list;
+    return masked(std::move(list));
+}
+
+Entries keepingFormerGroup(Entries list, uint32_t group)
+{
+    list = unmasked(std::move(list));
+    // Its members matched the owning group's entry and any entry of their group, and so had what
+    // either gives.
+    const auto formers = [group](const Entry& e) { return e.tag == Group && e.id == group; };
+    uint16_t kept = permissionsOf(list, GroupObj);
+    for (const Entry& e : std::as_const(list))
+        if (formers(e))
+            kept |= e.permissions;
+    list.removeIf(formers);
+    list += Entry{Group, kept, group};
+    // A process that matches an entry of a group has what those entries give, never the other
+    // bits, so the new group gives no more than the other bits and every group entry give.
+    uint16_t newcomers = permissionsOf(list, Other);
+    for (const Entry& e : std::as_const(list))
+        if (e.tag == Group)
+            newcomers &= e.permissions;
+    for (Entry& e : list)
+        if (e.tag == GroupObj)
+            e.permissions = newcomers;
+    return masked(std::move(list));
 }
 
 bool modeKeepsFormerOwner(mode_t mode)
 {
     const mode_t owners = (mode >> 6) & 7;
     return (((mode >> 3) & owners) == owners) && ((mode & owners) == owners);
+}
+
+bool modeKeepsFormerGroup(mode_t mode)
+{
+    return ((mode >> 3) & 7) == (mode & 7);
 }
 
 } // namespace AccessList

@@ -39,8 +39,23 @@ Entries fromMode(mode_t mode);
 // let through, so that no one else gains access.
 Entries keepingFormerOwner(Entries list, uint32_t owner);
 
+// The list of a file of `group`, for the new file of another group that replaces it: the former
+// group gets an entry of its own with the access it had, and the new group no more than the file
+// gave every other account. A process in a group that an entry names gets what those entries give
+// and nothing of the other bits, so the new group gets no more than each group entry either: where
+// the file gives a group less than every other account, the new group's members lose what it
+// lacks, since those also in that group would gain it otherwise. As above, the mask lets each
+// entry through and no one else gains access.
+Entries keepingFormerGroup(Entries list, uint32_t group);
+
 // On a file without a list, the group and other bits give every account the owner's access, so
 // that whoever comes to own the file, its former owner loses nothing.
 bool modeKeepsFormerOwner(mode_t mode);
+
+// On a file without a list, the group bits are the other bits, so that whichever group comes to
+// own the file, the former group's members, who fall in the other accounts, and the new group's
+// members, who had the other bits, keep the access they had. Bits of the group below the other
+// bits would let its members gain them.
+bool modeKeepsFormerGroup(mode_t mode);
 
 } // namespace AccessList

@@ -50,18 +50,19 @@ QList<QByteArray> names(int fd)
     return found;
 }
 
-} // namespace
-
-namespace FileAttributes {
-
-bool copy(int from, int to)
+// Gives the file `to` the attributes of `from`, and takes away those it has that `from` has not;
+// the access-control list too, unless `withAccessList` is false, when the list of `to` stays.
+bool copyAttributes(int from, int to, bool withAccessList)
 {
+    const auto copied = [withAccessList](const QByteArray& name) { return withAccessList || name != AccessListName; };
     const QList<QByteArray> wanted = names(from);
     for (const QByteArray& name : names(to))
-        if (!wanted.contains(name) && ::fremovexattr(to, name.constData()) != 0 && errno != ENODATA
+        if (copied(name) && !wanted.contains(name) && ::fremovexattr(to, name.constData()) != 0 && errno != ENODATA
             && governsAccess(name))
             return false;
     for (const QByteArray& name : wanted) {
+        if (!copied(name))
+            continue;
         const auto value = readSized([&](char* buffer, size_t size) {
             return ::fgetxattr(from, name.constData(), buffer, size);
         });
@@ -72,21 +73,38 @@ bool copy(int from, int to)
     return true;
 }
 
-bool keepFormerOwner(int from, const struct stat& old, int to)
+} // namespace
+
+namespace FileAttributes {
+
+bool take(int from, int to, mode_t mode, const Former& former)
 {
+    // The permission bits after the attributes: on a file with an access-control list they set its
+    // owner, mask and other entries.
+    if (!former.owner && !former.group)
+        return copyAttributes(from, to, true) && ::fchmod(to, mode) == 0;
     const auto value = readSized([from](char* buffer, size_t size) {
         return ::fgetxattr(from, AccessListName, buffer, size);
     });
     const bool listed = value.has_value();
     if (!listed && errno != ENODATA && errno != ENOTSUP)
         return false;
-    const auto list = listed ? AccessList::read(*value) : AccessList::fromMode(old.st_mode);
+    auto list = listed ? AccessList::read(*value) : AccessList::fromMode(mode);
     if (!list)
         return false;
-    const QByteArray kept = AccessList::write(AccessList::keepingFormerOwner(*list, old.st_uid));
+    if (former.owner)
+        list = AccessList::keepingFormerOwner(*list, *former.owner);
+    if (former.group)
+        list = AccessList::keepingFormerGroup(*list, *former.group);
+    // The list that `to` has until then gives no one but its owner access; the new one, with the
+    // permission bits it stands for, comes in one step, so that no one has more meanwhile.
+    const QByteArray kept = AccessList::write(*list);
+    if (!copyAttributes(from, to, false))
+        return false;
     if (::fsetxattr(to, AccessListName, kept.constData(), size_t(kept.size()), 0) == 0)
         return true;
-    return !listed && errno == ENOTSUP && AccessList::modeKeepsFormerOwner(old.st_mode);
+    return !listed && errno == ENOTSUP && (!former.owner || AccessList::modeKeepsFormerOwner(mode))
+        && (!former.group || AccessList::modeKeepsFormerGroup(mode)) && ::fchmod(to, mode) == 0;
 }
 
 } // namespace FileAttributes

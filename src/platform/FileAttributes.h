@@ -1,23 +1,34 @@
 #pragma once
 
-#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <optional>
 
 // The extended attributes of an open file, its access-control list (system.posix_acl_access)
 // among them.
 namespace FileAttributes {
 
-// Gives the file `to` the attributes of `from`, and takes away those it has that `from` has not
-// (an access-control list taken over from its folder's default). False when an access-control
-// attribute could not be made the same, so the file could be more open than `from`; one of any
-// other kind that the file system or our rights refuse is left out. A file system without
-// extended attributes has nothing to copy.
-bool copy(int from, int to);
+// The owner and the group of a file that the new file replacing it could not keep, as another
+// account's save leaves them: only root may give a file to another owner, and only a member to
+// another group.
+struct Former
+{
+    std::optional<uid_t> owner;
+    std::optional<gid_t> group;
+};
 
-// Gives the owner of `from` (whose status is `old`) an entry in the access-control list of `to`, a
-// new file of another owner that replaces it, with the permissions it had as owner: the list of `from`, or
-// what its permission bits stand for when it has none, with that entry added
-// (AccessList::keepingFormerOwner). False when `to` takes no such list, unless the permission bits
-// of `from`, which `to` has, give the former owner that access already.
-bool keepFormerOwner(int from, const struct stat& old, int to);
+// Gives the new file `to` the attributes of `from`, the file it replaces or is made like, and
+// takes away those it has that `from` has not (an access-control list taken over from its
+// folder's default); then the permission bits `mode`. An attribute of any other kind than access
+// control that the file system or our rights refuse is left out; a file system without extended
+// attributes has nothing to copy.
+// Where `to` lost the owner or the group of `from`, each keeps the access it had through an entry
+// of its own in the access-control list of `to`, and no one else gains any
+// (AccessList::keepingFormerOwner, AccessList::keepingFormerGroup): the list of `from`, or what
+// `mode` stands for when it has none, with those entries. Where `to` takes no such list, the
+// permission bits alone must keep it so (AccessList::modeKeepsFormerOwner,
+// AccessList::modeKeepsFormerGroup).
+// False when the access of `to` could not be made so; it is then no more open than meant.
+bool take(int from, int to, mode_t mode, const Former& former);
 
 } // namespace FileAttributes

@@ -180,23 +180,23 @@ bool takeAccess(int fd, int from, bool sameFile)
     struct stat old{};
     if (::fstat(from, &old) != 0)
         return false;
-    if (sameFile) {
-        // Setting the owner clears the set-id bits, so the permissions come after it. Only root may
-        // give the file back to another owner; the group stays where we belong to it.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-            std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
-    }
-    // The permission bits after the attributes: on a file with an access-control list they set its
-    // owner, mask and other entries. A file made like another stays writable by its owner, so that
-    // a later write can replace it.
-    const mode_t mode = sameFile ? old.st_mode & 07777 : (old.st_mode & 0777) | S_IWUSR;
-    if (!FileAttributes::copy(from, fd) || ::fchmod(fd, mode) != 0)
-        return false;
+    // Only root may give the file back to another owner; the group stays where we belong to it.
+    if (sameFile && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+        std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     struct stat made{};
     if (::fstat(fd, &made) != 0)
         return false;
-    // Another account's save: the owner keeps its access through an entry of its own.
-    return !sameFile || made.st_uid == old.st_uid || FileAttributes::keepFormerOwner(from, old, fd);
+    // Another account's save: the owner and the group it could not keep keep their access.
+    FileAttributes::Former former;
+    if (sameFile && made.st_uid != old.st_uid)
+        former.owner = old.st_uid;
+    if (sameFile && made.st_gid != old.st_gid)
+        former.group = old.st_gid;
+    // Never the set-id bits: the bytes may be another account's, and would run with the owner's or
+    // the group's rights. A file made like another stays writable by its owner, so that a later
+    // write can replace it.
+    const mode_t mode = sameFile ? old.st_mode & 0777 : (old.st_mode & 0777) | S_IWUSR;
+    return FileAttributes::take(from, fd, mode, former);
 }
 
 void removeLeftover(int folder, const QByteArray& name)

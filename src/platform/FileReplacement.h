@@ -28,12 +28,15 @@ enum class Result {
 
 // Puts the bytes in place of the regular file at the path, or makes it; a link is followed by
 // FilePlace's rule and stays a link.
-// The new file keeps the old one's permission bits, its owner and group where we may set them,
-// and its extended attributes, its access-control list included, so that a save never leaves it
-// more open than it was. Where another account saves it, so that the owner cannot be kept, the
-// former owner gets an entry of its own in the new file's access-control list with the access it
-// had (FileAttributes::keepFormerOwner); a file system that takes no such list refuses the save
-// unless the permission bits give the former owner that access already.
+// The new file keeps the old one's permission bits, never its set-id bits (the bytes may be
+// another account's), its owner and group where we may set them, and its extended attributes, its
+// access-control list included, so that a save never leaves it more open than it was. Where
+// another account saves it, so that the owner or the group cannot be kept, each gets an entry of
+// its own in the new file's access-control list with the access it had, and the group that the
+// new file takes gets no more than every other account had (FileAttributes::take). A file system
+// that takes no such list refuses the save unless the permission bits keep that access already:
+// the group and other bits give the former owner its access, and the former group's bits are the
+// other bits.
 // A file made anew takes the permission bits and attributes of `likeFile` when that names a file,
 // and stays writable by its owner, otherwise the umask's bits. Unwritten when it could not be
 // written: the old file is left whole and the temporary file removed. A file we may not write is

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -45,7 +46,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 // An access-control list as the kernel takes it in system.posix_acl_access.
 constexpr uint16_t AclUserObj = AccessList::UserObj, AclUser = AccessList::User, AclGroupObj = AccessList::GroupObj,
-                   AclMask = AccessList::Mask, AclOther = AccessList::Other;
+                   AclGroup = AccessList::Group, AclMask = AccessList::Mask, AclOther = AccessList::Other;
 constexpr uint32_t AclNoId = AccessList::NoId;
 
 QByteArray accessList(std::initializer_list<AccessList::Entry> entries)
@@ -79,6 +80,23 @@ int modeOf(const QString& path)
     struct stat found{};
     EXPECT_EQ(stat(QFile::encodeName(path).constData(), &found), 0);
     return int(found.st_mode & 07777);
+}
+
+// Makes the file as that account, with a line, and gives it what `then` sets on the open file: 0, or
+// 1 where it could not.
+int madeBy(const GroupMember& account, const QString& path, const std::function<bool(int fd)>& then)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return asAccount(account, [&] {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const bool made = fd >= 0 && ::write(fd, "Pets\r\n", 6) == 6 && then(fd);
+        return made && ::close(fd) == 0 ? 0 : 1;
+    });
+}
+
+bool setAccessList(int fd, const QByteArray& list)
+{
+    return fsetxattr(fd, "system.posix_acl_access", list.constData(), size_t(list.size()), 0) == 0;
 }
 
 } // namespace
@@ -446,8 +464,9 @@ TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
 
 // A list file of teacher A that only A may read, shared with teacher B through its access-control
 // list, in a folder both may write. B's save makes a new file, which only root could give back to
-// A: A keeps its access through an entry of its own, and no one gains any. Each can go on reading
-// and saving the other's saves.
+// A: A keeps its access through an entry of its own, and no one gains any. The file's group, which
+// B is not in, keeps its access too, none, as the group of each save does. Each can go on reading
+// and saving the other's saves, and the list grows no further.
 TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
 {
     makeSharedFolder(file("shared"));
@@ -455,15 +474,7 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
     const QByteArray name = QFile::encodeName(path);
     const QByteArray sharedWithB = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid},
                                                {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
-    ASSERT_EQ(asAccount(TeacherA,
-                        [&] {
-                            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-                            const bool made = fd >= 0 && ::write(fd, "Pets\r\n", 6) == 6
-                                && fsetxattr(fd, "system.posix_acl_access", sharedWithB.constData(),
-                                             size_t(sharedWithB.size()), 0) == 0;
-                            return made && ::close(fd) == 0 ? 0 : 1;
-                        }),
-              0);
+    ASSERT_EQ(madeBy({TeacherA, {}}, path, [&](int fd) { return setAccessList(fd, sharedWithB); }), 0);
 
     const auto saves = [&](const QStringList& expected, const QStringList& lines) {
         if (TextFile::readLines(path) != expected)
@@ -474,36 +485,160 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
     struct stat after{};
     ASSERT_EQ(stat(name.constData(), &after), 0);
     EXPECT_EQ(after.st_uid, TeacherB.uid) << "the new file belongs to whoever saved it";
-    const QByteArray bothUsers =
-        accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherA.uid}, {AclUser, 6, TeacherB.uid},
-                    {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
-    EXPECT_EQ(attribute(path, "system.posix_acl_access"), bothUsers);
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"),
+              accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherA.uid}, {AclUser, 6, TeacherB.uid},
+                          {AclGroupObj, 0, AclNoId}, {AclGroup, 0, TeacherA.gid}, {AclMask, 6, AclNoId},
+                          {AclOther, 0, AclNoId}}));
     EXPECT_EQ(modeOf(path), 0660) << "the group bits show the mask";
 
     EXPECT_EQ(asAccount(TeacherA, [&] { return saves({"Pets", "by B"}, {"Pets", "by A"}); }), 0)
         << "1: A cannot read the list file; 2: A cannot save it";
+    const QByteArray bothUsers = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherA.uid},
+                                             {AclUser, 6, TeacherB.uid}, {AclGroupObj, 0, AclNoId},
+                                             {AclGroup, 0, TeacherA.gid}, {AclGroup, 0, TeacherB.gid},
+                                             {AclMask, 6, AclNoId}, {AclOther, 0, AclNoId}});
+    EXPECT_EQ(attribute(path, "system.posix_acl_access"), bothUsers);
     EXPECT_EQ(asAccount(TeacherB, [&] { return saves({"Pets", "by A"}, {"Pets", "by B again"}); }), 0);
     EXPECT_EQ(attribute(path, "system.posix_acl_access"), bothUsers);
+}
+
+namespace {
+
+// Teachers A and B share a folder of their group; the others are accounts beside them.
+constexpr gid_t FolderGroup = 61010;
+const GroupMember Accounts[] = {
+    {TeacherA, {FolderGroup}},                         // owns the file
+    {TeacherB, {FolderGroup}},                         // saves it
+    {{61003, 61003, 022}, {TeacherA.gid}},             // in A's group
+    {{61004, 61004, 022}, {FolderGroup}},              // in the folder's group
+    {{61005, 61005, 022}, {TeacherA.gid, FolderGroup}}, // in both
+    {{61006, 61006, 022}, {}},                         // in neither
+};
+
+// What each of the accounts may do with the file, as the kernel answers it: "rw", "r-", "-w" or
+// "--", one after the other.
+// The access of each account, as accessOfEach() gives it, allows nothing that `limit` does not.
+bool noMoreThan(const std::string& access, const std::string& limit)
+{
+    for (size_t i = 0; i < access.size(); ++i)
+        if (access[i] != '-' && (i >= limit.size() || limit[i] != access[i]))
+            return false;
+    return access.size() == limit.size();
+}
+
+std::string accessOfEach(const QByteArray& name)
+{
+    std::string each;
+    for (const GroupMember& account : Accounts) {
+        const int may = asAccount(account, [&] {
+            return (access(name.constData(), R_OK) == 0 ? 4 : 0) | (access(name.constData(), W_OK) == 0 ? 2 : 0);
+        });
+        each += std::string(each.empty() ? "" : " ") + (may & 4 ? "r" : "-") + (may & 2 ? "w" : "-");
+    }
+    return each;
+}
+
+} // namespace
+
+// A list file of teacher A, of A's own group, in a group folder of A and B (2775), shared with B
+// through its access-control list. B is not in A's group, so B's save gives the new file the
+// folder's group: A's group keeps its access through an entry of its own, and the folder's group
+// gets no more than the file gave other accounts. A's save back keeps it so. Until the new file
+// is in place, its temporary file gives no account more than the new file will.
+TEST_F(TextFileAttributes, ASaveByAnotherAccountGivesNoGroupTheAccessOfAnother)
+{
+    makeGroupFolder(file("group"), FolderGroup);
+    const QString path = file("group/thelists.dat");
+    const QByteArray name = QFile::encodeName(path);
+    using AccessList::Entries;
+    // Owner, saver, A's group, the folder's group, both groups, neither.
+    const struct { const char* label; Entries list; const char* before; const char* after; } cases[] = {
+        {"A's group reads",
+         {{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid}, {AclGroupObj, 4, AclNoId}, {AclMask, 6, AclNoId},
+          {AclOther, 0, AclNoId}},
+         "rw rw r- -- r- --", "rw rw r- -- r- --"},
+        {"A's group writes, every other account reads",
+         {{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid}, {AclGroupObj, 6, AclNoId}, {AclMask, 6, AclNoId},
+          {AclOther, 4, AclNoId}},
+         "rw rw rw r- rw r-", "rw rw rw r- rw r-"},
+        // A member of both groups matches the entry that shuts A's group out, and so gets nothing
+        // from the other bits; the folder's group may give it no more, and its members lose the
+        // other bits.
+        {"A's group shut out, every other account reads",
+         {{AclUserObj, 6, AclNoId}, {AclUser, 6, TeacherB.uid}, {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId},
+          {AclOther, 4, AclNoId}},
+         "rw rw -- r- -- r-", "rw rw -- -- -- r-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(path);
+        // Made in the folder, the file takes its group; A gives it A's own.
+        ASSERT_EQ(madeBy(Accounts[0], path,
+                         [&](int fd) {
+                             return fchown(fd, uid_t(-1), TeacherA.gid) == 0
+                                 && setAccessList(fd, AccessList::write(c.list));
+                         }),
+                  0);
+        ASSERT_EQ(accessOfEach(name), c.before);
+
+        for (const GroupMember& saver : {Accounts[1], Accounts[0]}) {
+            SCOPED_TRACE(saver.account.uid);
+            std::string meanwhile;
+            // Each call that changes a file's access is followed by one of these, which sees what it made.
+            const auto watch = [&](const SystemCall& call) {
+                if (call.number != SYS_fchown && call.number != SYS_fchmod && call.number != SYS_fsetxattr
+                    && call.number != SYS_fremovexattr && call.number != SYS_fsync)
+                    return;
+                const QDir group(file("group"));
+                for (const QString& temporary : group.entryList({".thelists.dat.tessivo-saving-*"}, QDir::Hidden | QDir::Files))
+                    if (const std::string may = accessOfEach(QFile::encodeName(group.filePath(temporary)));
+                        !noMoreThan(may, c.after))
+                        meanwhile = may;
+            };
+            const auto saves = [&] {
+                if (!becomeAccount(saver))
+                    return 125;
+                return TextFile::replaceLines(path, {"Pets"}) == TextFile::Outcome::Written ? 0 : 1;
+            };
+            ASSERT_EQ(traceSystemCalls(saves, watch), 0);
+            EXPECT_EQ(meanwhile, "") << "what the temporary file gave each account";
+            struct stat after{};
+            ASSERT_EQ(stat(name.constData(), &after), 0);
+            EXPECT_EQ(after.st_uid, saver.account.uid);
+            EXPECT_EQ(after.st_gid, FolderGroup) << "the folder gives its group to the new file";
+            EXPECT_EQ(accessOfEach(name), c.after);
+        }
+    }
 }
 
 // A list file of teacher A that B may write as a member of its group, on a file system that takes
 // no access-control list: B's save, which would take A's access away, is refused and leaves the
 // file as it was. One that everyone may read and write leaves A its access through the mode alone.
+// One of A's group, which B is not in, becomes B's group's, so that A's group falls in the other
+// accounts: unless its bits are theirs, one group or the other would gain or lose access.
 TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCanKeepIt)
 {
     ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
     ASSERT_TRUE(QDir(folder()).mkdir("shared"));
     const QString path = file("shared/thelists.dat");
     const QByteArray name = QFile::encodeName(path);
-    const struct { const char* label; mode_t mode; TextFile::Outcome outcome; QByteArray after; } cases[] = {
-        {"shared with the group", 0660, TextFile::Outcome::Unwritten, "Pets\r\n"},
-        {"open to all", 0666, TextFile::Outcome::Written, "by B\r\n"},
+    const struct {
+        const char* label;
+        mode_t mode;
+        gid_t group;
+        TextFile::Outcome outcome;
+        QByteArray after;
+    } cases[] = {
+        {"shared with the group", 0660, TeacherB.gid, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"open to all", 0666, TeacherB.gid, TextFile::Outcome::Written, "by B\r\n"},
+        {"A's group reads, all others write too", 0446, TeacherA.gid, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"A's group writes, as all others do", 0666, TeacherA.gid, TextFile::Outcome::Written, "by B\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const int result = onFileSystemWithoutAttributes(file("shared"), [&] {
             writeBytes(path, "Pets\r\n");
-            if (chown(name.constData(), TeacherA.uid, TeacherB.gid) != 0 || chmod(name.constData(), c.mode) != 0)
+            if (chown(name.constData(), TeacherA.uid, c.group) != 0 || chmod(name.constData(), c.mode) != 0)
                 return 1;
             if (asAccount(TeacherB, [&] { return TextFile::replaceLines(path, {"by B"}) == c.outcome ? 0 : 1; }) != 0)
                 return 2;
@@ -516,6 +651,28 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         });
         EXPECT_EQ(result, 0) << "2: not the outcome expected; 3: A cannot read its list file; 4: the file holds "
                                 "other bytes; 5: a temporary file is left";
+    }
+}
+
+// A save writes bytes that another account may have given the file, so the new file never runs
+// as its owner or group (set-id bits), as the kernel clears them on every write but root's.
+TEST_F(TextFileWrite, ASavedFileNeverTakesTheSetIdBits)
+{
+    makeSharedFolder(file("shared"));
+    const QString path = file("shared/thelists.dat");
+    const struct { const char* label; std::optional<Account> saver; } cases[] = {
+        {"saved by its owner", TeacherA},
+        {"saved by another account", TeacherB},
+        {"saved by root", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(path);
+        ASSERT_EQ(madeBy({TeacherA, {}}, path, [](int fd) { return fchmod(fd, 06777) == 0; }), 0);
+        ASSERT_EQ(modeOf(path), 06777);
+        const auto saves = [&] { return TextFile::replaceLines(path, {"Pets"}) == TextFile::Outcome::Written ? 0 : 1; };
+        ASSERT_EQ(c.saver ? asAccount(*c.saver, saves) : saves(), 0);
+        EXPECT_EQ(modeOf(path), 0777);
     }
 }
 

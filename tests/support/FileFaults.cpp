@@ -147,20 +147,35 @@ int ChildProcess::result()
 }
 
 ChildProcess::ChildProcess(const Account& account, const std::function<int()>& work)
-    : ChildProcess([&] {
-        if (setgroups(0, nullptr) != 0 || setgid(account.gid) != 0 || setuid(account.uid) != 0)
-            return 125;
-        umask(account.umask);
-        return work();
-    })
+    : ChildProcess(GroupMember{account, {}}, work)
 {
+}
+
+ChildProcess::ChildProcess(const GroupMember& member, const std::function<int()>& work)
+    : ChildProcess([&] { return becomeAccount(member) ? work() : 125; })
+{
+}
+
+bool becomeAccount(const GroupMember& member)
+{
+    const Account& account = member.account;
+    if (setgroups(size_t(member.groups.size()), member.groups.constData()) != 0 || setgid(account.gid) != 0
+        || setuid(account.uid) != 0)
+        return false;
+    umask(account.umask);
+    return true;
 }
 
 int asAccount(const Account& account, const std::function<int()>& work)
 {
-    ChildProcess child(account, work);
+    return asAccount(GroupMember{account, {}}, work);
+}
+
+int asAccount(const GroupMember& member, const std::function<int()>& work)
+{
+    ChildProcess child(member, work);
     const int result = child.result();
-    EXPECT_NE(result, 125) << "the child could not take user id " << account.uid << " (the tests need root)";
+    EXPECT_NE(result, 125) << "the child could not take user id " << member.account.uid << " (the tests need root)";
     return result;
 }
 
@@ -209,6 +224,14 @@ void makeSharedFolder(const QString& path)
         ASSERT_EQ(stat(QFile::encodeName(parent.absolutePath()).constData(), &found), 0);
         EXPECT_EQ(found.st_mode & 0001, 0001u) << parent.absolutePath().toStdString() << " shuts other accounts out";
     }
+}
+
+void makeGroupFolder(const QString& path, gid_t group)
+{
+    makeSharedFolder(path);
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(chown(name.constData(), uid_t(-1), group), 0) << name.constData();
+    ASSERT_EQ(chmod(name.constData(), 02775), 0);
 }
 
 void lastChangedSecondsAgo(const QString& path, int seconds)

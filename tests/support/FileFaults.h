@@ -5,6 +5,7 @@
 #include <linux/capability.h>
 
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -94,6 +95,13 @@ struct Account
 inline constexpr Account TeacherA{61001, 61001, 077};
 inline constexpr Account TeacherB{61002, 61002, 022};
 
+// An account that belongs to groups besides its own, as teachers who share a group folder do.
+struct GroupMember
+{
+    Account account;
+    QList<gid_t> groups;
+};
+
 // A child process that runs the work from its making on, as another copy of the program would.
 class ChildProcess final
 {
@@ -101,6 +109,8 @@ public:
     explicit ChildProcess(const std::function<int()>& work);
     // As that account (see asAccount()): 125 where it cannot be taken.
     ChildProcess(const Account& account, const std::function<int()>& work);
+    // As that account, in its groups as well.
+    ChildProcess(const GroupMember& member, const std::function<int()>& work);
     // Waits for the child when result() has not.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
@@ -118,6 +128,11 @@ private:
 // umask. Taking another id needs root, as the tests run in CI; where it is refused the child
 // exits with 125 and the test fails.
 int asAccount(const Account& account, const std::function<int()>& work);
+int asAccount(const GroupMember& member, const std::function<int()>& work);
+
+// Makes this process that account, in its groups as well, with its umask, for good: false where
+// it is refused (it needs root). For a child that another helper made (traceSystemCalls()).
+bool becomeAccount(const GroupMember& member);
 
 // From now on every flock(2) of this process fails with the error, as on a file system that
 // locks no file so: a seccomp filter, which binds root as well and stays for the process's life,
@@ -135,6 +150,10 @@ int onFileSystemWithoutAttributes(const QString& folder, const std::function<int
 // so that each may replace the others' files. The folder that holds it (a test's own) is opened
 // for every account to pass through; its parents must let them already, or the test fails.
 void makeSharedFolder(const QString& path);
+
+// Makes a folder at the path as makeSharedFolder() does, that only the group may write, and whose
+// new files take the group (2775), as teachers in one group share a folder.
+void makeGroupFolder(const QString& path, gid_t group);
 
 // Sets the file's last change (its modification time) that many seconds back, as for a
 // temporary file that a kill left some time ago.
