@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -248,6 +250,37 @@ QColor commonestColour(const QImage& picture, const QRect& part)
             commonest = it.key();
         }
     return QColor::fromRgb(commonest);
+}
+
+namespace {
+
+// The share of the colour that the eye reads as light, 0 (black) to 1 (white).
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& one, const QColor& other)
+{
+    const double a = relativeLuminance(one);
+    const double b = relativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double textContrast(const QImage& picture, const QRect& part)
+{
+    const QColor ground = commonestColour(picture, part);
+    double most = 1;
+    const QRect inside = part & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            most = std::max(most, contrastRatio(ground, picture.pixelColor(x, y)));
+    return most;
 }
 
 QRect captionRect(const QAbstractButton* button)

@@ -112,6 +112,12 @@ QRect inkBox(QWidget* widget);
 // The darkest colour in the part of the picture (by lightness), and the one most of its pixels have.
 QColor darkestColour(const QImage& picture, const QRect& part);
 QColor commonestColour(const QImage& picture, const QRect& part);
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it, from 1 (the
+// same lightness) to 21 (black on white): the ratio of their relative luminances, each plus 0.05.
+double contrastRatio(const QColor& one, const QColor& other);
+// The contrast of a text with its ground in the part of the picture where it stands: the ground is
+// the colour most of the part's pixels have, the text the pixel that stands out from it most.
+double textContrast(const QImage& picture, const QRect& part);
 // Where a check box or option button draws its caption, in its own coordinates.
 QRect captionRect(const QAbstractButton* button);
 // Where a combo box shows its current entry, and how wide that text is drawn in its font.
