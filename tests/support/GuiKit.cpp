@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -291,6 +293,27 @@ QRect captionRect(const QAbstractButton* button)
     const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
     return button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
                                            &option, button);
+}
+
+QRect frameCaptionRect(const QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+}
+
+QStringList controlsTouchingCaption(const QGroupBox* frame)
+{
+    QStringList touching;
+    if (frame->title().isEmpty())
+        return touching;
+    const QRect around = frameCaptionRect(frame).adjusted(-1, -1, 1, 1);
+    for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->isVisible() && control->geometry().intersects(around))
+            touching << control->objectName();
+    return touching;
 }
 
 QRect shownTextRect(const QComboBox* box)

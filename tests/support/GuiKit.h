@@ -18,6 +18,7 @@
 class QDialog;
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QImage;
 class QListWidget;
 
@@ -120,6 +121,10 @@ double contrastRatio(const QColor& one, const QColor& other);
 double textContrast(const QImage& picture, const QRect& part);
 // Where a check box or option button draws its caption, in its own coordinates.
 QRect captionRect(const QAbstractButton* button);
+// Where a frame draws its caption, in its own coordinates, and the names of the shown controls
+// inside it that the caption touches (a control whose place meets the caption or its edge).
+QRect frameCaptionRect(const QGroupBox* frame);
+QStringList controlsTouchingCaption(const QGroupBox* frame);
 // Where a combo box shows its current entry, and how wide that text is drawn in its font.
 QRect shownTextRect(const QComboBox* box);
 int shownTextWidth(const QComboBox* box);
