@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Printer.h"
 #include "platform/Program.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "setup/LanguageFileNotice.h"
@@ -65,12 +66,9 @@ void setPointSize(QLabel* label, double points)
 // A borderless text box that cannot be edited, in the panel's colour, as a caption.
 QLineEdit* makeCaption(QAnyStringView name, const QString& caption, Qt::Alignment alignment, QWidget* parent)
 {
-    auto* box = named<QLineEdit>(name, parent, caption);
-    box->setReadOnly(true);
-    box->setFrame(false);
+    QLineEdit* box = TextBox::makeCaption(caption, parent);
+    box->setObjectName(name);
     box->setAlignment(alignment);
-    box->setTextMargins(0, 0, 0, 0);
-    box->setCursorPosition(0); // a caption wider than its box shows its beginning
     box->setFont(timesBold(9.75, true));
     WizardLook::setColours(box, PanelYellow);
     return box;

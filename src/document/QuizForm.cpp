@@ -15,6 +15,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RichTextView.h"
 #include "platform/Shell.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "shell/HelpPage.h"
@@ -28,7 +29,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -80,6 +81,7 @@ QuizForm::QuizForm(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_menuBar = new QMenuBar(this);
+    WizardLook::useDesktopColours(m_menuBar);
     layout->setMenuBar(m_menuBar);
     m_client = new QWidget(this);
     layout->addWidget(m_client);
@@ -140,8 +142,7 @@ void QuizForm::buildMenus()
 void QuizForm::buildToolbar()
 {
     Toolbar1 = WizardLook::named<QWidget>("Toolbar1", m_client);
-    Toolbar1->setAutoFillBackground(true);
-    Toolbar1->setPalette(QApplication::palette());
+    WizardLook::useDesktopColours(Toolbar1);
     Toolbar1->setFixedHeight(Twips::toPxY(kToolbarHeight));
     auto* row = new QHBoxLayout(Toolbar1);
     row->setContentsMargins(2, 0, 2, 0);
@@ -171,10 +172,13 @@ void QuizForm::buildToolbar()
     auto* grid = new QGridLayout(bar);
     grid->setContentsMargins(4, 0, 4, 0);
     grid->setVerticalSpacing(0);
+    // Each caption box spans the controls it names, and is never narrower than its caption.
     auto caption = [bar, grid](const QString& text, int column, int span) {
-        auto* label = new QLabel(text, bar);
-        label->setFont(captionFont());
-        grid->addWidget(label, 0, column, 1, span);
+        QLineEdit* box = TextBox::makeCaption(text, bar);
+        box->setFont(captionFont());
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(text));
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        grid->addWidget(box, 0, column, 1, span);
     };
     auto combo = [this, bar, grid](const char* name, int column, int characters, void (QuizForm::*handler)()) {
         auto* box = WizardLook::named<QComboBox>(name, bar);

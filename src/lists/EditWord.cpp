@@ -1,6 +1,7 @@
 #include "lists/EditWord.h"
 
 #include "lists/WordDialogLook.h"
+#include "platform/TextBox.h"
 #include "state/SharedState.h"
 
 #include <QLabel>
@@ -27,8 +28,8 @@ void EditWord::Form_Load()
 {
     centreOnScreen();
     WordDialogLook::hideMeaningOfWordsOnlyList(Label2, TheMeaning);
-    TheWord->setText(shared().CurrentWord);
-    TheMeaning->setText(shared().CurrentDefinition);
+    TextBox::setText(TheWord, shared().CurrentWord);
+    TextBox::setText(TheMeaning, shared().CurrentDefinition);
 }
 
 void EditWord::Command1_Click()

@@ -15,8 +15,9 @@ struct Places
 constexpr double MeaningGap = 960;
 
 // Both boxes centred from top to bottom; the list 1200 twips in from the left edge, the meaning box
-// as far in from the right edge. The box is 7200 twips wide where that leaves MeaningGap between
-// the two; on a narrower screen it narrows to keep that gap, so that it covers no part of the list.
+// as far in from the right edge. The box is 7200 by 2400 twips where that leaves MeaningGap between
+// the two; on a narrower screen it narrows to keep that gap, so that it covers no part of the list,
+// and grows taller to hold as long a meaning, no taller than the list.
 Places places(double screenWidth, double screenHeight);
 
 } // namespace ListEditorLayout

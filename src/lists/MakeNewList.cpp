@@ -10,6 +10,7 @@
 #include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
+#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
@@ -257,8 +258,8 @@ void MakeNewList::EditSelectedWord()
         return;
     const ListFormat::WordEntry entry = m_entries.takeAt(row);
     WordList1->RemoveItem(row);
-    TheWord->setText(entry.word);
-    TheMeaning->setText(entry.definition);
+    TextBox::setText(TheWord, entry.word);
+    TextBox::setText(TheMeaning, entry.definition);
     UpdateCountLabels();
     TheWord->setFocus();
 }

@@ -1,9 +1,9 @@
 #include "platform/CaptionToolbar.h"
 
 #include "platform/Pictures.h"
+#include "platform/WizardLook.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QPixmap>
 #include <QToolBar>
@@ -43,9 +43,7 @@ QToolBar* makeCaptionToolbar(QWidget* window, std::span<const ToolbarButton> but
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     toolbar->setIconSize(QSize(32, 32));
-    // The buttons' own face, whatever the window's colour.
-    toolbar->setAutoFillBackground(true);
-    toolbar->setPalette(QApplication::palette());
+    WizardLook::useDesktopColours(toolbar);
     for (const ToolbarButton& b : buttons) {
         const QString caption = QString::fromLatin1(b.caption);
         QAction* action = toolbar->addAction(caption);

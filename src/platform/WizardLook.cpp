@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -87,6 +88,22 @@ void setBackground(QWidget* widget, const QColor& background)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, background);
     widget->setPalette(palette);
+}
+
+void useDesktopColours(QWidget* bar)
+{
+    bar->setAutoFillBackground(true);
+    // Every role set, so that none is taken from the window.
+    const QPalette desktop = QApplication::palette();
+    QPalette own;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            if (r != QPalette::NoRole)
+                own.setBrush(g, r, desktop.brush(g, r));
+        }
+    bar->setPalette(own);
 }
 
 void placeTwips(QWidget* widget, double left, double top, double width, double height)

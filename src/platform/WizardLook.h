@@ -53,6 +53,9 @@ void setFaceColours(QWidget* widget, const QColor& background, const QColor& tex
 void setFaceAndButtonColours(QWidget* widget, const QColor& background, const QColor& text);
 // Fills the widget's background with the colour and leaves every other role alone.
 void setBackground(QWidget* widget, const QColor& background);
+// A menu bar or toolbar: the desktop's own colours in every role, whatever colour its window has,
+// as a Windows menu bar or toolbar never takes its window's back colour.
+void useDesktopColours(QWidget* bar);
 
 // Puts a child window at the place given in twips.
 void placeTwips(QWidget* widget, double left, double top, double width, double height);

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -32,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -138,6 +140,62 @@ TEST_F(QuizFormTest, ToolbarAndMenusCarryTheirNames)
         {"About", "About This Program"}};
     for (const auto& [name, text] : items)
         EXPECT_EQ(action(form, name)->text(), QLatin1String(text)) << name;
+}
+
+TEST(TitleContrast, IsTheRatioOfTheRelativeLuminances)
+{
+    const struct {
+        QColor text;
+        QColor ground;
+        double ratio;
+    } cases[] = {
+        {Qt::black, Qt::white, 21},
+        {Qt::white, Qt::black, 21},
+        {Qt::black, QColor(0, 0, 255), 2.44},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(0, 0, 255), QColor(0, 0, 255), 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Gui::contrastRatio(c.text, c.ground), c.ratio, 0.01)
+            << c.text.name().toStdString() << " on " << c.ground.name().toStdString();
+}
+
+// The window's blue shows neither in the menu bar nor in the toolbar, and every menu title and
+// every caption of the formatting bar reads against the ground it stands on.
+TEST_F(QuizFormTest, TheMenuTitlesAndTheBarsCaptionsReadOnTheirGround)
+{
+    QuizForm* form = openWindow();
+    const QImage shot = Gui::shot(form);
+    const auto place = [form](const QWidget* widget, const QRect& rect) {
+        return QRect(widget->mapTo(form, rect.topLeft()), rect.size());
+    };
+    const auto showsTheWindowsBlue = [&shot](const QRect& part) {
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (shot.pixel(x, y) == qRgb(0, 0, 255))
+                    return true;
+        return false;
+    };
+
+    auto* bar = form->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(showsTheWindowsBlue(place(bar, bar->rect()))) << "the menu bar";
+    auto* toolbar = Gui::control<QWidget>(form, "Toolbar1");
+    EXPECT_FALSE(showsTheWindowsBlue(place(toolbar, toolbar->rect()))) << "the toolbar";
+
+    for (const char* menu : {"Go", "mnuEdit", "Help"}) {
+        const QAction* title = Gui::control<QMenu>(form, menu)->menuAction();
+        EXPECT_GE(Gui::textContrast(shot, place(bar, bar->actionGeometry(const_cast<QAction*>(title)))), 4.5)
+            << title->text().toStdString();
+    }
+    for (const char* caption : {"Color:", "Font:", "Size:", "Style:", "Align:"}) {
+        const QList<QWidget*> children = toolbar->findChildren<QWidget*>();
+        const auto found = std::find_if(children.begin(), children.end(), [caption](const QWidget* child) {
+            return child->property("text").toString() == QLatin1String(caption);
+        });
+        ASSERT_NE(found, children.end()) << caption;
+        EXPECT_GE(Gui::textContrast(shot, place(*found, (*found)->rect())), 4.5) << caption;
+    }
 }
 
 // --- Formatting bar ------------------------------------------------------------------------------

@@ -4,8 +4,11 @@
 #include "lists/AddWord.h"
 #include "lists/EditChooseList.h"
 #include "lists/EditWord.h"
+#include "lists/ListEditorLayout.h"
 #include "lists/TypedText.h"
 #include "platform/Program.h"
+#include "platform/Twips.h"
+#include "platform/WizardLook.h"
 #include "state/SharedState.h"
 #include "support/FileFaults.h"
 #include "support/ScriptedDialogs.h"
@@ -313,10 +316,46 @@ TEST_F(EditListTest, TheMeaningStandsRightOfTheWordList)
     EXPECT_EQ(editor->width() - (box.right() + 1), listPlace.left()) << "the margins differ";
 }
 
+// The longest meaning that the box shows whole on a 1024x768 screen shows whole on every screen,
+// and the box ends no lower than the list.
+TEST_F(EditListTest, TheMeaningBoxHoldsAsMuchAsAt1024x768)
+{
+    const QStringList pieces =
+        QStringLiteral("a long and winding description of the word, with several clauses, some short words and "
+                       "some considerably lengthier vocabulary, ")
+            .repeated(8)
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QLabel designed;
+    designed.setFont(WizardLook::timesBold(12));
+    designed.setFrameShape(QFrame::Box);
+    designed.setWordWrap(true);
+    const QRectF designedBox = ListEditorLayout::places(15360, 11520).meaning;
+    designed.resize(Twips::toPx(0, 0, designedBox.width(), designedBox.height()).size());
+    QString held;
+    for (const QString& piece : pieces) {
+        const QString longer = held.isEmpty() ? piece : held + QLatin1Char(' ') + piece;
+        designed.setText(longer);
+        if (designed.heightForWidth(designed.width()) > designed.height())
+            break;
+        held = longer;
+    }
+    ASSERT_GE(held.size(), 350) << "the box at 1024x768 holds " << held.size() << " letters";
+
+    put(QStringLiteral("Long\r\nword\r\n%1\r\n").arg(held).toLatin1());
+    openEditor("Long");
+    QLabel* box = meaning();
+    EXPECT_EQ(box->font(), designed.font());
+    EXPECT_EQ(box->text(), held);
+    EXPECT_LE(box->heightForWidth(box->width()), box->height())
+        << held.size() << " letters in " << box->width() << "x" << box->height();
+    EXPECT_LE(box->geometry().bottom(), words()->geometry().bottom()) << "the box runs below the list";
+}
+
 TEST(EditListScreenSizes, TheMeaningStandsRightOfTheWordListAtEveryScreenSize)
 {
     for (const QSize& size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
-        EXPECT_TRUE(Gui::passesOnScreen("EditListTest.TheMeaningStandsRightOfTheWordList", size));
+        EXPECT_TRUE(Gui::passesOnScreen(
+            "EditListTest.TheMeaningStandsRightOfTheWordList:EditListTest.TheMeaningBoxHoldsAsMuchAsAt1024x768", size));
 }
 
 TEST_F(EditListTest, AnOpenAddWordClosesWithTheEditor)

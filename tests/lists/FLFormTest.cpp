@@ -4,6 +4,7 @@
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,6 +84,8 @@ TEST_F(FLFormTest, HoldsTheLettersOfTheCodePageFrom191To255InFiveRowsOfEighteen)
         EXPECT_GT(cell(palette, 18)->y(), cell(palette, 0)->y());
         EXPECT_EQ(cell(palette, 17)->y(), cell(palette, 0)->y());
         EXPECT_GT(cell(palette, 17)->x(), cell(palette, 16)->x());
+        // The frame's caption, on its top line, stays clear of the first row.
+        EXPECT_EQ(Gui::controlsTouchingCaption(Gui::control<QGroupBox>(palette, "Frame1")), QStringList());
         Gui::click(palette, "Command1");
     });
 }

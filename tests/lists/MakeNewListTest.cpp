@@ -356,6 +356,20 @@ TEST_F(MakeNewListTest, EditingAWordPutsItBackInTheBoxesAndOutOfTheList)
     EXPECT_EQ(stored(), crlf({"Pets", "dog", "perro"}));
 }
 
+// A meaning longer than its box comes back showing its beginning, as a Windows text box shows new text.
+TEST_F(MakeNewListTest, AnEditedWordsLongMeaningShowsFromItsStart)
+{
+    open();
+    const QString description = QStringLiteral("a nocturnal bird of prey with large forward-facing eyes, a hooked beak, "
+                                         "sharp talons and soft feathers that let it fly almost without a sound");
+    add(QStringLiteral("owl"), description);
+    select(0);
+    Gui::click(m_window, "Edit Word");
+    ASSERT_EQ(meaning()->text(), description);
+    ASSERT_GT(meaning()->fontMetrics().horizontalAdvance(description), meaning()->width());
+    EXPECT_EQ(meaning()->cursorPosition(), 0);
+}
+
 TEST_F(MakeNewListTest, RenameAsksUntilItEnds)
 {
     put(Lines{"Pets", "dog", "perro", "<New List>", "[F]Colours", "red", "rouge"});

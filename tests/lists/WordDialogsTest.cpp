@@ -174,6 +174,19 @@ TEST_F(WordDialogsTest, EditWordShowsTheRowAndHandsBackTheEdit)
     }
 }
 
+// A meaning longer than its box shows its beginning, the caret before its first letter.
+TEST_F(WordDialogsTest, EditWordShowsALongMeaningFromItsStart)
+{
+    shared().CurrentWord = "cat";
+    shared().CurrentDefinition =
+        QStringLiteral("a small domesticated carnivorous mammal with soft fur, a short snout and retractable claws, "
+                       "kept as a pet or for catching mice");
+    const QPointer<Form> edit = open<EditWord>();
+    QLineEdit* meaning = box(edit, "TheMeaning");
+    ASSERT_GT(meaning->fontMetrics().horizontalAdvance(meaning->text()), meaning->width());
+    EXPECT_EQ(meaning->cursorPosition(), 0);
+}
+
 TEST_F(WordDialogsTest, TextTheListFileCannotHoldIsRefusedWhereItWasTyped)
 {
     const struct {

@@ -129,7 +129,8 @@ std::string captionCut(const QWidget* control)
 }
 
 // Every control stands whole on the screen and inside its frame, none lies under "<<Back",
-// "Continue>>" or "Print!", and every caption fits its label, its wrapped lines included.
+// "Continue>>" or "Print!", every caption fits its label, its wrapped lines included, and no
+// frame's caption touches a control inside the frame.
 TEST_F(ScreenLayoutTest, EveryControlIsClearOfTheButtonRowAndEveryCaptionWhole)
 {
     for (const Screen& s : Screens) {
@@ -153,6 +154,10 @@ TEST_F(ScreenLayoutTest, EveryControlIsClearOfTheButtonRowAndEveryCaptionWhole)
                 << name << " is cut by its frame";
             const std::string cut = captionCut(control);
             EXPECT_TRUE(cut.empty()) << name << ": " << cut;
+            if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+                EXPECT_EQ(Gui::controlsTouchingCaption(frame), QStringList())
+                    << "the caption of " << name << " touches these controls";
+            }
             if (buttons.contains(control))
                 continue;
             for (QWidget* button : buttons)

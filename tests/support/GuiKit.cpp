@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QListWidget>
@@ -18,10 +19,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -250,6 +254,37 @@ QColor commonestColour(const QImage& picture, const QRect& part)
     return QColor::fromRgb(commonest);
 }
 
+namespace {
+
+// The share of the colour that the eye reads as light, 0 (black) to 1 (white).
+double relativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor& one, const QColor& other)
+{
+    const double a = relativeLuminance(one);
+    const double b = relativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double textContrast(const QImage& picture, const QRect& part)
+{
+    const QColor ground = commonestColour(picture, part);
+    double most = 1;
+    const QRect inside = part & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            most = std::max(most, contrastRatio(ground, picture.pixelColor(x, y)));
+    return most;
+}
+
 QRect captionRect(const QAbstractButton* button)
 {
     QStyleOptionButton option;
@@ -258,6 +293,27 @@ QRect captionRect(const QAbstractButton* button)
     const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
     return button->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
                                            &option, button);
+}
+
+QRect frameCaptionRect(const QGroupBox* frame)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+}
+
+QStringList controlsTouchingCaption(const QGroupBox* frame)
+{
+    QStringList touching;
+    if (frame->title().isEmpty())
+        return touching;
+    const QRect around = frameCaptionRect(frame).adjusted(-1, -1, 1, 1);
+    for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && control->isVisible() && control->geometry().intersects(around))
+            touching << control->objectName();
+    return touching;
 }
 
 QRect shownTextRect(const QComboBox* box)

@@ -18,6 +18,7 @@
 class QDialog;
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QImage;
 class QListWidget;
 
@@ -112,8 +113,18 @@ QRect inkBox(QWidget* widget);
 // The darkest colour in the part of the picture (by lightness), and the one most of its pixels have.
 QColor darkestColour(const QImage& picture, const QRect& part);
 QColor commonestColour(const QImage& picture, const QRect& part);
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it, from 1 (the
+// same lightness) to 21 (black on white): the ratio of their relative luminances, each plus 0.05.
+double contrastRatio(const QColor& one, const QColor& other);
+// The contrast of a text with its ground in the part of the picture where it stands: the ground is
+// the colour most of the part's pixels have, the text the pixel that stands out from it most.
+double textContrast(const QImage& picture, const QRect& part);
 // Where a check box or option button draws its caption, in its own coordinates.
 QRect captionRect(const QAbstractButton* button);
+// Where a frame draws its caption, in its own coordinates, and the names of the shown controls
+// inside it that the caption touches (a control whose place meets the caption or its edge).
+QRect frameCaptionRect(const QGroupBox* frame);
+QStringList controlsTouchingCaption(const QGroupBox* frame);
 // Where a combo box shows its current entry, and how wide that text is drawn in its font.
 QRect shownTextRect(const QComboBox* box);
 int shownTextWidth(const QComboBox* box);
