@@ -1,6 +1,7 @@
 #include "cards/BingoPrint.h"
 
 #include "BingoTestWords.h"
+#include "platform/FilePlace.h"
 #include "platform/Printer.h"
 #include "platform/PrinterBackends.h"
 #include "platform/Program.h"
@@ -10,12 +11,14 @@
 #include "setup/BBoardFormat.h"
 #include "setup/BingoDirs.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,6 +280,23 @@ TEST_F(BingoPrintHandOff, AFileThatCannotBeWrittenIsSaidSoThenTheTitle)
         << ScriptedDialogs::messages()[1].toStdString();
     EXPECT_TRUE(RecordingShell::calls().isEmpty());
     EXPECT_FALSE(Program::hasEnded());
+    EXPECT_EQ(titles->count(), 1);
+}
+
+// The program folder reached through another account's link: nothing is written there, and the
+// message names the link.
+TEST_F(BingoPrintHandOff, AFileBehindAnotherAccountsLinkIsNotWrittenAndTheLinkIsNamed)
+{
+    const QString via = file(QStringLiteral("via"));
+    makeLinkAs(TeacherB, folder(), via);
+    const QStringList before = QDir(folder()).entryList(QDir::Files);
+    ProgramFolder::set(via);
+    handOff();
+    ProgramFolder::set(folder());
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 2);
+    EXPECT_EQ(ScriptedDialogs::messages()[1], FilePlace::foreignLinkMessage(via));
+    EXPECT_TRUE(RecordingShell::calls().isEmpty());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), before);
     EXPECT_EQ(titles->count(), 1);
 }
 
