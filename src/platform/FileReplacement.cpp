@@ -154,7 +154,8 @@ bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& targe
 {
     if (::renameat2(folder, temporary.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    return (errno == EINVAL || errno == ENOSYS) && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
+    return (errno == EINVAL || errno == ENOSYS)
+        && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
 }
 
 // Makes the rename last. The file is in place whatever this gives: a folder that cannot be opened
