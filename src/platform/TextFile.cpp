@@ -63,9 +63,11 @@ QStringList linesOf(QByteArrayView all)
     return lines;
 }
 
-// Nothing may be written without the lock.
-std::optional<TextFile::Outcome> lockRefusal(const FolderLock& lock)
+// Nothing may be written through another account's link, nor without the lock.
+std::optional<TextFile::Outcome> refusal(const FilePlace& place, const FolderLock& lock)
 {
+    if (!place.foreignLink().isEmpty())
+        return TextFile::Outcome::ForeignLink;
     switch (lock.state()) {
     case FolderLock::State::Held:
     case FolderLock::State::Unavailable:
@@ -198,10 +200,9 @@ std::optional<QStringList> readLines(const QString& path, Missing missing)
 Outcome changeLines(const QString& path, Missing missing, const Change& change)
 {
     const FilePlace place(path);
-    if (!place.foreignLink().isEmpty())
-        return Outcome::ForeignLink;
+    // A place behind another account's link has no folder: its lock takes nothing.
     const FolderLock lock(place);
-    if (const auto refused = lockRefusal(lock))
+    if (const auto refused = refusal(place, lock))
         return *refused;
     QByteArray bytes;
     if (place.exists()) {
@@ -235,10 +236,9 @@ Outcome replaceLines(const QString& path, const QStringList& lines, const QStrin
     if (!bytes)
         return Outcome::Unwritten;
     const FilePlace place(path);
-    if (!place.foreignLink().isEmpty())
-        return Outcome::ForeignLink;
+    // A place behind another account's link has no folder: its lock takes nothing.
     const FolderLock lock(place);
-    if (const auto refused = lockRefusal(lock))
+    if (const auto refused = refusal(place, lock))
         return *refused;
     return outcomeOf(FileReplacement::write(place, *bytes, likeFile));
 }

@@ -1,12 +1,14 @@
 #include "cards/CardsPrint.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FilePlace.h"
 #include "platform/Fonts.h"
 #include "platform/PrinterBackends.h"
 #include "platform/Twips.h"
 #include "platform/WizardRoute.h"
 #include "state/Activity.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/PdfPages.h"
 #include "support/ProgramFolderFixture.h"
@@ -281,6 +283,8 @@ TEST_F(CardsPrintTest, CaptionsTheFileCannotGiveAreDefaultedAndOnlyAFaultySaid)
         std::optional<QStringList> lines; // nullopt: no file
         bool said;
         const char* language = "E";
+        // The file is another account's link to a file holding the lines.
+        bool behindForeignLink = false;
     };
     const Case cases[] = {
         {"file missing", std::nullopt, true},
@@ -289,18 +293,25 @@ TEST_F(CardsPrintTest, CaptionsTheFileCannotGiveAreDefaultedAndOnlyAFaultySaid)
         {"no block for the list's language", english + QStringList{"00 cards", "-", "Term", "-", "Meaning"}, false,
          "F"},
         {"caption lines empty", english + QStringList{"00 cards", "-", "", "-", ""}, false},
+        {"another account's link as the file", english + QStringList{"00 cards", "-", "Term", "-", "Meaning"}, true,
+         "E", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDialogs::reset();
         QFile::remove(file("kez-langblanks.dat"));
         if (c.lines)
-            writeLines("kez-langblanks.dat", *c.lines);
+            writeLines(c.behindForeignLink ? "elsewhere.dat" : "kez-langblanks.dat", *c.lines);
+        if (c.behindForeignLink)
+            makeLinkAs(TeacherB, file("elsewhere.dat"), file("kez-langblanks.dat"));
         if (c.said)
             ScriptedDialogs::answerMessage(MsgAnswer::OK);
         CardsPrint* screen = open(Activity::FlashCards, 2, false, QString::fromUtf8(c.language));
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(ScriptedDialogs::messages(), c.said ? QStringList{notice} : QStringList{});
+        const QString said = c.behindForeignLink
+            ? FilePlace::foreignLinkMessage(file("kez-langblanks.dat")) + " Default captions are shown instead."
+            : notice;
+        EXPECT_EQ(ScriptedDialogs::messages(), c.said ? QStringList{said} : QStringList{});
         EXPECT_EQ(control<QLineEdit>(screen, "Text3")->text(), "Word");
         EXPECT_EQ(control<QLineEdit>(screen, "Text4")->text(), "Definition");
         EXPECT_EQ(label(screen, "Label2")->text(), "Word:");
