@@ -218,7 +218,9 @@ void BingoPrint::Timer1_Timer()
     case BingoRunResult::Outcome::NoWordProcessor:
         MsgBox(QStringLiteral("Error: No default Word Processor found on this machine."));
         break;
-    default:
+    case BingoRunResult::Outcome::Printed:
+    case BingoRunResult::Outcome::PrinterFailed:
+    case BingoRunResult::Outcome::NotWritten:
         tellTheTeacher(FileReplacement::refusalMessage(result.written, result.file)
                            .value_or(QStringLiteral("The Bingo Cards could not be written to \"%1\", so they were "
                                                     "not opened in your word processor.")

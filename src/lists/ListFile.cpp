@@ -46,7 +46,12 @@ Status statusOf(TextFile::Outcome outcome, Status refused)
         return refused;
     case TextFile::Outcome::Unreadable:
         return Status::ReadFailed;
-    default:
+    case TextFile::Outcome::Unwritten:
+    case TextFile::Outcome::Busy:
+    case TextFile::Outcome::LockBlocked:
+    case TextFile::Outcome::Nested:
+    case TextFile::Outcome::ForeignLink:
+    case TextFile::Outcome::OwnerOnlyFolder:
         break;
     }
     return Status::WriteFailed;
@@ -261,7 +266,12 @@ QString failureMessage(Status status, const QString& path)
     case Status::InvalidText:
         return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
                               "changed.").arg(named);
-    default:
+    case Status::Ok:
+    case Status::Busy:
+    case Status::LockBlocked:
+    case Status::Nested:
+    case Status::ForeignLink:
+    case Status::OwnerOnlyFolder:
         break;
     }
     return QString();

@@ -1,5 +1,7 @@
 #include "platform/FilePlace.h"
 
+#include "platform/Interrupted.h"
+
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -56,11 +58,7 @@ std::optional<QByteArray> linkTarget(int link)
 
 Descriptor openPath(int at, const char* name, int flags)
 {
-    int fd = -1;
-    do
-        fd = ::openat(at, name, flags | O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    return Descriptor(fd);
+    return Descriptor(retryingInterrupted([&] { return ::openat(at, name, flags | O_PATH | O_NOFOLLOW | O_CLOEXEC); }));
 }
 
 } // namespace
@@ -161,11 +159,8 @@ int FilePlace::open(int flags, mode_t mode) const
         errno = m_foreignLink.isEmpty() ? m_error : ELOOP;
         return -1;
     }
-    int fd = -1;
-    do
-        fd = ::openat(m_folder.get(), m_name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
-    while (fd < 0 && errno == EINTR);
-    return fd;
+    return retryingInterrupted(
+        [&] { return ::openat(m_folder.get(), m_name.constData(), flags | O_NOFOLLOW | O_CLOEXEC, mode); });
 }
 
 std::optional<QByteArray> FilePlace::read(qint64 maxSize) const
@@ -179,9 +174,7 @@ std::optional<QByteArray> FilePlace::read(qint64 maxSize) const
     bytes.reserve(status.st_size);
     char piece[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(fd.get(), piece, sizeof piece);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = retryingInterrupted([&] { return ::read(fd.get(), piece, sizeof piece); });
         if (n < 0)
             return std::nullopt;
         if (n == 0)

@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 #include "platform/FileAttributes.h"
 #include "platform/FilePlace.h"
+#include "platform/Interrupted.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,11 +69,7 @@ bool regular(int fd)
 
 int lockNow(int fd)
 {
-    int result = 0;
-    do
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (result != 0 && errno == EINTR);
-    return result;
+    return retryingInterrupted([fd] { return ::flock(fd, LOCK_EX | LOCK_NB); });
 }
 
 // Our new temporary file, locked until the rename so that no clean-up takes it for a leftover. One
@@ -126,9 +123,8 @@ bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n = retryingInterrupted(
+            [&] { return ::write(fd, bytes.constData() + done, size_t(bytes.size() - done)); });
         if (n <= 0)
             return false;
         done += n;
@@ -140,11 +136,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 // full disk found only now, an I/O error) may have lost them.
 bool synced(int fd)
 {
-    int result = 0;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    return result == 0 || errno == EINVAL || errno == ENOTSUP;
+    return retryingInterrupted([fd] { return ::fsync(fd); }) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 // Gives the temporary file the name unless a file has it (EEXIST). Where the file system cannot

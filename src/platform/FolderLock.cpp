@@ -2,6 +2,7 @@
 
 #include "platform/Descriptor.h"
 #include "platform/FilePlace.h"
+#include "platform/Interrupted.h"
 
 #include <QFileInfo>
 
@@ -39,7 +40,8 @@ struct Opened
 // up at once.
 int makeLockFile(int folder)
 {
-    Descriptor unnamed(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    Descriptor unnamed(
+        retryingInterrupted([folder] { return ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666); }));
     if (unnamed.isOpen() && ::fchmod(unnamed.get(), 0666) == 0) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed.get());
         if (::linkat(AT_FDCWD, self.constData(), folder, LockFileName, AT_SYMLINK_FOLLOW) == 0)
@@ -47,7 +49,8 @@ int makeLockFile(int folder)
         if (errno == EEXIST)
             return -1;
     }
-    const int fd = ::openat(folder, LockFileName, O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666);
+    const int fd = retryingInterrupted(
+        [folder] { return ::openat(folder, LockFileName, O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666); });
     if (fd >= 0)
         std::ignore = ::fchmod(fd, 0666);
     return fd;
@@ -62,14 +65,17 @@ int makeLockFile(int folder)
 // our copy open it up.
 Opened openLockFile(int folder)
 {
-    int fd = ::openat(folder, LockFileName, O_RDWR | OpenFlags);
+    const auto open = [folder](int flags) {
+        return retryingInterrupted([&] { return ::openat(folder, LockFileName, flags | OpenFlags); });
+    };
+    int fd = open(O_RDWR);
     if (fd < 0 && errno == ENOENT)
         fd = makeLockFile(folder);
     if (fd >= 0)
         return {fd, true, 0};
     if (errno != EACCES)
         return {-1, false, errno};
-    fd = ::openat(folder, LockFileName, O_RDONLY | OpenFlags);
+    fd = open(O_RDONLY);
     return {fd, false, fd >= 0 ? 0 : errno};
 }
 
@@ -135,8 +141,6 @@ FolderLock::FolderLock(const FilePlace& place)
             return;
         }
         switch (opened.error) {
-        case EINTR:
-            continue;
         case EACCES:
             // Another account's new lock file is shut for an instant, until its maker opens it up.
             // One that stays shut refuses every change, at once.
@@ -171,13 +175,11 @@ FolderLock::FolderLock(const FilePlace& place)
         return;
     }
     for (;;) {
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        if (retryingInterrupted([this] { return ::flock(m_fd, LOCK_EX | LOCK_NB); }) == 0) {
             m_state = State::Held;
             return;
         }
         const int error = errno;
-        if (error == EINTR)
-            continue;
         if (error == EWOULDBLOCK) {
             if (!waitOn(State::Busy))
                 return;

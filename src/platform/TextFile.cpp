@@ -298,7 +298,10 @@ QString refusalMessage(Outcome outcome, const QString& path)
                               "change was not made and the file was left as it was.")
             .arg(file);
     case Outcome::Busy:
-    default:
+    case Outcome::Written:
+    case Outcome::Unchanged:
+    case Outcome::Unreadable:
+    case Outcome::Unwritten:
         break;
     }
     return QStringLiteral("Another copy of Tessivo is changing a file in the folder %1 at this moment, so your "

@@ -25,7 +25,6 @@ bool isTempWorksheet(const QString& name)
     return temporary.match(name).hasMatch();
 }
 
-// The folder a file is written in, as the same name however it was reached; empty when missing.
 // The ".dat" of a shipped file is missing while its ".new" is there.
 bool awaitsSupply(const QString& folder, const char* name)
 {
