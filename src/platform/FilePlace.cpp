@@ -1,6 +1,7 @@
 #include "platform/FilePlace.h"
 
 #include "platform/Interrupted.h"
+#include "platform/LinkTrust.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,15 +21,20 @@ constexpr int MaxLinks = 40;
 
 using Names = QList<QByteArray>;
 
-// The names of a path in order; "." names nothing.
+// The names of a path in order; "." names nothing, but a path that ends in "/" or "/." names a
+// folder, as it does for the kernel: one "." stays at its end to say so.
 Names namesOf(const QByteArray& path)
 {
     Names names;
     for (const QByteArray& name : path.split('/'))
         if (!name.isEmpty() && name != ".")
             names += name;
+    if (!names.isEmpty() && (path.endsWith('/') || path.endsWith("/.")))
+        names += ".";
     return names;
 }
+
+const Names FolderOnly{"."};
 
 QByteArray joined(const Names& names)
 {
@@ -36,14 +42,6 @@ QByteArray joined(const Names& names)
     for (const QByteArray& name : names)
         path += '/' + name;
     return path.isEmpty() ? QByteArray("/") : path;
-}
-
-// A link made by this account, by root or by the folder's owner: no one else could have put it
-// where an account that means harm may put one.
-bool trusted(uid_t link, int folder)
-{
-    struct stat status{};
-    return link == ::geteuid() || link == 0 || (::fstat(folder, &status) == 0 && status.st_uid == link);
 }
 
 std::optional<QByteArray> linkTarget(int link)
@@ -83,12 +81,15 @@ FilePlace::FilePlace(const QString& path)
     };
     int links = 0;
     while (at.isOpen()) {
-        if (pending.isEmpty() || (pending.size() == 1 && pending.constFirst() == "..")) {
+        if (pending.isEmpty() || pending == FolderOnly || pending == Names{".."}) {
             m_error = EISDIR;
             return;
         }
         const QByteArray name = pending.takeFirst();
         const bool last = pending.isEmpty();
+        // Only a folder stood before it, or the walk would have stopped there.
+        if (name == ".")
+            continue;
         if (name == "..") {
             at = openPath(at.get(), "..", O_DIRECTORY);
             if (!where.isEmpty())
@@ -106,7 +107,7 @@ FilePlace::FilePlace(const QString& path)
             return;
         }
         if (S_ISLNK(status.st_mode)) {
-            if (!trusted(status.st_uid, at.get())) {
+            if (!LinkTrust::trusted(status.st_uid, at.get())) {
                 m_foreignLink = QFile::decodeName(joined(where + Names{name}));
                 return;
             }
@@ -128,6 +129,11 @@ FilePlace::FilePlace(const QString& path)
         }
         if (!S_ISDIR(status.st_mode)) {
             m_error = ENOTDIR;
+            return;
+        }
+        // A path that ends in "/" names the folder itself.
+        if (pending == FolderOnly) {
+            arrive(name);
             return;
         }
         at = std::move(next);

@@ -11,13 +11,12 @@
 
 // Where the name of a file leads: the folder that holds it, open, and its name there.
 //
-// Every link on the way is followed only where it belongs to this account, to root or to the
-// owner of the folder it stands in. In a folder that other accounts may write, one of them could
-// otherwise lead our reads and writes to a file of its choosing: a private file of ours written
-// over, or read into a file it may read. The kernel keeps that rule in sticky folders only; here
-// it holds in every folder. The walk goes from folder to folder through open descriptors, so that
-// the folder found is the one locked and written whatever is renamed meanwhile, and the file is
+// Every link on the way, at the file's name or at a folder's, is followed only where no other
+// account could have made it or put it where it stands (LinkTrust); another is refused, and the
+// walk stops there. The walk goes from folder to folder through open descriptors, so that the
+// folder found is the one locked and written whatever is renamed meanwhile, and the file is
 // opened there without following a link, so that one put in its place since is never followed.
+// A path that ends in "/" or "/." names a folder, as for the kernel: a file there is no place.
 class FilePlace final
 {
 public:

@@ -1,5 +1,6 @@
 #include "platform/FilePlace.h"
 
+#include "platform/AccessList.h"
 #include "platform/FileReplacement.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +42,13 @@ void own(const QString& path, const Account& account, mode_t mode)
 
 // Root's own account, as the folders of the tests belong to it.
 constexpr Account Root{0, 0, 022};
+// A group of teachers who share folders.
+constexpr gid_t Teachers = 61100;
+
+QByteArray accessList(const AccessList::Entries& entries)
+{
+    return AccessList::write(entries);
+}
 
 } // namespace
 
@@ -70,14 +79,124 @@ protected:
     }
 };
 
-// A link leads on only where no account that means harm could have put it: it is the walker's
-// own, root's, or that of the folder's owner (who may change the folder anyway). Teacher A walks.
-TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereItsMakerIsTrusted)
+// A link leads on only where no other account could have made it or put it where it stands:
+// it and the folder that holds it are the walker's own or root's, and no one else may write in
+// that folder, or no one else may rename or remove a name there (the sticky bit). Teacher A walks
+// to her private file through a link in a folder of each kind.
+TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
 {
-    ASSERT_TRUE(QDir().mkdir(shared("b-own")));
-    own(shared("b-own"), TeacherB, 0777);
+    const struct
+    {
+        const char* label;
+        mode_t mode;
+        gid_t group;
+        QByteArray accessList;
+        bool othersMayWrite;
+    } folders[] = {
+        {"0755", 0755, TeacherA.gid, {}, false},
+        {"0775 of A's own group", 0775, TeacherA.gid, {}, false},
+        {"2775 of a shared group", 02775, Teachers, {}, true},
+        {"0777", 0777, TeacherA.gid, {}, true},
+        {"1777", 01777, TeacherA.gid, {}, false},
+        {"an entry that gives B write", 0755, TeacherA.gid,
+         accessList({{AccessList::UserObj, 7}, {AccessList::User, 7, TeacherB.uid}, {AccessList::GroupObj, 5},
+                     {AccessList::Mask, 7}, {AccessList::Other, 5}}),
+         true},
+        {"an entry that gives a shared group write", 0755, TeacherA.gid,
+         accessList({{AccessList::UserObj, 7}, {AccessList::GroupObj, 5}, {AccessList::Group, 7, Teachers},
+                     {AccessList::Mask, 7}, {AccessList::Other, 5}}),
+         true},
+        {"an entry for B whose write the mask takes away", 0755, TeacherA.gid,
+         accessList({{AccessList::UserObj, 7}, {AccessList::User, 7, TeacherB.uid}, {AccessList::GroupObj, 5},
+                     {AccessList::Mask, 5}, {AccessList::Other, 5}}),
+         false},
+    };
+    const struct
+    {
+        const char* name;
+        Account account;
+        bool ours;
+    } owners[] = {{"A", TeacherA, true}, {"root", Root, true}, {"B", TeacherB, false}};
+
+    int made = 0;
+    for (const auto& folder : folders) {
+        for (const auto& folderOwner : owners) {
+            for (const auto& linkOwner : owners) {
+                SCOPED_TRACE(std::string(linkOwner.name) + "'s link in " + folderOwner.name + "'s folder, "
+                             + folder.label);
+                const QString holder = shared(QString::number(++made));
+                const QByteArray name = QFile::encodeName(holder);
+                ASSERT_EQ(mkdir(name.constData(), 0700), 0);
+                ASSERT_EQ(chown(name.constData(), folderOwner.account.uid, folder.group), 0);
+                ASSERT_EQ(chmod(name.constData(), folder.mode), 0);
+                if (!folder.accessList.isEmpty()) {
+                    ASSERT_EQ(setxattr(name.constData(), "system.posix_acl_access", folder.accessList.constData(),
+                                       size_t(folder.accessList.size()), 0),
+                              0);
+                }
+                const QString link = holder + "/thelists.dat";
+                makeLinkAs(linkOwner.account, secret(), link);
+
+                const bool followed = linkOwner.ours && folderOwner.ours && !folder.othersMayWrite;
+                EXPECT_EQ(asAccount(TeacherA,
+                                    [&] {
+                                        const FilePlace place(link);
+                                        if (place.foreignLink().isEmpty() && place.path() == secret())
+                                            return 1;
+                                        return place.foreignLink() == link && !place.isFound() ? 0 : 2;
+                                    }),
+                          followed ? 1 : 0);
+            }
+        }
+    }
+}
+
+// A folder that its owner's private group may write is the owner's alone only while no one else is
+// in that group: the group names no other member, and no other account has it as its own.
+TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileNoOneElseIsInThatGroup)
+{
+    const QByteArray holder = QFile::encodeName(shared("a-group"));
+    ASSERT_EQ(mkdir(holder.constData(), 0775), 0);
+    ASSERT_EQ(chown(holder.constData(), TeacherA.uid, TeacherA.gid), 0);
+    ASSERT_EQ(chmod(holder.constData(), 0775), 0);
+    const QString link = shared("a-group/thelists.dat");
+    makeLinkAs(TeacherA, secret(), link);
+
+    const QByteArray accounts = "root:x:0:0:root:/root:/bin/sh\nteachera:x:61001:61001::/:/bin/sh\n"
+                                "teacherb:x:61002:61002::/:/bin/sh\n";
+    const struct
+    {
+        const char* label;
+        QByteArray passwd;
+        QByteArray group;
+        bool followed;
+    } cases[] = {
+        {"A alone", accounts, "root:x:0:\nteachera:x:61001:\nteacherb:x:61002:\n", true},
+        {"A named as its member", accounts, "root:x:0:\nteachera:x:61001:teachera\nteacherb:x:61002:\n", true},
+        {"B named as a member", accounts, "root:x:0:\nteachera:x:61001:teacherb\nteacherb:x:61002:\n", false},
+        {"B's account in it",
+         "root:x:0:0:root:/root:/bin/sh\nteachera:x:61001:61001::/:/bin/sh\nteacherb:x:61002:61001::/:/bin/sh\n",
+         "root:x:0:\nteachera:x:61001:\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(asAccountAmong({TeacherA, {}}, c.passwd, c.group,
+                                 [&] {
+                                     const FilePlace place(link);
+                                     return place.foreignLink().isEmpty() && place.path() == secret() ? 1 : 0;
+                                 }),
+                  c.followed ? 1 : 0);
+    }
+}
+
+// The relative links, the chains and the folders on the way, in a folder of teacher A's own.
+TEST_F(FilePlaceTest, ALinkOfOursIsFollowedLinkByLink)
+{
+    const QString mine = shared("a-links");
+    ASSERT_TRUE(QDir().mkdir(mine));
+    own(mine, TeacherA, 0755);
     ASSERT_TRUE(QDir().mkdir(shared("sub")));
-    own(shared("sub"), Root, 0777);
+    own(shared("sub"), Root, 0755);
     put(shared("sub/lists.dat"), "x\r\n");
 
     struct Case
@@ -90,26 +209,22 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereItsMakerIsTrusted)
         QString refused;
     };
     const Case cases[] = {
-        {"A's own link", [&] { makeLinkAs(TeacherA, secret(), shared("a.dat")); }, shared("a.dat"), secret(), {}},
-        {"root's link", [&] { makeLinkAs(Root, secret(), shared("root.dat")); }, shared("root.dat"), secret(), {}},
-        {"B's link in a folder of root's", [&] { makeLinkAs(TeacherB, secret(), shared("b.dat")); },
-         shared("b.dat"), {}, shared("b.dat")},
-        {"B's link in B's own folder", [&] { makeLinkAs(TeacherB, secret(), shared("b-own/b.dat")); },
-         shared("b-own/b.dat"), secret(), {}},
-        {"A's link to B's link", [&] {
-             makeLinkAs(TeacherB, secret(), shared("b2.dat"));
-             makeLinkAs(TeacherA, "b2.dat", shared("a2.dat"));
+        {"A's link to B's link",
+         [&] {
+             makeLinkAs(TeacherB, secret(), mine + "/b.dat");
+             makeLinkAs(TeacherA, "b.dat", mine + "/a.dat");
          },
-         shared("a2.dat"), {}, shared("b2.dat")},
+         mine + "/a.dat", {}, mine + "/b.dat"},
+        {"A's link to a folder, relative, up and down", [&] { makeLinkAs(TeacherA, "../sub", mine + "/up"); },
+         mine + "/up/lists.dat", shared("sub/lists.dat"), {}},
+        {"a chain of A's links to a file not made yet",
+         [&] {
+             makeLinkAs(TeacherA, "l2", mine + "/l1");
+             makeLinkAs(TeacherA, "missing.dat", mine + "/l2");
+         },
+         mine + "/l1", mine + "/missing.dat", {}},
         {"B's link to a folder on the way", [&] { makeLinkAs(TeacherB, privateFolder(), shared("folder")); },
          shared("folder/secret.dat"), {}, shared("folder")},
-        {"A's link to a folder, relative, up and down", [&] { makeLinkAs(TeacherA, "../teachers/sub", shared("up")); },
-         shared("up/lists.dat"), shared("sub/lists.dat"), {}},
-        {"a chain of A's links to a file not made yet", [&] {
-             makeLinkAs(TeacherA, "l2", shared("l1"));
-             makeLinkAs(TeacherA, "missing.dat", shared("l2"));
-         },
-         shared("l1"), shared("missing.dat"), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -126,14 +241,85 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereItsMakerIsTrusted)
     }
 }
 
+// The ways in that a rule trusting the folder's owner, or the link's, left open. In each, what
+// teacher A's program reads or changes at a name of the shared folder is not her private file.
+TEST_F(FilePlaceTest, NoLinkThatAnotherAccountPutInPlaceIsFollowed)
+{
+    const GroupMember teacherA{TeacherA, {Teachers}};
+    const GroupMember teacherB{TeacherB, {Teachers}};
+    const auto asB = [&](const std::function<bool()>& plant) {
+        EXPECT_EQ(asAccount(teacherB, [&] { return plant() ? 0 : errno; }), 0);
+    };
+    const auto path = [](const QString& name) { return QFile::encodeName(name); };
+    const QByteArray secretPath = path(secret());
+    const struct
+    {
+        const char* label;
+        std::function<void()> plant;
+        QString name;
+    } cases[] = {
+        {"B owns the group folder and puts his link at the list file's name",
+         [&] {
+             makeGroupFolder(shared("b-group"), Teachers);
+             ASSERT_EQ(chown(path(shared("b-group")).constData(), TeacherB.uid, Teachers), 0);
+             ASSERT_EQ(chmod(path(shared("b-group")).constData(), 02775), 0);
+             put(shared("b-group/thelists.dat"), "shared\r\n");
+             asB([&] {
+                 const QByteArray list = path(shared("b-group/thelists.dat"));
+                 return unlink(list.constData()) == 0 && symlink(secretPath.constData(), list.constData()) == 0;
+             });
+         },
+         shared("b-group/thelists.dat")},
+        {"B swaps in a folder of his own, with his link in it",
+         [&] {
+             ASSERT_TRUE(QDir().mkdir(shared("lists")));
+             own(shared("lists"), Root, 0755);
+             put(shared("lists/thelists.dat"), "shared\r\n");
+             asB([&] {
+                 return rename(path(shared("lists")).constData(), path(shared("lists-old")).constData()) == 0
+                     && mkdir(path(shared("lists")).constData(), 0755) == 0
+                     && symlink(secretPath.constData(), path(shared("lists/thelists.dat")).constData()) == 0;
+             });
+         },
+         shared("lists/thelists.dat")},
+        {"B renames a link of A's own to the backup's name",
+         [&] {
+             makeGroupFolder(shared("group"), Teachers);
+             makeLinkAs(TeacherA, secret(), shared("group/mine"));
+             asB([&] {
+                 return rename(path(shared("group/mine")).constData(), path(shared("group/thelists.bak")).constData())
+                     == 0;
+             });
+         },
+         shared("group/thelists.bak")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.plant();
+        EXPECT_EQ(asAccount(teacherA,
+                            [&] {
+                                const bool read = TextFile::readLines(c.name).has_value();
+                                const bool added = TextFile::appendLines(c.name, {"Pets"});
+                                return !read && !added && FilePlace(c.name).foreignLink() == c.name ? 0 : 1;
+                            }),
+                  0);
+        EXPECT_EQ(bytesOf(secret()), "A's own\r\n");
+        EXPECT_EQ(privateFiles(), QStringList{"secret.dat"});
+    }
+}
+
 TEST_F(FilePlaceTest, ALoopOfLinksOrANameWithoutAFileFindsNoPlace)
 {
-    ASSERT_TRUE(QFile::link("loop", shared("loop")));
+    ASSERT_TRUE(QFile::link("loop", file("loop")));
+    put(file("notes.dat"), "notes\r\n");
     const struct { const char* label; QString path; int error; } cases[] = {
-        {"a loop", shared("loop"), ELOOP},
+        {"a loop", file("loop"), ELOOP},
         {"a folder's own name", shared(".."), EISDIR},
         {"a missing folder on the way", shared("gone/lists.dat"), ENOENT},
         {"a file on the way", secret() + "/lists.dat", ENOTDIR},
+        {"a file's name with a slash after it", file("notes.dat/"), ENOTDIR},
+        {"a file's name with \"/.\" after it", file("notes.dat/."), ENOTDIR},
+        {"a missing name with a slash after it", file("missing.dat/"), ENOENT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -141,6 +327,22 @@ TEST_F(FilePlaceTest, ALoopOfLinksOrANameWithoutAFileFindsNoPlace)
         EXPECT_FALSE(place.isFound());
         EXPECT_EQ(place.error(), c.error);
         EXPECT_EQ(place.read(100), std::nullopt);
+        EXPECT_EQ(FileReplacement::write(c.path, "written\r\n"), FileReplacement::Result::Unwritten);
+    }
+    EXPECT_EQ(bytesOf(file("notes.dat")), "notes\r\n");
+    EXPECT_FALSE(QFileInfo::exists(file("missing.dat")));
+}
+
+// A folder's path with a slash after it names the folder, as without.
+TEST_F(FilePlaceTest, AFoldersPathWithASlashAfterItNamesTheFolder)
+{
+    for (const QString& path : {shared() + "/", shared() + "/.", shared() + "//"}) {
+        SCOPED_TRACE(path.toStdString());
+        const FilePlace place(path);
+        ASSERT_TRUE(place.isFound());
+        EXPECT_EQ(place.path(), shared());
+        EXPECT_FALSE(
+            FileReplacement::writeNew(path, [](int n) { return QString("p%1.pdf").arg(n); }, "%PDF").isEmpty());
     }
 }
 
@@ -215,13 +417,13 @@ TEST_F(FilePlaceTest, ARefusedLinkIsNamedInTheMessage)
 // Every link of a chain stays a link, and the file at its end is the one written.
 TEST_F(FilePlaceTest, AChainOfLinksIsWrittenAtItsEnd)
 {
-    ASSERT_TRUE(QFile::link("l2", shared("l1")));
-    ASSERT_TRUE(QFile::link("end.dat", shared("l2")));
+    ASSERT_TRUE(QFile::link("l2", file("l1")));
+    ASSERT_TRUE(QFile::link("end.dat", file("l2")));
     for (const char* written : {"new\r\n", "newer\r\n"}) {
-        ASSERT_TRUE(TextFile::writeLines(shared("l1"), {QString(written).trimmed()}));
-        EXPECT_EQ(QFileInfo(shared("l1")).symLinkTarget(), shared("l2"));
-        EXPECT_TRUE(QFileInfo(shared("l2")).isSymLink());
-        EXPECT_EQ(bytesOf(shared("end.dat")), written);
+        ASSERT_TRUE(TextFile::writeLines(file("l1"), {QString(written).trimmed()}));
+        EXPECT_EQ(QFileInfo(file("l1")).symLinkTarget(), file("l2"));
+        EXPECT_TRUE(QFileInfo(file("l2")).isSymLink());
+        EXPECT_EQ(bytesOf(file("end.dat")), written);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -208,6 +209,28 @@ int onFileSystemWithoutAttributes(const QString& folder, const std::function<int
     });
     const int result = child.result();
     EXPECT_NE(result, 125) << "no file system could be mounted on " << path.constData() << " (the tests need root)";
+    return result;
+}
+
+int asAccountAmong(const GroupMember& member, const QByteArray& passwd, const QByteArray& group,
+                   const std::function<int()>& work)
+{
+    const QTemporaryDir databases;
+    const auto put = [&](const char* name, const QByteArray& lines) {
+        QFile file(databases.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size();
+    };
+    EXPECT_TRUE(databases.isValid() && put("passwd", passwd) && put("group", group));
+    const auto in = [&](const char* name) { return QFile::encodeName(databases.filePath(QString::fromLatin1(name))); };
+    ChildProcess child([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount(in("passwd").constData(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0
+            || mount(in("group").constData(), "/etc/group", nullptr, MS_BIND, nullptr) != 0 || !becomeAccount(member))
+            return 125;
+        return work();
+    });
+    const int result = child.result();
+    EXPECT_NE(result, 125) << "the child could not see its own account database (the tests need root)";
     return result;
 }
 

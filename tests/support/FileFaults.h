@@ -146,6 +146,11 @@ bool locksFailWith(int error);
 // run in CI; where it is refused the child exits with 125 and the test fails.
 int onFileSystemWithoutAttributes(const QString& folder, const std::function<int()>& work);
 
+// Runs the work as asAccount() does, in a child that sees these lines as /etc/passwd and
+// /etc/group (a mount namespace of its own), as on a machine whose accounts and groups are so.
+int asAccountAmong(const GroupMember& member, const QByteArray& passwd, const QByteArray& group,
+                   const std::function<int()>& work);
+
 // Makes a folder at the path that every account may write, as teachers share one: not sticky,
 // so that each may replace the others' files. The folder that holds it (a test's own) is opened
 // for every account to pass through; its parents must let them already, or the test fails.
