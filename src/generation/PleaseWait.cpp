@@ -23,7 +23,6 @@
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 
@@ -97,8 +96,8 @@ void PleaseWait::writeHeading()
 {
     const SharedState& state = shared();
     std::function<void()> pasteClipArt;
-    if (state.AutoClipArtOn && QFileInfo(state.AutoClipArtPicture).isFile()) {
-        // A file that is not a picture is passed over like a missing one.
+    if (state.AutoClipArtOn) {
+        // A missing file, or one that is not a picture, is passed over.
         const QImage picture = Pictures::load(state.AutoClipArtPicture);
         if (!picture.isNull()) {
             Image1->setPixmap(QPixmap::fromImage(picture));

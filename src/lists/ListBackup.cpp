@@ -1,10 +1,9 @@
 #include "lists/ListBackup.h"
 
 #include "lists/ListFormat.h"
+#include "platform/FilePlace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -26,15 +25,17 @@ QString backupPath()
 Copy prepare(const QString& from, const QString& to)
 {
     Copy copy;
-    if (!QFileInfo::exists(from))
+    // One walk tells a missing file from one that cannot be read, and reads it.
+    const FilePlace source(from);
+    if (source.isMissing())
         return copy;
-    auto lines = TextFile::readLines(from);
-    if (!lines) {
+    const auto bytes = source.read(TextFile::MaxFileSize);
+    if (!bytes) {
         copy.status = Copy::Status::SourceUnreadable;
         return copy;
     }
     copy.status = Copy::Status::Ready;
-    copy.lines = std::move(*lines);
+    copy.lines = TextFile::splitLines(TextFile::decode(*bytes));
     copy.losesLists = ListFormat::isEmptyStore(copy.lines) && holdsLists(to);
     return copy;
 }

@@ -4,7 +4,6 @@
 #include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -236,10 +235,11 @@ QString unreadableFileMessage(const QString& path)
 {
     if (path.isEmpty())
         return QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown.");
-    if (const auto refused = FilePlace::refusalMessage(path))
-        return *refused;
+    const FilePlace place(path);
+    if (!place.foreignLink().isEmpty())
+        return FilePlace::foreignLinkMessage(place.foreignLink());
     const QString named = QDir::toNativeSeparators(path);
-    if (!QFileInfo::exists(path))
+    if (place.isMissing())
         return QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be shown "
                               "until it is put back.").arg(named);
     return QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown "

@@ -1,5 +1,6 @@
 #include "platform/FilePlace.h"
 
+#include "platform/FolderEntries.h"
 #include "platform/Interrupted.h"
 #include "platform/LinkTrust.h"
 
@@ -205,4 +206,16 @@ QString FilePlace::foreignLinkMessage(const QString& link)
                           "read or written through it, and the file it leads to was left as it was. Please remove "
                           "the link, or ask the person who made it to remove it, and try again.")
         .arg(QDir::toNativeSeparators(link));
+}
+
+bool FilePlace::isRegularFile() const
+{
+    return isFound() && FolderEntries::isRegularFile(m_folder.get(), m_name);
+}
+
+bool FilePlace::isMissing() const
+{
+    if (!isFound())
+        return m_foreignLink.isEmpty() && (m_error == ENOENT || m_error == ENOTDIR);
+    return FolderEntries::isFree(m_folder.get(), m_name);
 }

@@ -56,6 +56,12 @@ public:
     static std::optional<QString> refusalMessage(const QString& path);
     static QString foreignLinkMessage(const QString& link);
 
+    // Whether a regular file stands at the place.
+    bool isRegularFile() const;
+    // Whether nothing stands at the place or at a folder on the way: a file that cannot be read,
+    // or one behind a refused link, is no missing file.
+    bool isMissing() const;
+
 private:
     Descriptor m_folder;
     QByteArray m_folderPath;

@@ -336,4 +336,15 @@ void letWritesFailPastFileSizeLimit()
     sigaction(SIGXFSZ, &action, nullptr);
 }
 
+bool renameAsNew(int folder, const QByteArray& name, const QByteArray& newName)
+{
+    if (!placeAsNew(folder, name, newName))
+        return false;
+    // Where placeAsNew() linked, the old name still leads to the file.
+    const Descriptor moved(::openat(folder, newName.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (moved.isOpen() && named(moved.get(), folder, name))
+        ::unlinkat(folder, name.constData(), 0);
+    return true;
+}
+
 } // namespace FileReplacement

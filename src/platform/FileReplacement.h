@@ -68,4 +68,10 @@ void removeUnfinished(const QString& folder, const std::function<bool(const QStr
 // disk instead of ending the program. The program and the tests call it at their start.
 void letWritesFailPastFileSizeLimit();
 
+// Gives the entry at `name` in the folder (opened for *at() calls) the name `newName`, unless
+// anything stands there, even a link that leads nowhere: the rename never replaces and never
+// copies. Where the file system cannot rename so (a network folder), a second link under the new
+// name and the removal of the old name do the same. False, with errno set, when nothing moved.
+bool renameAsNew(int folder, const QByteArray& name, const QByteArray& newName);
+
 } // namespace FileReplacement

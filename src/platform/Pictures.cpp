@@ -1,9 +1,10 @@
 #include "platform/Pictures.h"
 
+#include "platform/FilePlace.h"
+#include "platform/FileReplacement.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,9 +15,11 @@ namespace {
 // Larger files are no picture a teacher pastes into a worksheet; refusing them keeps memory sane.
 constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
 
-QImage readImage(QIODevice* device, const QByteArray& format = QByteArray())
+QImage readImage(QByteArray bytes, const QByteArray& format = QByteArray())
 {
-    QImageReader reader(device, format);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(format.isEmpty());
     return reader.read();
 }
@@ -84,15 +87,21 @@ bool isMetafile(const QByteArray& head)
         && (le16(head, 4) == 0x0100 || le16(head, 4) == 0x0300);
 }
 
-// Metafiles go through libwmf's converter to SVG, which the image reader draws.
-QImage loadMetafile(const QString& path)
+// Metafiles go through libwmf's converter to SVG, which the image reader draws. The converter
+// reads a file by name, so it gets a copy of the bytes already read, in a folder that only this
+// account may enter, and never the picture's own name, which another account may have changed
+// meanwhile.
+QImage loadMetafile(const QByteArray& metafile)
 {
-    QTemporaryDir dir;
+    const QTemporaryDir dir;
     if (!dir.isValid())
         return QImage();
-    const QString svg = dir.filePath(QStringLiteral("picture.svg"));
+    const QString copy = dir.filePath(QStringLiteral("picture.wmf"));
+    if (FileReplacement::write(copy, metafile) != FileReplacement::Result::Written)
+        return QImage();
     QProcess convert;
-    convert.start(QStringLiteral("wmf2svg"), {QStringLiteral("--inline"), QStringLiteral("-o"), svg, path});
+    convert.setStandardErrorFile(QProcess::nullDevice());
+    convert.start(QStringLiteral("wmf2svg"), {QStringLiteral("--inline"), copy});
     if (!convert.waitForFinished(10000)) {
         convert.kill();
         convert.waitForFinished(1000);
@@ -100,10 +109,7 @@ QImage loadMetafile(const QString& path)
     }
     if (convert.exitStatus() != QProcess::NormalExit || convert.exitCode() != 0)
         return QImage();
-    QFile file(svg);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    return readImage(&file, "svg");
+    return readImage(convert.readAllStandardOutput(), "svg");
 }
 
 } // namespace
@@ -125,26 +131,19 @@ QByteArray bmpFromHeaderlessDib(const QByteArray& dib)
 
 QImage load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
+    const auto bytes = FilePlace(path).read(MaxFileSize);
+    if (!bytes)
         return QImage();
-    const QByteArray head = file.peek(16);
-    if (isMetafile(head)) {
-        file.close();
-        return loadMetafile(path);
-    }
-    if (head.startsWith("BM"))
-        return readImage(&file, "bmp");
-    if (dibPixelOffset(file.peek(64)) > 0) {
-        QByteArray bmp = bmpFromHeaderlessDib(file.readAll());
-        QBuffer buffer(&bmp);
-        buffer.open(QIODevice::ReadOnly);
-        QImage image = readImage(&buffer, "bmp");
+    if (isMetafile(*bytes))
+        return loadMetafile(*bytes);
+    if (bytes->startsWith("BM"))
+        return readImage(*bytes, "bmp");
+    if (dibPixelOffset(*bytes) > 0) {
+        const QImage image = readImage(bmpFromHeaderlessDib(*bytes), "bmp");
         if (!image.isNull())
             return image;
-        file.seek(0);
     }
-    return readImage(&file);
+    return readImage(*bytes);
 }
 
 QImage loadImage(const QString& name)

@@ -7,6 +7,8 @@
 // Pictures from JPEG, BMP, GIF, ICO, DIB and WMF files. A missing or broken file gives a null image.
 namespace Pictures {
 
+// The bytes of a regular file only, read through FilePlace: a pipe or a device gives a null image
+// at once, never waited on, as does a file behind another account's link.
 QImage load(const QString& path);
 // A picture of the program's images folder.
 QImage loadImage(const QString& name);

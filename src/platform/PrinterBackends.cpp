@@ -1,11 +1,12 @@
 #include "platform/PrinterBackends.h"
 
+#include "platform/FilePlace.h"
 #include "platform/FileReplacement.h"
+#include "platform/FolderEntries.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QDir>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -129,7 +130,9 @@ bool PdfPrinterBackend::makesCopies() const
 QPagedPaintDevice* PdfPrinterBackend::beginJob(const PrintJob& job)
 {
     const QString folder = fileFolder();
-    if (!QDir(folder).mkpath(QStringLiteral(".")))
+    // Made in the folder that holds it, as the walk found it: never where a link leads.
+    const FilePlace place(folder);
+    if (!place.isFound() || !FolderEntries::makeFolder(place.folder(), place.name()))
         return nullptr;
     FileReplacement::removeUnfinished(folder, isPrintout);
     m_stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));

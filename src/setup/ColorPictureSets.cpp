@@ -1,11 +1,13 @@
 #include "setup/ColorPictureSets.h"
 
 #include "generation/RegionFile.h"
+#include "platform/FolderEntries.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 
-#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace ColorPictureSets {
 
@@ -17,9 +19,16 @@ QString folder()
 QStringList names(const QString& folder)
 {
     QStringList names;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.cs")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : files)
-        names.append(file.chopped(3));
+    const Descriptor at = FolderEntries::open(folder);
+    if (!at.isOpen())
+        return names;
+    for (const QString& file : FolderEntries::regularFiles(at.get()))
+        if (file.endsWith(QLatin1String(".cs"), Qt::CaseInsensitive))
+            names.append(file.chopped(3));
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
     return names;
 }
 

@@ -24,10 +24,9 @@ QString shown(const QString& path)
 
 // Only the list file of another program of the maker: any other file would be read and written
 // by every list tool as if it were one.
-bool isListFile(const QString& path)
+bool isListFile(const FilePlace& place, const QString& path)
 {
-    const QFileInfo file(path);
-    return file.isFile() && file.fileName().compare(ListFileName, Qt::CaseInsensitive) == 0;
+    return place.isRegularFile() && QFileInfo(path).fileName().compare(ListFileName, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -51,7 +50,12 @@ void Manager::Command10_Click()
     const auto chosen = Dialogs::current().openFile(request);
     if (!chosen || isUnloaded())
         return;
-    if (!isListFile(*chosen)) {
+    const FilePlace place(*chosen);
+    if (!place.foreignLink().isEmpty()) {
+        MsgBox(FilePlace::foreignLinkMessage(place.foreignLink()));
+        return;
+    }
+    if (!isListFile(place, *chosen)) {
         MsgBox(QStringLiteral("%1 is not a vocabulary list file. Please choose an existing file named %2.")
                    .arg(shown(*chosen), ListFileName));
         return;

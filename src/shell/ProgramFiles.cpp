@@ -3,10 +3,9 @@
 #include "lists/ListBackup.h"
 #include "platform/FilePlace.h"
 #include "platform/FileReplacement.h"
+#include "platform/FolderEntries.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -25,34 +24,39 @@ bool isTempWorksheet(const QString& name)
     return temporary.match(name).hasMatch();
 }
 
-// The ".dat" of a shipped file is missing while its ".new" is there.
-bool awaitsSupply(const QString& folder, const char* name)
+// The shipped file's ".new" is a regular file, not a link, whatever it leads to, and nothing at all
+// stands at its ".dat" name, not even a link that leads nowhere.
+bool awaitsSupply(int folder, const char* name)
 {
-    const QString base = folder + QLatin1Char('/') + QLatin1String(name);
-    return !QFileInfo::exists(base + QStringLiteral(".dat")) && QFileInfo::exists(base + QStringLiteral(".new"));
+    const QByteArray base(name);
+    return FolderEntries::isRegularFile(folder, base + ".new") && FolderEntries::isFree(folder, base + ".dat");
 }
 
 } // namespace
 
 void supplyShippedDefaults(const QString& folder)
 {
-    for (const char* name : ShippedFiles) {
-        const QString base = folder + QLatin1Char('/') + QLatin1String(name);
-        if (awaitsSupply(folder, name))
-            QFile::rename(base + QStringLiteral(".new"), base + QStringLiteral(".dat"));
-    }
+    const Descriptor at = FolderEntries::open(folder);
+    if (!at.isOpen())
+        return;
+    // A link that another account puts at a ".new" name after the look moves as a link, which no
+    // read of the ".dat" name then follows (FilePlace).
+    for (const char* name : ShippedFiles)
+        if (awaitsSupply(at.get(), name))
+            FileReplacement::renameAsNew(at.get(), QByteArray(name) + ".new", QByteArray(name) + ".dat");
 }
 
 bool SettingsCannotBeSupplied(const QString& folder)
 {
-    return awaitsSupply(folder, "kezdata");
+    const Descriptor at = FolderEntries::open(folder);
+    return at.isOpen() && awaitsSupply(at.get(), "kezdata");
 }
 
 void EnsureWorksheetsFolder(const QString& folder)
 {
-    QDir dir(folder);
-    if (!QFileInfo(dir.filePath(QStringLiteral("worksheets"))).isDir())
-        dir.mkdir(QStringLiteral("worksheets"));
+    const Descriptor at = FolderEntries::open(folder);
+    if (at.isOpen())
+        FolderEntries::makeFolder(at.get(), "worksheets");
 }
 
 void RemoveUnfinishedWrites(const QString& folder, const QString& listFile)
@@ -83,10 +87,12 @@ void RemoveUnfinishedWrites(const QString& folder, const QString& listFile)
 
 void DeleteTempWorksheets(const QString& folder)
 {
-    const QDir dir(folder, QString(), QDir::Name, QDir::Files);
-    for (const QString& name : dir.entryList())
+    const Descriptor at = FolderEntries::open(folder);
+    if (!at.isOpen())
+        return;
+    for (const QString& name : FolderEntries::regularFiles(at.get()))
         if (isTempWorksheet(name))
-            QFile::remove(dir.filePath(name));
+            FolderEntries::removeRegularFile(at.get(), QFile::encodeName(name));
 }
 
 } // namespace ProgramFiles

@@ -1,10 +1,10 @@
 #include "shell/SettingsFile.h"
 
+#include "platform/FilePlace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -44,7 +44,7 @@ Values interpret(const QStringList& lines, const QString& programFolder, const Q
     if (picture.toLower() == DefaultPicture)
         picture = programFolder + QStringLiteral("/images/pencil.jpg");
     v.autoClipArtPicture = TextFile::trimBlanks(picture);
-    if (!QFileInfo(v.autoClipArtPicture).isFile()) {
+    if (!FilePlace(v.autoClipArtPicture).isRegularFile()) {
         v.autoClipArtOn = false;
         v.autoClipArtPicture.clear();
     }

@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 
+#include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QBuffer>
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -236,6 +240,46 @@ TEST_F(PicturesTest, MissingOrBrokenFilesGiveANullPicture)
     EXPECT_TRUE(Pictures::load(file("missing.jpg")).isNull());
     EXPECT_TRUE(Pictures::load(folder()).isNull());
     EXPECT_TRUE(Pictures::loadImage("no-such-picture.jpg").isNull());
+}
+
+// Teacher B links a picture name in a folder both may write to teacher A's private pictures: A's
+// program shows none of them (so none goes into a printout that B may read), a metafile included,
+// though its converter reads a file by name.
+TEST_F(PicturesTest, AnotherAccountsLinkGivesNoPicture)
+{
+    const QString shared = file("teachers");
+    makeSharedFolder(shared);
+    ASSERT_TRUE(QDir().mkdir(file("a-private")));
+    giveTo(TeacherA, file("a-private"), 0700);
+    for (const auto& [name, bytes] : {std::pair{"photo.jpg", encoded(redAndBlue(), "JPG")},
+                                      std::pair{"clip.wmf", redRectangleMetafile()}}) {
+        SCOPED_TRACE(name);
+        const QString picture = write(QStringLiteral("a-private/") + name, bytes);
+        giveTo(TeacherA, picture, 0600);
+        const QString link = shared + QLatin1Char('/') + name;
+        makeLinkAs(TeacherB, picture, link);
+        EXPECT_EQ(asAccount(TeacherA, [&] {
+                      return Pictures::load(picture).isNull() ? 1 : Pictures::load(link).isNull() ? 0 : 2;
+                  }),
+                  0)
+            << "1: A cannot see her own picture; 2: B's link showed it";
+    }
+}
+
+// A pipe at a picture's name, such as the title screen's picture, or a device, is no picture, and
+// is not waited on: no writer comes.
+TEST_F(PicturesTest, APipeOrADeviceGivesNoPictureAtOnce)
+{
+    const QString pipe = file("keztitle.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        ChildProcess loading([&] {
+            alarm(10);
+            return Pictures::load(path).isNull() ? 0 : 1;
+        });
+        EXPECT_EQ(loading.result(), 0) << "minus SIGALRM: it waited";
+    }
 }
 
 TEST(PicturesDib, OnlyInfoHeadersCountAsHeaderlessDibs)

@@ -304,6 +304,43 @@ TEST(PdfPrinterTest, AJobKilledWhileItIsSavedLeavesNoPdf)
         EXPECT_GE(readPdf(QDir(printouts).filePath(name)).count, 2) << name.toStdString();
 }
 
+// The printouts folder is made in the folder that holds it, never where a link leads: another
+// account's link on the way to it, or at its name to a name not made yet, gives no folder and no
+// job.
+TEST(PdfPrinterTest, ThePrintoutsFolderIsNeverMadeWhereAnotherAccountsLinkLeads)
+{
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("teachers");
+    makeSharedFolder(shared);
+    const QString privateFolder = dir.filePath("a-private");
+    ASSERT_TRUE(QDir().mkdir(privateFolder));
+    giveTo(TeacherA, privateFolder, 0700);
+    const struct
+    {
+        const char* label;
+        QString link;
+        QString target;
+        QString printouts;
+    } cases[] = {
+        {"on the way", shared + "/program", privateFolder, shared + "/program/printouts"},
+        {"at its name", shared + "/printouts", privateFolder + "/printouts", shared + "/printouts"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        makeLinkAs(TeacherB, c.target, c.link);
+
+        EXPECT_EQ(asAccount(TeacherA, [&] {
+                      PdfPrinterBackend backend(c.printouts);
+                      return backend.beginJob(PrintJob{}) == nullptr ? 0 : 1;
+                  }),
+                  0);
+
+        EXPECT_EQ(QDir(privateFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList());
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+    }
+}
+
 // Another copy of the program saves a job under the same name just before this one is put in
 // place: that file is kept, and this job takes the next number.
 TEST(PdfPrinterTest, AJobNeverReplacesAFileSavedUnderItsNameMeanwhile)

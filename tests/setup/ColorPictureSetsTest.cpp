@@ -1,5 +1,7 @@
 #include "setup/ColorPictureSets.h"
 
+#include "support/FileFaults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -36,6 +38,20 @@ TEST(ColorPictureSets, ListsEveryRegionFileByItsNameAlphabetically)
     EXPECT_TRUE(ColorPictureSets::names(dir.filePath(QStringLiteral("missing"))).isEmpty());
     QTemporaryDir empty;
     EXPECT_TRUE(ColorPictureSets::names(empty.path()).isEmpty());
+}
+
+// Only the regular files of the folder itself: not a link among them, nor the files of a folder
+// that another account's link leads to.
+TEST(ColorPictureSets, ListsNoSetThroughALink)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("apple.cs")), "1\r\n");
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("apple.cs")), dir.filePath(QStringLiteral("linked.cs"))));
+    EXPECT_EQ(ColorPictureSets::names(dir.path()), QStringList{"apple"});
+
+    QTemporaryDir other;
+    makeLinkAs(TeacherB, dir.path(), other.filePath(QStringLiteral("cs")));
+    EXPECT_EQ(ColorPictureSets::names(other.filePath(QStringLiteral("cs"))), QStringList());
 }
 
 TEST(ColorPictureSets, TheFilesOfASet)

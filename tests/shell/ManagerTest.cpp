@@ -392,6 +392,9 @@ TEST_F(ManagerTest, LinkChangesOnlyTheListLineAndOnlyOnYes)
     const QString other = file("other/thelists.dat");
     const QString notAListFile = file("other/lists.dat");
     const QString polish = file(QString::fromUtf8("Łódź/thelists.dat"));
+    const QString foreign = file("foreign/thelists.dat");
+    ASSERT_TRUE(QDir(folder()).mkdir("foreign"));
+    makeLinkAs(TeacherB, other, foreign);
     const struct {
         const char* label;
         QList<Reply> replies;
@@ -411,6 +414,8 @@ TEST_F(ManagerTest, LinkChangesOnlyTheListLineAndOnlyOnYes)
          {"Tessivo: " + QDir::toNativeSeparators(file("gone/thelists.dat"))
           + " is not a vocabulary list file. Please choose an existing file named thelists.dat."},
          {}},
+        {"another account's link", {button(MsgAnswer::Yes), chosenFile(foreign), button(MsgAnswer::OK)},
+         {"Tessivo: " + FilePlace::foreignLinkMessage(foreign)}, {}},
         {"a folder name outside Windows-1252", {button(MsgAnswer::Yes), chosenFile(polish), button(MsgAnswer::OK)},
          {"Tessivo: The settings file cannot hold the name of this file: it contains the character \"Ł\". Please "
           "choose a file whose name and folders' names do not."},

@@ -21,6 +21,7 @@ protected:
         ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("images")));
         writeLines(QStringLiteral("images/pencil.jpg"), {QStringLiteral("picture")});
         writeLines(QStringLiteral("owl.jpg"), {QStringLiteral("picture")});
+        makeLinkAs(TeacherB, file(QStringLiteral("owl.jpg")), file(QStringLiteral("b-owl.jpg")));
     }
 
     // "%F" stands for the program folder.
@@ -67,6 +68,8 @@ const ReadCase ReadCases[] = {
     {"a deleted picture switches AutoClipArt off", settings("*****", "AC ON", "%F/gone.jpg"), "%F/owl.jpg",
      "%F/thelists.dat", false, ""},
     {"a folder is no picture", settings("*****", "AC ON", "%F/images"), "", "%F/thelists.dat", false, ""},
+    {"another account's link is no picture", settings("*****", "AC ON", "%F/b-owl.jpg"), "", "%F/thelists.dat",
+     false, ""},
     {"ac on in small letters is off", settings("*****", "ac on", "default"), "", "%F/thelists.dat", false, ""},
     {"AC ON and a blank is off", settings("*****", "AC ON ", "default"), "", "%F/thelists.dat", false, ""},
     {"while off the picture line is not read", settings("*****", "AC OFF", "default"), "%F/owl.jpg",

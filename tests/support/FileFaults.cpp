@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -182,10 +183,15 @@ int asAccount(const GroupMember& member, const std::function<int()>& work)
 
 bool locksFailWith(int error)
 {
+    return callsFailWith(SYS_flock, error);
+}
+
+bool callsFailWith(long call, int error)
+{
     // The process makes system calls of its own architecture only, so the number alone is checked.
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(call), 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
@@ -309,4 +315,36 @@ LockHeldElsewhere::~LockHeldElsewhere()
     int status = 0;
     if (m_child > 0)
         waitpid(m_child, &status, 0);
+}
+
+void giveTo(const Account& account, const QString& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat found{};
+    ASSERT_EQ(lstat(name.constData(), &found), 0) << name.constData();
+    ASSERT_EQ(lchown(name.constData(), account.uid, account.gid), 0) << name.constData();
+    if (!S_ISLNK(found.st_mode)) {
+        ASSERT_EQ(chmod(name.constData(), mode), 0) << name.constData();
+    }
+}
+
+RepeatedElsewhere::RepeatedElsewhere(const GroupMember& member, const std::function<void()>& work)
+{
+    int stop[2];
+    EXPECT_EQ(pipe(stop), 0);
+    m_child = std::make_unique<ChildProcess>(member, [&] {
+        close(stop[1]);
+        // Until every copy of the other end is closed.
+        for (pollfd ended{stop[0], POLLIN, 0}; poll(&ended, 1, 0) == 0;)
+            work();
+        return 0;
+    });
+    close(stop[0]);
+    m_stop = stop[1];
+}
+
+RepeatedElsewhere::~RepeatedElsewhere()
+{
+    close(m_stop);
+    EXPECT_EQ(m_child->result(), 0) << "the other account's child failed";
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -182,4 +183,28 @@ private:
     pid_t m_child = -1;
     int m_release = -1;
     std::chrono::milliseconds m_oldWait{};
+};
+
+// Gives the file, the folder or the link at the path to that account, with the mode (the mode is
+// left alone for a link), as though the account had made it.
+void giveTo(const Account& account, const QString& path, mode_t mode);
+
+// From now on every call of the system call of that number (SYS_renameat2, say) by this process
+// fails with the error, as locksFailWith() makes flock(2) fail: for a child's work.
+bool callsFailWith(long call, int error);
+
+// While it lives, a child process as that account does the work over and over, as an account that
+// means harm keeps changing a shared folder while the program works in it. At its end the child
+// finishes the round it is in and is waited for.
+class RepeatedElsewhere final
+{
+public:
+    RepeatedElsewhere(const GroupMember& member, const std::function<void()>& work);
+    ~RepeatedElsewhere();
+    RepeatedElsewhere(const RepeatedElsewhere&) = delete;
+    RepeatedElsewhere& operator=(const RepeatedElsewhere&) = delete;
+
+private:
+    int m_stop = -1;
+    std::unique_ptr<ChildProcess> m_child;
 };

@@ -1,0 +1,70 @@
+#include "platform/FolderEntries.h"
+
+#include "platform/FilePlace.h"
+#include "platform/Interrupted.h"
+
+#include <QFile>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace {
+
+bool kindAt(int folder, const QByteArray& name, mode_t kind)
+{
+    struct stat found{};
+    return ::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) == 0 && (found.st_mode & S_IFMT) == kind;
+}
+
+} // namespace
+
+namespace FolderEntries {
+
+Descriptor open(const QString& path)
+{
+    return Descriptor(FilePlace(path).open(O_PATH | O_DIRECTORY));
+}
+
+QStringList regularFiles(int folder)
+{
+    Descriptor listing(
+        retryingInterrupted([folder] { return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
+    DIR* entries = listing.isOpen() ? ::fdopendir(listing.get()) : nullptr;
+    if (!entries)
+        return {};
+    listing.release();
+    QStringList names;
+    while (const dirent* entry = ::readdir(entries))
+        if (isRegularFile(folder, entry->d_name))
+            names += QFile::decodeName(entry->d_name);
+    ::closedir(entries);
+    return names;
+}
+
+bool isRegularFile(int folder, const QByteArray& name)
+{
+    return kindAt(folder, name, S_IFREG);
+}
+
+bool isFree(int folder, const QByteArray& name)
+{
+    struct stat found{};
+    return ::fstatat(folder, name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
+// The name alone goes, never what a link leads to; what another process puts at it between the look
+// and the removal could be removed by that process itself.
+bool removeRegularFile(int folder, const QByteArray& name)
+{
+    return isRegularFile(folder, name) && ::unlinkat(folder, name.constData(), 0) == 0;
+}
+
+bool makeFolder(int folder, const QByteArray& name)
+{
+    return ::mkdirat(folder, name.constData(), 0777) == 0 || (errno == EEXIST && kindAt(folder, name, S_IFDIR));
+}
+
+} // namespace FolderEntries
