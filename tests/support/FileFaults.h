@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -178,3 +179,20 @@ private:
     int m_release = -1;
     std::chrono::milliseconds m_oldWait{};
 };
+
+// A system call that systemCallsFailWith() makes fail: its number (SYS_openat, ...), and where only
+// some of its calls are to fail, the argument whose bits tell them: those with all of `bits` set.
+struct SystemCallMatch
+{
+    long number;
+    int argument = -1;
+    uint32_t bits = 0;
+};
+
+// From now on the calls fail with the error, as locksFailWith() makes flock(2) fail: a seccomp
+// filter for a child's work, which binds root as well. False, and a failure, where the kernel takes
+// no filter.
+bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error);
+
+// From now on every rename fails with the error, whichever call makes it.
+bool renamesFailWith(int error);
