@@ -168,17 +168,17 @@ bool ownerOnly(int folder)
 }
 
 // The access of the file the new one replaces, or of the file it is made like.
-bool takeAccess(int fd, int from, bool sameFile)
+FileAttributes::Result takeAccess(int fd, int from, bool sameFile)
 {
     struct stat old{};
     if (::fstat(from, &old) != 0)
-        return false;
+        return FileAttributes::Result::Failed;
     // Only root may give the file back to another owner; the group stays where we belong to it.
     if (sameFile && ::fchown(fd, old.st_uid, old.st_gid) != 0)
         std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     struct stat made{};
     if (::fstat(fd, &made) != 0)
-        return false;
+        return FileAttributes::Result::Failed;
     // Another account's save: the owner and the group it could not keep keep their access.
     FileAttributes::Former former;
     if (sameFile && made.st_uid != old.st_uid)
@@ -267,10 +267,13 @@ Result write(const FilePlace& place, const QByteArray& bytes, const QString& lik
     const int folder = place.folder();
     // Only the owner sees the new bytes until they carry the old file's access.
     const Temporary temporary(folder, place.name(), from.isOpen() ? 0600 : 0666);
-    const bool ready = temporary.isOpen() && writeAll(temporary.fd(), bytes)
-        && (!from.isOpen() || takeAccess(temporary.fd(), from.get(), replacing)) && synced(temporary.fd())
-        && temporary.isNamed();
-    if (!ready)
+    if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes))
+        return Result::Unwritten;
+    const auto access =
+        from.isOpen() ? takeAccess(temporary.fd(), from.get(), replacing) : FileAttributes::Result::Taken;
+    if (access == FileAttributes::Result::NoAccessList)
+        return Result::NoAccessList;
+    if (access != FileAttributes::Result::Taken || !synced(temporary.fd()) || !temporary.isNamed())
         return Result::Unwritten;
     if (::renameat(folder, temporary.name().constData(), folder, place.name().constData()) != 0)
         return ownerOnly(folder) ? Result::OwnerOnlyFolder : Result::Unwritten;
@@ -294,6 +297,11 @@ std::optional<QString> refusalMessage(Result result, const QString& path)
                               "another account, so your change of it was not made and the file was left as it "
                               "was. Teachers who share a file need a folder without that restriction, such as a "
                               "group folder.")
+            .arg(QDir::toNativeSeparators(place.folderPath()), QDir::toNativeSeparators(place.path()));
+    case Result::NoAccessList:
+        return QStringLiteral("The file system of the folder %1 cannot keep the other accounts' access to the file "
+                              "%2 when you save it, so your change of it was not made and the file was left as it "
+                              "was.")
             .arg(QDir::toNativeSeparators(place.folderPath()), QDir::toNativeSeparators(place.path()));
     }
     return std::nullopt;

@@ -24,6 +24,9 @@ enum class Result {
     // The folder is sticky and the file another account's, so only that account may replace it,
     // though the file itself could be written: nothing was written.
     OwnerOnlyFolder,
+    // Another account's save needs an access-control list to keep the former owner's or group's
+    // access, and the folder's file system takes none (FileAttributes::take): nothing was written.
+    NoAccessList,
 };
 
 // Puts the bytes in place of the regular file at the path, or makes it; a link is followed by
@@ -34,9 +37,9 @@ enum class Result {
 // another account saves it, so that the owner or the group cannot be kept, each gets an entry of
 // its own in the new file's access-control list with the access it had, and the group that the
 // new file takes gets no more than every other account had (FileAttributes::take). A file system
-// that takes no such list refuses the save unless the permission bits keep that access already:
-// the group and other bits give the former owner its access, and the former group's bits are the
-// other bits.
+// that takes no such list refuses the save (NoAccessList) unless the permission bits keep that
+// access already: the group and other bits give the former owner its access, and the former
+// group's bits are the other bits.
 // A file made anew takes the permission bits and attributes of `likeFile` when that names a file,
 // and stays writable by its owner, otherwise the umask's bits. Unwritten when it could not be
 // written: the old file is left whole and the temporary file removed. A file we may not write is
@@ -47,7 +50,7 @@ Result write(const QString& path, const QByteArray& bytes, const QString& likeFi
 Result write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
 
 // What a command says when a write of the file at the path was refused (ForeignLink,
-// OwnerOnlyFolder); nullopt for the others, whose messages are the command's own.
+// OwnerOnlyFolder, NoAccessList); nullopt for the others, whose messages are the command's own.
 std::optional<QString> refusalMessage(Result result, const QString& path);
 
 // Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,

@@ -612,8 +612,8 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountGivesNoGroupTheAccessOfAnother)
 }
 
 // A list file of teacher A that B may write as a member of its group, on a file system that takes
-// no access-control list: B's save, which would take A's access away, is refused and leaves the
-// file as it was. One that everyone may read and write leaves A its access through the mode alone.
+// no access-control list: B's save, which would take A's access away, is refused with its reason
+// and leaves the file as it was. One that everyone may read and write leaves A its access through the mode alone.
 // One of A's group, which B is not in, becomes B's group's, so that A's group falls in the other
 // accounts: unless its bits are theirs, one group or the other would gain or lose access.
 TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCanKeepIt)
@@ -629,9 +629,9 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         TextFile::Outcome outcome;
         QByteArray after;
     } cases[] = {
-        {"shared with the group", 0660, TeacherB.gid, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"shared with the group", 0660, TeacherB.gid, TextFile::Outcome::NoAccessList, "Pets\r\n"},
         {"open to all", 0666, TeacherB.gid, TextFile::Outcome::Written, "by B\r\n"},
-        {"A's group reads, all others write too", 0446, TeacherA.gid, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"A's group reads, all others write too", 0446, TeacherA.gid, TextFile::Outcome::NoAccessList, "Pets\r\n"},
         {"A's group writes, as all others do", 0666, TeacherA.gid, TextFile::Outcome::Written, "by B\r\n"},
     };
     for (const auto& c : cases) {
@@ -652,6 +652,11 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         EXPECT_EQ(result, 0) << "2: not the outcome expected; 3: A cannot read its list file; 4: the file holds "
                                 "other bytes; 5: a temporary file is left";
     }
+    EXPECT_TRUE(TextFile::refused(TextFile::Outcome::NoAccessList));
+    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::NoAccessList, path),
+              "The file system of the folder " + QDir::toNativeSeparators(file("shared"))
+                  + " cannot keep the other accounts' access to the file " + QDir::toNativeSeparators(path)
+                  + " when you save it, so your change of it was not made and the file was left as it was.");
 }
 
 // A save writes bytes that another account may have given the file, so the new file never runs
