@@ -709,33 +709,52 @@ TEST_F(TextFileWrite, ALinkStaysALinkToTheFileWritten)
 }
 
 // A kill before the rename leaves the old file whole and the new bytes in a temporary file
-// beside it, which the clean-up knows by its name once it has been left for a minute.
+// beside it, which the clean-up knows by its name once it has been left for a minute. A name may
+// take 255 bytes, and so may a temporary file's: one of 223 bytes or more leaves no room for the
+// program's mark, so the temporary name carries it cut short, before a character rather than
+// inside one, and the clean-up knows it by the file's whole name all the same.
 TEST_F(TextFileWrite, AKilledWriteLeavesTheOldFileAndALeftoverTheCleanUpRemoves)
 {
-    const QString path = file("keep.dat");
-    writeBytes(path, "old\r\n");
     const QStringList many(5000, QStringLiteral("a word that takes room"));
-    const QRegularExpression temporaryName(QStringLiteral("^\\.keep\\.dat\\.tessivo-saving-[A-Za-z0-9]{16}$"));
-    for (const bool append : {false, true}) {
-        SCOPED_TRACE(append ? "append" : "write");
-        EXPECT_TRUE(killedWhileWriting(4096, [&] {
-            append ? TextFile::appendLines(path, many) : TextFile::writeLines(path, many);
-        }));
-        EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
-        const QStringList leftovers = QDir(folder()).entryList({".keep.dat?*"}, QDir::Files | QDir::Hidden);
-        ASSERT_EQ(leftovers.size(), 1);
-        EXPECT_TRUE(temporaryName.match(leftovers.first()).hasMatch()) << leftovers.first().toStdString();
-        EXPECT_TRUE(QFileInfo(file(leftovers.first())).size() > 0);
+    const struct { const char* label; QString name; QString carried; } names[] = {
+        {"a short name", "keep.dat", "keep.dat"},
+        {"222 bytes", QString(222, u'a'), QString(222, u'a')},
+        {"223 bytes", QString(223, u'b'), QString(222, u'b')},
+        {"255 bytes, letters of two", "c" + QString(127, u'\u00e9'), "c" + QString(110, u'\u00e9')},
+        {"255 bytes, signs of four", "ddd" + QString::fromUtf8("\U0001F600").repeated(63),
+         "ddd" + QString::fromUtf8("\U0001F600").repeated(54)},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.label);
+        const QString path = file(n.name);
+        writeBytes(path, "old\r\n");
+        const QRegularExpression temporaryName("^\\." + QRegularExpression::escape(n.carried)
+                                               + "\\.tessivo-saving-[A-Za-z0-9]{16}$");
+        const auto itsFiles = [&] { return QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(n.carried); };
+        for (const bool append : {false, true}) {
+            SCOPED_TRACE(append ? "append" : "write");
+            EXPECT_TRUE(killedWhileWriting(4096, [&] {
+                append ? TextFile::appendLines(path, many) : TextFile::writeLines(path, many);
+            }));
+            EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+            QStringList leftovers = itsFiles();
+            leftovers.removeOne(n.name);
+            ASSERT_EQ(leftovers.size(), 1);
+            EXPECT_TRUE(temporaryName.match(leftovers.first()).hasMatch()) << leftovers.first().toStdString();
+            EXPECT_TRUE(QFileInfo(file(leftovers.first())).size() > 0);
 
-        const auto keepDat = [](const QString& name) { return name == "keep.dat"; };
-        FileReplacement::removeUnfinished(folder(), keepDat);
-        EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "a write of another copy may still want it";
-        lastChangedSecondsAgo(file(leftovers.first()), 61);
-        FileReplacement::removeUnfinished(folder(), [](const QString& name) { return name == "other.dat"; });
-        EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "not a leftover of that file";
-        FileReplacement::removeUnfinished(folder(), keepDat);
-        EXPECT_EQ(QDir(folder()).entryList({"*keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
-        EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+            const auto itsName = [&](const QString& name) { return name == n.name; };
+            FileReplacement::removeUnfinished(folder(), itsName);
+            EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "a write of another copy may still want it";
+            lastChangedSecondsAgo(file(leftovers.first()), 61);
+            FileReplacement::removeUnfinished(folder(), [](const QString& name) { return name == "other.dat"; });
+            EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "not a leftover of that file";
+            FileReplacement::removeUnfinished(folder(), itsName);
+            EXPECT_EQ(itsFiles(), QStringList{n.name});
+            EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+        }
+        EXPECT_TRUE(TextFile::appendLines(path, {"new"}));
+        EXPECT_EQ(TextFile::readLines(path), QStringList({"old", "new"}));
     }
 }
 
@@ -767,14 +786,23 @@ TEST_F(TextFileWrite, TheCleanUpRemovesOnlyLeftoversOfTheNamedFiles)
 {
     const QString letters = QStringLiteral("Ab12Cd34Ef56Gh78");
     const QString mark = QStringLiteral(".tessivo-saving-");
+    // The leftover of a long name carries its first 222 bytes: those of two long names that begin
+    // alike cannot be told apart, and either name takes them, since they are ours all the same.
+    const QString longName = QString(222, u'x') + QString(33, u'A');
+    const QString alike = QString(222, u'x') + QString(33, u'B');
+    const QString unlike = QString(221, u'x') + QString(34, u'C');
     const QStringList removed = {".list.dat" + mark + letters, ".list.dat" + mark + "0000000000000000",
-                                 ".a.b" + mark + "zzzzzzzzzzzzzzzz", "..hidden" + mark + letters};
+                                 ".a.b" + mark + "zzzzzzzzzzzzzzzz", "..hidden" + mark + letters,
+                                 "." + longName.left(222) + mark + letters,
+                                 // The lock file's (FolderLock), whatever the files named.
+                                 "..tessivo-lock" + mark + letters};
     const QStringList kept = {"list.dat", "list.dat.saving-backup", "list.dat.saving-Monday", "list.dat.saving-Ab12Cd",
                               "list.dat" + mark + letters, ".list.dat" + mark + letters.left(15),
                               ".list.dat" + mark + letters + "x", ".list.dat" + mark + "Ab_2Cd34Ef56Gh78",
                               ".list.dat" + mark + "Ab12Cd34Ef56Gh7\u00e9", ".List.dat" + mark + letters,
                               ".other.dat" + mark + letters, "." + mark + letters, ".list.dat" + mark,
-                              ".list.dat" + mark + letters + ".txt", ".list.dat.tessivo-lock", ".tessivo-lock"};
+                              ".list.dat" + mark + letters + ".txt", ".list.dat.tessivo-lock", ".tessivo-lock",
+                              "." + unlike.left(222) + mark + letters, longName, alike, unlike};
     for (const QString& name : removed + kept) {
         writeBytes(file(name), "bytes\r\n");
         lastChangedSecondsAgo(file(name), 3600);
@@ -801,7 +829,7 @@ TEST_F(TextFileWrite, TheCleanUpRemovesOnlyLeftoversOfTheNamedFiles)
     ASSERT_TRUE(QFile::link(file("elsewhere.dat"), file(alsoKept[4])));
     lastChangedSecondsAgo(file(alsoKept[4]), 3600);
 
-    const QStringList accepted = {"list.dat", "a.b", ".hidden"};
+    const QStringList accepted = {"list.dat", "a.b", ".hidden", longName};
     FileReplacement::removeUnfinished(folder(), [&](const QString& name) { return accepted.contains(name); });
 
     for (const QString& name : removed)
