@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/AccessList.h"
+#include "platform/Descriptor.h"
 #include "platform/FileReplacement.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -311,21 +313,35 @@ TEST_F(TextFileWrite, AFileInAFolderThatCannotBeWrittenIsLeftWhole)
 }
 
 // A sticky folder (as /tmp) lets only a file's owner replace it, though another account may write
-// the file itself: that account's save is refused with the reason, and the file left whole.
+// the file itself: that account's save is refused with the reason, and the file left whole. A
+// rename refused so (EPERM) in another folder, as one that only takes new files (the append-only
+// attribute) refuses it, is no refusal of that folder's: the save fails as any other. An immutable
+// file is refused before, when it is opened for writing.
 TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
 {
     const QString shared = file("sticky");
     makeSharedFolder(shared);
-    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
     const QString path = shared + "/thelists.dat";
-    writeBytes(path, "A's\r\n");
-    ASSERT_EQ(chown(QFile::encodeName(path).constData(), TeacherA.uid, TeacherA.gid), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
-
-    EXPECT_EQ(asAccount(TeacherB, [&] { return int(TextFile::replaceLines(path, {"B's"})); }),
-              int(TextFile::Outcome::OwnerOnlyFolder));
-    EXPECT_EQ(bytesOf(path), "A's\r\n");
-    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList({".tessivo-lock", "thelists.dat"}));
+    const struct {
+        const char* label;
+        mode_t mode;
+        std::function<bool()> renames;
+        TextFile::Outcome outcome;
+    } cases[] = {
+        {"in a sticky folder", 01777, [] { return true; }, TextFile::Outcome::OwnerOnlyFolder},
+        {"refused elsewhere", 0777, [] { return renamesFailWith(EPERM); }, TextFile::Outcome::Unwritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), c.mode), 0);
+        writeBytes(path, "A's\r\n");
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), TeacherA.uid, TeacherA.gid), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        EXPECT_EQ(asAccount(TeacherB, [&] { return c.renames() ? int(TextFile::replaceLines(path, {"B's"})) : -1; }),
+                  int(c.outcome));
+        EXPECT_EQ(bytesOf(path), "A's\r\n");
+        EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList({".tessivo-lock", "thelists.dat"}));
+    }
     EXPECT_TRUE(TextFile::refused(TextFile::Outcome::OwnerOnlyFolder));
     EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::OwnerOnlyFolder, path),
               "The folder " + QDir::toNativeSeparators(shared) + " lets only the owner of a file replace it, and the "
@@ -967,11 +983,39 @@ TEST_F(TextFileWrite, TextOutsideTheCodePageIsRefusedAndNothingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(file("new.dat")));
 }
 
-TEST_F(TextFileWrite, WritingToAFolderPathFails)
+// Only a regular file is replaced: a folder, a named pipe or a device at a data file's name stays
+// what it is. A pipe with a reader, as a device, opens for writing at once.
+TEST_F(TextFileWrite, OnlyARegularFileIsReplaced)
 {
-    QDir(folder()).mkdir("adir");
-    EXPECT_FALSE(TextFile::writeLines(file("adir"), {"x"}));
-    EXPECT_TRUE(QFileInfo(file("adir")).isDir());
+    const QString path = file("adir");
+    const QByteArray name = QFile::encodeName(path);
+    std::optional<Descriptor> reader;
+    const struct { const char* label; std::function<void()> make; mode_t type; } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir(folder()).mkdir("adir")); }, S_IFDIR},
+        {"a named pipe with a reader",
+         [&] {
+             ASSERT_EQ(mkfifo(name.constData(), 0666), 0);
+             reader.emplace(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+             ASSERT_TRUE(reader->isOpen());
+         },
+         S_IFIFO},
+        // The null device's numbers: whatever is written there is lost.
+        {"a character device", [&] { ASSERT_EQ(mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         S_IFCHR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make();
+        EXPECT_EQ(TextFile::replaceLines(path, {"x"}), TextFile::Outcome::Unwritten);
+        struct stat found{};
+        ASSERT_EQ(lstat(name.constData(), &found), 0);
+        EXPECT_EQ(found.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).filter("adir"),
+                  QStringList{"adir"});
+        reader.reset();
+        if (::unlink(name.constData()) != 0)
+            ::rmdir(name.constData());
+    }
 }
 
 TEST_F(TextFileWrite, AppendEndsAnUnfinishedLastLineFirst)
