@@ -314,9 +314,8 @@ TEST_F(TextFileWrite, AFileInAFolderThatCannotBeWrittenIsLeftWhole)
 
 // A sticky folder (as /tmp) lets only a file's owner replace it, though another account may write
 // the file itself: that account's save is refused with the reason, and the file left whole. A
-// rename refused so (EPERM) in another folder, as one that only takes new files (the append-only
-// attribute) refuses it, is no refusal of that folder's: the save fails as any other. An immutable
-// file is refused before, when it is opened for writing.
+// rename refused with EPERM elsewhere, as in a folder with the append-only attribute, is not that
+// refusal: the save fails as any other. (An immutable file is refused sooner, at its opening.)
 TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
 {
     const QString shared = file("sticky");
@@ -629,9 +628,10 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountGivesNoGroupTheAccessOfAnother)
 
 // A list file of teacher A that B may write as a member of its group, on a file system that takes
 // no access-control list: B's save, which would take A's access away, is refused with its reason
-// and leaves the file as it was. One that everyone may read and write leaves A its access through the mode alone.
-// One of A's group, which B is not in, becomes B's group's, so that A's group falls in the other
-// accounts: unless its bits are theirs, one group or the other would gain or lose access.
+// and leaves the file as it was. One that everyone may read and write leaves A its access through
+// the mode alone. One of A's group, which B is not in, becomes B's group's, so that A's group falls
+// in the other accounts: unless its bits are theirs, one group or the other would gain or lose
+// access.
 TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCanKeepIt)
 {
     ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
