@@ -30,6 +30,7 @@ constexpr std::pair<TextFile::Outcome, Status> Refusals[] = {
     {TextFile::Outcome::Nested, Status::Nested},
     {TextFile::Outcome::ForeignLink, Status::ForeignLink},
     {TextFile::Outcome::OwnerOnlyFolder, Status::OwnerOnlyFolder},
+    {TextFile::Outcome::NoAccessList, Status::NoAccessList},
 };
 
 // What a change of the file came to; `refused` is the change's own reason for writing nothing.
@@ -51,6 +52,7 @@ Status statusOf(TextFile::Outcome outcome, Status refused)
     case TextFile::Outcome::Nested:
     case TextFile::Outcome::ForeignLink:
     case TextFile::Outcome::OwnerOnlyFolder:
+    case TextFile::Outcome::NoAccessList:
         break;
     }
     return Status::WriteFailed;
@@ -272,6 +274,7 @@ QString failureMessage(Status status, const QString& path)
     case Status::Nested:
     case Status::ForeignLink:
     case Status::OwnerOnlyFolder:
+    case Status::NoAccessList:
         break;
     }
     return QString();

@@ -43,6 +43,7 @@ enum class Status {
     Nested,
     ForeignLink,
     OwnerOnlyFolder,
+    NoAccessList,
 };
 
 struct ListCount

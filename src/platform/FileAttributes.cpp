@@ -77,21 +77,21 @@ bool copyAttributes(int from, int to, bool withAccessList)
 
 namespace FileAttributes {
 
-bool take(int from, int to, mode_t mode, const Former& former)
+Result take(int from, int to, mode_t mode, const Former& former)
 {
     // The permission bits after the attributes: on a file with an access-control list they set its
     // owner, mask and other entries.
     if (!former.owner && !former.group)
-        return copyAttributes(from, to, true) && ::fchmod(to, mode) == 0;
+        return copyAttributes(from, to, true) && ::fchmod(to, mode) == 0 ? Result::Taken : Result::Failed;
     const auto value = readSized([from](char* buffer, size_t size) {
         return ::fgetxattr(from, AccessListName, buffer, size);
     });
     const bool listed = value.has_value();
     if (!listed && errno != ENODATA && errno != ENOTSUP)
-        return false;
+        return Result::Failed;
     auto list = listed ? AccessList::read(*value) : AccessList::fromMode(mode);
     if (!list)
-        return false;
+        return Result::Failed;
     if (former.owner)
         list = AccessList::keepingFormerOwner(*list, *former.owner);
     if (former.group)
@@ -100,11 +100,15 @@ bool take(int from, int to, mode_t mode, const Former& former)
     // permission bits it stands for, comes in one step, so that no one has more meanwhile.
     const QByteArray kept = AccessList::write(*list);
     if (!copyAttributes(from, to, false))
-        return false;
+        return Result::Failed;
     if (::fsetxattr(to, AccessListName, kept.constData(), size_t(kept.size()), 0) == 0)
-        return true;
-    return !listed && errno == ENOTSUP && (!former.owner || AccessList::modeKeepsFormerOwner(mode))
-        && (!former.group || AccessList::modeKeepsFormerGroup(mode)) && ::fchmod(to, mode) == 0;
+        return Result::Taken;
+    if (errno != ENOTSUP)
+        return Result::Failed;
+    if (listed || (former.owner && !AccessList::modeKeepsFormerOwner(mode))
+        || (former.group && !AccessList::modeKeepsFormerGroup(mode)))
+        return Result::NoAccessList;
+    return ::fchmod(to, mode) == 0 ? Result::Taken : Result::Failed;
 }
 
 } // namespace FileAttributes

@@ -28,7 +28,14 @@ struct Former
 // `mode` stands for when it has none, with those entries. Where `to` takes no such list, the
 // permission bits alone must keep it so (AccessList::modeKeepsFormerOwner,
 // AccessList::modeKeepsFormerGroup).
-// False when the access of `to` could not be made so; it is then no more open than meant.
-bool take(int from, int to, mode_t mode, const Former& former);
+enum class Result {
+    Taken,
+    // The access of `to` could not be made so; it is then no more open than meant.
+    Failed,
+    // As Failed: the file system of `to` takes no access-control list, and the permission bits
+    // alone cannot keep the former owner's or group's access.
+    NoAccessList,
+};
+Result take(int from, int to, mode_t mode, const Former& former);
 
 } // namespace FileAttributes

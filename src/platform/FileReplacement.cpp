@@ -3,11 +3,13 @@
 #include "platform/Descriptor.h"
 #include "platform/FileAttributes.h"
 #include "platform/FilePlace.h"
+#include "platform/FolderLock.h"
 #include "platform/Interrupted.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,38 +18,54 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <csignal>
 #include <ctime>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 namespace {
 
-const QString TemporaryMark = QStringLiteral(".tessivo-saving-");
-constexpr int TemporaryLetters = 16;
+constexpr char TemporaryMark[] = ".tessivo-saving-";
+constexpr qsizetype MarkBytes = sizeof TemporaryMark - 1;
+constexpr qsizetype TemporaryLetters = 16;
 constexpr std::string_view Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// What of a file's name its temporary name has room for: the dot and the mark take the rest.
+constexpr qsizetype CarriedBytes = NAME_MAX - 1 - MarkBytes - TemporaryLetters;
 // A write takes a fraction of a second; one unchanged for a minute is no longer under way.
 constexpr time_t LeftoverAge = 60;
 
-QString temporaryName(const QString& fileName)
+// The file's name as its temporary name carries it: a long one is cut before the character that
+// would pass the room, a UTF-8 character having at most three bytes after its first.
+QByteArray carriedName(const QByteArray& fileName)
 {
-    QString name = QLatin1Char('.') + fileName + TemporaryMark;
-    for (int i = 0; i < TemporaryLetters; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(Letters.size()))]);
+    if (fileName.size() <= CarriedBytes)
+        return fileName;
+    qsizetype end = CarriedBytes;
+    while (end > CarriedBytes - 3 && (uchar(fileName.at(end)) & 0xC0) == 0x80)
+        --end;
+    return fileName.first(end);
+}
+
+QByteArray temporaryName(const QByteArray& fileName)
+{
+    QByteArray name = '.' + carriedName(fileName) + TemporaryMark;
+    for (qsizetype i = 0; i < TemporaryLetters; ++i)
+        name += Letters[QRandomGenerator::global()->bounded(int(Letters.size()))];
     return name;
 }
 
-// The name of the file that a temporary file was made for, or an empty name.
-QString temporaryTarget(const QString& name)
+// The name of the file that a temporary file was made for, as it carries it, or an empty name.
+QByteArray temporaryTarget(const QByteArray& name)
 {
-    const qsizetype mark = name.size() - TemporaryLetters - TemporaryMark.size();
-    if (mark <= 1 || !name.startsWith(QLatin1Char('.'))
-        || QStringView(name).sliced(mark, TemporaryMark.size()) != TemporaryMark)
-        return QString();
-    for (const QChar c : QStringView(name).sliced(name.size() - TemporaryLetters))
-        if (c.unicode() > 0x7F || Letters.find(char(c.unicode())) == std::string_view::npos)
-            return QString();
+    const qsizetype mark = name.size() - TemporaryLetters - MarkBytes;
+    if (mark <= 1 || !name.startsWith('.') || name.sliced(mark, MarkBytes) != TemporaryMark)
+        return QByteArray();
+    for (const char c : name.sliced(name.size() - TemporaryLetters))
+        if (Letters.find(c) == std::string_view::npos)
+            return QByteArray();
     return name.sliced(1, mark - 1);
 }
 
@@ -82,43 +100,6 @@ bool heldAsNamed(int fd, int folder, const QByteArray& name)
     return named(fd, folder, name);
 }
 
-// A new temporary file for the file of that name, hidden and locked in the same folder, which
-// goes at the end of its scope unless it was renamed meanwhile.
-class Temporary final
-{
-public:
-    Temporary(int folder, const QByteArray& fileName, mode_t mode)
-        : m_folder(folder)
-    {
-        const QString file = QFile::decodeName(fileName);
-        for (int attempt = 0; attempt < 100 && !m_fd.isOpen(); ++attempt) {
-            m_name = QFile::encodeName(temporaryName(file));
-            m_fd.reset(::openat(folder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-            if (!m_fd.isOpen() && errno != EEXIST)
-                return;
-            if (m_fd.isOpen() && !heldAsNamed(m_fd.get(), folder, m_name))
-                m_fd.reset();
-        }
-    }
-    ~Temporary()
-    {
-        if (m_fd.isOpen() && isNamed())
-            ::unlinkat(m_folder, m_name.constData(), 0);
-    }
-    Temporary(const Temporary&) = delete;
-    Temporary& operator=(const Temporary&) = delete;
-
-    bool isOpen() const { return m_fd.isOpen(); }
-    int fd() const { return m_fd.get(); }
-    const QByteArray& name() const { return m_name; }
-    bool isNamed() const { return named(m_fd.get(), m_folder, m_name); }
-
-private:
-    int m_folder;
-    Descriptor m_fd;
-    QByteArray m_name;
-};
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
@@ -139,17 +120,6 @@ bool synced(int fd)
     return retryingInterrupted([fd] { return ::fsync(fd); }) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
-// Gives the temporary file the name unless a file has it (EEXIST). Where the file system cannot
-// rename so (a network folder), a second link to it under that name does the same; the temporary
-// name goes with its Temporary.
-bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target)
-{
-    if (::renameat2(folder, temporary.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    return (errno == EINVAL || errno == ENOSYS)
-        && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
-}
-
 // Makes the rename last. The file is in place whatever this gives: a folder that cannot be opened
 // or synced is no failure of the write.
 void syncFolder(int folder)
@@ -168,17 +138,17 @@ bool ownerOnly(int folder)
 }
 
 // The access of the file the new one replaces, or of the file it is made like.
-bool takeAccess(int fd, int from, bool sameFile)
+FileAttributes::Result takeAccess(int fd, int from, bool sameFile)
 {
     struct stat old{};
     if (::fstat(from, &old) != 0)
-        return false;
+        return FileAttributes::Result::Failed;
     // Only root may give the file back to another owner; the group stays where we belong to it.
     if (sameFile && ::fchown(fd, old.st_uid, old.st_gid) != 0)
         std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     struct stat made{};
     if (::fstat(fd, &made) != 0)
-        return false;
+        return FileAttributes::Result::Failed;
     // Another account's save: the owner and the group it could not keep keep their access.
     FileAttributes::Former former;
     if (sameFile && made.st_uid != old.st_uid)
@@ -206,7 +176,9 @@ void removeLeftover(int folder, const QByteArray& name)
         ::unlinkat(folder, name.constData(), 0);
 }
 
-// Removes from the folder the temporary files left for the names that `written` accepts.
+// Removes from the folder the temporary files left for the names that `written` accepts, and for
+// the lock file, which no caller names. The names are compared as temporary names carry them: the
+// whole of a long one is known only from its file in the folder.
 void removeLeftovers(int folder, const std::function<bool(const QString& name)>& written)
 {
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -216,15 +188,21 @@ void removeLeftovers(int folder, const std::function<bool(const QString& name)>&
             ::close(listing);
         return;
     }
-    QList<QByteArray> leftovers;
+    QSet<QByteArray> carried{FolderLock::FileName};
+    QList<std::pair<QByteArray, QByteArray>> temporaries;
     while (const dirent* entry = ::readdir(entries)) {
-        const QString target = temporaryTarget(QFile::decodeName(entry->d_name));
-        if (!target.isEmpty() && written(target))
-            leftovers += entry->d_name;
+        const QByteArray name = entry->d_name;
+        const QByteArray target = temporaryTarget(name);
+        if (!target.isEmpty())
+            temporaries.emplaceBack(name, target);
+        for (const QByteArray& file : {name, target})
+            if (!file.isEmpty() && written(QFile::decodeName(file)))
+                carried += carriedName(file);
     }
     ::closedir(entries);
-    for (const QByteArray& name : std::as_const(leftovers))
-        removeLeftover(folder, name);
+    for (const auto& [name, target] : std::as_const(temporaries))
+        if (carried.contains(target))
+            removeLeftover(folder, name);
 }
 
 // The folder at the path, open for *at() calls, reached by FilePlace's rule.
@@ -267,10 +245,13 @@ Result write(const FilePlace& place, const QByteArray& bytes, const QString& lik
     const int folder = place.folder();
     // Only the owner sees the new bytes until they carry the old file's access.
     const Temporary temporary(folder, place.name(), from.isOpen() ? 0600 : 0666);
-    const bool ready = temporary.isOpen() && writeAll(temporary.fd(), bytes)
-        && (!from.isOpen() || takeAccess(temporary.fd(), from.get(), replacing)) && synced(temporary.fd())
-        && temporary.isNamed();
-    if (!ready)
+    if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes))
+        return Result::Unwritten;
+    const auto access =
+        from.isOpen() ? takeAccess(temporary.fd(), from.get(), replacing) : FileAttributes::Result::Taken;
+    if (access == FileAttributes::Result::NoAccessList)
+        return Result::NoAccessList;
+    if (access != FileAttributes::Result::Taken || !synced(temporary.fd()) || !temporary.isNamed())
         return Result::Unwritten;
     if (::renameat(folder, temporary.name().constData(), folder, place.name().constData()) != 0)
         return ownerOnly(folder) ? Result::OwnerOnlyFolder : Result::Unwritten;
@@ -294,6 +275,11 @@ std::optional<QString> refusalMessage(Result result, const QString& path)
                               "another account, so your change of it was not made and the file was left as it "
                               "was. Teachers who share a file need a folder without that restriction, such as a "
                               "group folder.")
+            .arg(QDir::toNativeSeparators(place.folderPath()), QDir::toNativeSeparators(place.path()));
+    case Result::NoAccessList:
+        return QStringLiteral("The file system of the folder %1 cannot keep the other accounts' access to the file "
+                              "%2 when you save it, so your change of it was not made and the file was left as it "
+                              "was.")
             .arg(QDir::toNativeSeparators(place.folderPath()), QDir::toNativeSeparators(place.path()));
     }
     return std::nullopt;
@@ -324,6 +310,38 @@ void removeUnfinished(const QString& folder, const std::function<bool(const QStr
     const Descriptor at = openFolder(folder);
     if (at.isOpen())
         removeLeftovers(at.get(), written);
+}
+
+Temporary::Temporary(int folder, const QByteArray& fileName, mode_t mode)
+    : m_folder(folder)
+{
+    for (int attempt = 0; attempt < 100 && !m_fd.isOpen(); ++attempt) {
+        m_name = temporaryName(fileName);
+        m_fd.reset(::openat(folder, m_name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (!m_fd.isOpen() && errno != EEXIST)
+            return;
+        if (m_fd.isOpen() && !heldAsNamed(m_fd.get(), folder, m_name))
+            m_fd.reset();
+    }
+}
+
+Temporary::~Temporary()
+{
+    if (m_fd.isOpen() && isNamed())
+        ::unlinkat(m_folder, m_name.constData(), 0);
+}
+
+bool Temporary::isNamed() const
+{
+    return named(m_fd.get(), m_folder, m_name);
+}
+
+bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target)
+{
+    if (::renameat2(folder, temporary.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    return (errno == EINVAL || errno == ENOSYS)
+        && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
 }
 
 void letWritesFailPastFileSizeLimit()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <sys/types.h>
 
 #include <functional>
 #include <optional>
@@ -24,6 +28,9 @@ enum class Result {
     // The folder is sticky and the file another account's, so only that account may replace it,
     // though the file itself could be written: nothing was written.
     OwnerOnlyFolder,
+    // Another account's save needs an access-control list to keep the former owner's or group's
+    // access, and the folder's file system takes none (FileAttributes::take): nothing was written.
+    NoAccessList,
 };
 
 // Puts the bytes in place of the regular file at the path, or makes it; a link is followed by
@@ -34,9 +41,9 @@ enum class Result {
 // another account saves it, so that the owner or the group cannot be kept, each gets an entry of
 // its own in the new file's access-control list with the access it had, and the group that the
 // new file takes gets no more than every other account had (FileAttributes::take). A file system
-// that takes no such list refuses the save unless the permission bits keep that access already:
-// the group and other bits give the former owner its access, and the former group's bits are the
-// other bits.
+// that takes no such list refuses the save (NoAccessList) unless the permission bits keep that
+// access already: the group and other bits give the former owner its access, and the former
+// group's bits are the other bits.
 // A file made anew takes the permission bits and attributes of `likeFile` when that names a file,
 // and stays writable by its owner, otherwise the umask's bits. Unwritten when it could not be
 // written: the old file is left whole and the temporary file removed. A file we may not write is
@@ -47,7 +54,7 @@ Result write(const QString& path, const QByteArray& bytes, const QString& likeFi
 Result write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
 
 // What a command says when a write of the file at the path was refused (ForeignLink,
-// OwnerOnlyFolder); nullopt for the others, whose messages are the command's own.
+// OwnerOnlyFolder, NoAccessList); nullopt for the others, whose messages are the command's own.
 std::optional<QString> refusalMessage(Result result, const QString& path);
 
 // Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
@@ -59,10 +66,43 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
 
 // A temporary file is hidden and carries the name of its file, the program's mark and sixteen
 // random letters or digits (".thelists.dat.tessivo-saving-" and the letters), a name no person
-// gives a file. A kill before the rename leaves it behind. Removes from the folder those left for
-// the file names that `written` accepts, and of those only the ones that this user owns, that no
+// gives a file; a file's name is cut short there, before a character, where the whole would pass
+// a name's 255 bytes. A kill before the rename leaves it behind. Removes from the folder those
+// left for the file names that `written` accepts (a long one through its file in the folder: the
+// leftovers of long names that begin with the same 222 bytes are alike, and go with either) and
+// for the folder's lock file (FolderLock), and of those only the ones that this user owns, that no
 // write holds (locks) and that have not changed for a minute. No other file is touched.
 void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written);
+
+// A new temporary file for the file of that name in the folder (open for *at() calls), made with
+// the mode less the umask, beside it under the hidden name above: locked until it goes, so that no
+// clean-up takes it for a leftover, and removed at the end of its scope unless it was renamed
+// meanwhile. The writes above make theirs so, and so does the lock file where it cannot be made
+// without a name (FolderLock).
+class Temporary final
+{
+public:
+    Temporary(int folder, const QByteArray& fileName, mode_t mode);
+    ~Temporary();
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+
+    bool isOpen() const { return m_fd.isOpen(); }
+    int fd() const { return m_fd.get(); }
+    const QByteArray& name() const { return m_name; }
+    // Whether its name still leads to it: no other process removed or replaced it meanwhile.
+    bool isNamed() const;
+
+private:
+    int m_folder;
+    Descriptor m_fd;
+    QByteArray m_name;
+};
+
+// Gives the file at the name `temporary` in the folder the name `target` unless something has it
+// (false, EEXIST). Where the file system cannot rename so (a network folder), a second link to it
+// under that name does the same, and the temporary name stays until its Temporary goes.
+bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target);
 
 // From now on a write past a file-size limit (ulimit -f, a quota set that way) fails as on a full
 // disk instead of ending the program. The program and the tests call it at their start.

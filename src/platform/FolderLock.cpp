@@ -2,6 +2,7 @@
 
 #include "platform/Descriptor.h"
 #include "platform/FilePlace.h"
+#include "platform/FileReplacement.h"
 #include "platform/Interrupted.h"
 
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-#include <tuple>
 
 namespace {
 
@@ -24,7 +24,6 @@ bool nestingFatal = false;
 // The FolderLocks that this thread has made and not yet let go.
 thread_local int locksOfThisThread = 0;
 
-constexpr const char* LockFileName = ".tessivo-lock";
 constexpr int OpenFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // What one attempt at opening the lock file came to.
@@ -35,25 +34,35 @@ struct Opened
     int error = 0;
 };
 
-// A file without a name (O_TMPFILE), opened up, then linked in place; EEXIST where another copy
-// made one meanwhile. A file system that makes no such file (NFS) gets it under its name, opened
-// up at once.
+// A file without a name (O_TMPFILE), opened up, then linked in place: 0, or why not.
+int linkUnnamedLockFile(int folder)
+{
+    const Descriptor unnamed(
+        retryingInterrupted([folder] { return ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666); }));
+    if (!unnamed.isOpen() || ::fchmod(unnamed.get(), 0666) != 0)
+        return errno;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed.get());
+    return ::linkat(AT_FDCWD, self.constData(), folder, FolderLock::FileName, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+// A file under a temporary name that the clean-up knows, opened up, then given the lock file's
+// name without replacing anything: 0, or why not.
+int placeNamedLockFile(int folder)
+{
+    const FileReplacement::Temporary made(folder, FolderLock::FileName, 0666);
+    return made.isOpen() && ::fchmod(made.fd(), 0666) == 0
+            && FileReplacement::placeAsNew(folder, made.name(), FolderLock::FileName)
+        ? 0
+        : errno;
+}
+
+// Puts a lock file opened up at its name (see openLockFile): one without a name, or where the file
+// system makes none (NFS) or cannot link it in, one under a temporary name, which a kill may leave
+// for the clean-up. 0, or why none was put there: EEXIST where another copy was first.
 int makeLockFile(int folder)
 {
-    Descriptor unnamed(
-        retryingInterrupted([folder] { return ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666); }));
-    if (unnamed.isOpen() && ::fchmod(unnamed.get(), 0666) == 0) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed.get());
-        if (::linkat(AT_FDCWD, self.constData(), folder, LockFileName, AT_SYMLINK_FOLLOW) == 0)
-            return unnamed.release();
-        if (errno == EEXIST)
-            return -1;
-    }
-    const int fd = retryingInterrupted(
-        [folder] { return ::openat(folder, LockFileName, O_RDWR | O_CREAT | O_EXCL | OpenFlags, 0666); });
-    if (fd >= 0)
-        std::ignore = ::fchmod(fd, 0666);
-    return fd;
+    const int error = linkUnnamedLockFile(folder);
+    return error == 0 || error == EEXIST ? error : placeNamedLockFile(folder);
 }
 
 // Opened for writing where we may: an NFS server grants an exclusive lock only so. One of another
@@ -66,11 +75,15 @@ int makeLockFile(int folder)
 Opened openLockFile(int folder)
 {
     const auto open = [folder](int flags) {
-        return retryingInterrupted([&] { return ::openat(folder, LockFileName, flags | OpenFlags); });
+        return retryingInterrupted([&] { return ::openat(folder, FolderLock::FileName, flags | OpenFlags); });
     };
     int fd = open(O_RDWR);
-    if (fd < 0 && errno == ENOENT)
-        fd = makeLockFile(folder);
+    if (fd < 0 && errno == ENOENT) {
+        // Ours, or that of another copy that was first.
+        if (const int error = makeLockFile(folder); error != 0 && error != EEXIST)
+            return {-1, false, error};
+        fd = open(O_RDWR);
+    }
     if (fd >= 0)
         return {fd, true, 0};
     if (errno != EACCES)
@@ -91,7 +104,7 @@ bool writableFolder(int folder)
 bool justMade(int folder)
 {
     struct stat found{};
-    if (::fstatat(folder, LockFileName, &found, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folder, FolderLock::FileName, &found, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
     const auto changed = std::chrono::seconds(found.st_ctim.tv_sec) + std::chrono::nanoseconds(found.st_ctim.tv_nsec);
     return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - changed) < FolderLock::JustMade;
@@ -149,9 +162,8 @@ FolderLock::FolderLock(const FilePlace& place)
                 return;
             }
             [[fallthrough]];
-        case EEXIST:
         case ENOENT:
-            // Another copy may have made or removed it between our two opens.
+            // It may have been removed between our two opens.
             if (!waitOn(State::Blocked))
                 return;
             continue;
@@ -202,7 +214,7 @@ FolderLock::~FolderLock()
 
 QString FolderLock::lockFilePath(const QString& path)
 {
-    return QFileInfo(path).absolutePath() + QLatin1Char('/') + QLatin1String(LockFileName);
+    return QFileInfo(path).absolutePath() + QLatin1Char('/') + QLatin1String(FolderLock::FileName);
 }
 
 std::chrono::milliseconds FolderLock::wait()

@@ -15,12 +15,15 @@ class FilePlace;
 // copy waiting on the old file would go on to change a file that is no longer there. The folder
 // cannot carry it either where it matters most: a folder is opened read-only, and an NFS server
 // grants an exclusive lock only on a file open for writing. So the lock file holds no data and
-// every account may read and write it (mode 0666 whatever the maker's umask, set before it takes
-// its name; one found there keeps its mode), so that every teacher's copy on a shared folder takes
-// the same lock. One lock for the whole folder keeps the number of lock files at one a folder; a
-// change must therefore never write another file while it holds the lock: a lock taken while this
-// thread holds one is refused at once. The lock file is opened in the folder that FilePlace found,
-// which is the folder then written.
+// every account may read and write it, so that every teacher's copy on a shared folder takes the
+// same lock: mode 0666 whatever the maker's umask, set before the file takes its name, so that no
+// kill leaves one there that shuts the others out. It is made without a name and linked in place,
+// or where the file system makes no such file (NFS), under a temporary name that the clean-up of
+// leftovers knows (FileReplacement::Temporary), then given its name: a kill leaves at most that
+// leftover. One found there keeps its mode. One lock for the whole folder keeps the number of
+// lock files at one a folder; a change must therefore never write another file while it holds the
+// lock: a lock taken while this thread holds one is refused at once. The lock file is opened in
+// the folder that FilePlace found, which is the folder then written.
 class FolderLock final
 {
 public:
@@ -51,6 +54,8 @@ public:
 
     State state() const { return m_state; }
 
+    // The lock file's name in its folder.
+    static constexpr char FileName[] = ".tessivo-lock";
     // The lock file of the folder that holds the file at `path`.
     static QString lockFilePath(const QString& path);
 

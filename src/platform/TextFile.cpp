@@ -93,6 +93,8 @@ TextFile::Outcome outcomeOf(FileReplacement::Result result)
         return TextFile::Outcome::ForeignLink;
     case FileReplacement::Result::OwnerOnlyFolder:
         return TextFile::Outcome::OwnerOnlyFolder;
+    case FileReplacement::Result::NoAccessList:
+        return TextFile::Outcome::NoAccessList;
     }
     return TextFile::Outcome::Unwritten;
 }
@@ -270,6 +272,7 @@ bool refused(Outcome outcome)
     case Outcome::Nested:
     case Outcome::ForeignLink:
     case Outcome::OwnerOnlyFolder:
+    case Outcome::NoAccessList:
         return true;
     }
     return false;
@@ -285,6 +288,8 @@ QString refusalMessage(Outcome outcome, const QString& path)
         return *FileReplacement::refusalMessage(FileReplacement::Result::ForeignLink, path);
     case Outcome::OwnerOnlyFolder:
         return *FileReplacement::refusalMessage(FileReplacement::Result::OwnerOnlyFolder, path);
+    case Outcome::NoAccessList:
+        return *FileReplacement::refusalMessage(FileReplacement::Result::NoAccessList, path);
     case Outcome::LockBlocked:
         return QStringLiteral("The lock file %1, which copies of Tessivo take in turn to change the files of its "
                               "folder, cannot be used by this account, so your change of the file %2 was not made "

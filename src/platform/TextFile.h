@@ -77,6 +77,9 @@ enum class Outcome {
     // A sticky folder lets only the owner of the file replace it (FileReplacement): nothing was
     // written.
     OwnerOnlyFolder,
+    // The folder's file system cannot keep the access of the file's former owner or group after
+    // this account's save (FileReplacement): nothing was written.
+    NoAccessList,
 };
 
 // What a change did with the lines it was given.
@@ -104,7 +107,8 @@ bool writeLines(const QString& path, const QStringList& lines);
 bool appendLines(const QString& path, const QStringList& lines);
 
 // Whether the write was refused before anything was written, for a reason that a window names in
-// its own message (refusalMessage()): the folder's lock, a link, a sticky folder.
+// its own message (refusalMessage()): the folder's lock, a link, a sticky folder, a file system
+// that cannot keep the other accounts' access.
 bool refused(Outcome outcome);
 // What a window says when a write of the file at `path` was refused (refused()).
 QString refusalMessage(Outcome outcome, const QString& path);

@@ -37,8 +37,9 @@ QByteArray ListFileTest::stored() const
 namespace ListFile {
 void PrintTo(Status status, std::ostream* os)
 {
-    static const char* const names[] = {"Ok", "ListNotFound", "ReadFailed", "WriteFailed",
-                                        "InvalidText", "NoWords", "Busy", "LockBlocked"};
+    static const char* const names[] = {"Ok",     "ListNotFound", "ReadFailed",  "WriteFailed",
+                                        "InvalidText", "NoWords", "Busy", "LockBlocked", "Nested",
+                                        "ForeignLink", "OwnerOnlyFolder", "NoAccessList"};
     *os << names[static_cast<int>(status)];
 }
 }

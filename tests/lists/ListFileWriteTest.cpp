@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -215,6 +218,40 @@ TEST_F(ListFileTest, AChangeFindingALockFileThatCannotBeUsedWritesNothing)
     EXPECT_EQ(stored(), crlf(before));
     EXPECT_EQ(ListFile::failureMessage(Status::LockBlocked, listPath()),
               TextFile::refusalMessage(TextFile::Outcome::LockBlocked, listPath()));
+}
+
+// Teacher A's list file, which B may write as a member of its group, on a file system that takes no
+// access-control list: each change of B's would take A's access away, so each is refused with its
+// reason and writes nothing.
+TEST_F(ListFileTest, AChangeThatCannotKeepTheOwnersAccessWritesNothing)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(folder()).mkdir("shared"));
+    const QString path = file("shared/thelists.dat");
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray before = crlf({"A", "a", "1"});
+    const WordEntries cat = {{"cat", "gato"}};
+    const int result = onFileSystemWithoutAttributes(file("shared"), [&] {
+        QFile list(path);
+        if (!list.open(QIODevice::WriteOnly) || list.write(before) != before.size() || !list.flush()
+            || chown(name.constData(), TeacherA.uid, TeacherB.gid) != 0 || chmod(name.constData(), 0660) != 0)
+            return 1;
+        const int refused = asAccount(TeacherB, [&] {
+            const Status statuses[] = {ListFile::RemoveList(path, "A"), ListFile::ReplaceList(path, "A", "A", cat),
+                                       ListFile::AddNewList(path, "C", "", cat), ListFile::AppendList(path, "C", cat)};
+            return std::all_of(std::begin(statuses), std::end(statuses),
+                               [](Status status) { return status == Status::NoAccessList; })
+                ? 0
+                : 1;
+        });
+        if (refused != 0)
+            return 2;
+        QFile after(path);
+        return after.open(QIODevice::ReadOnly) && after.readAll() == before ? 0 : 3;
+    });
+    EXPECT_EQ(result, 0) << "2: a change was not refused so; 3: the file holds other bytes";
+    EXPECT_EQ(ListFile::failureMessage(Status::NoAccessList, path),
+              TextFile::refusalMessage(TextFile::Outcome::NoAccessList, path));
 }
 
 TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)

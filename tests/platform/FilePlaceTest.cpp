@@ -2,6 +2,7 @@
 
 #include "platform/AccessList.h"
 #include "platform/FileReplacement.h"
+#include "platform/FolderLock.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
@@ -441,19 +442,41 @@ TEST_F(FilePlaceTest, ALinkPutInPlaceAfterTheWalkIsNotFollowed)
     EXPECT_TRUE(QFileInfo(data).isSymLink());
 }
 
-// The folder that a change locks is the one it writes, whatever is renamed meanwhile.
+// The folder that a change locks is the one it walked and writes, whatever is renamed meanwhile:
+// after the lock, or between the walk and the lock.
 TEST_F(FilePlaceTest, AChangeWritesTheFolderItLocked)
 {
     const QString data = shared("thelists.dat");
-    put(data, "old\r\n");
-    const auto outcome = TextFile::changeLines(data, TextFile::Missing::Fails, [&](QStringList& lines) {
+    const auto swapFolder = [&] {
         EXPECT_TRUE(QDir().rename(shared(), file("moved")));
         EXPECT_TRUE(QDir().mkdir(shared()));
-        lines += "new";
-        return TextFile::Edit::Rewritten;
-    });
-    EXPECT_EQ(outcome, TextFile::Outcome::Written);
-    EXPECT_EQ(bytesOf(file("moved/thelists.dat")), "old\r\nnew\r\n");
-    EXPECT_TRUE(QFileInfo::exists(file("moved/.tessivo-lock")));
-    EXPECT_TRUE(QDir(shared()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    };
+    const struct { const char* label; std::function<bool()> change; } cases[] = {
+        {"renamed after the lock",
+         [&] {
+             return TextFile::changeLines(data, TextFile::Missing::Fails, [&](QStringList& lines) {
+                        swapFolder();
+                        lines += "new";
+                        return TextFile::Edit::Rewritten;
+                    })
+                 == TextFile::Outcome::Written;
+         }},
+        {"renamed between the walk and the lock",
+         [&] {
+             const FilePlace place(data);
+             swapFolder();
+             const FolderLock lock(place);
+             return lock.state() == FolderLock::State::Held
+                 && FileReplacement::write(place, "old\r\nnew\r\n") == FileReplacement::Result::Written;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        put(data, "old\r\n");
+        EXPECT_TRUE(c.change());
+        EXPECT_EQ(bytesOf(file("moved/thelists.dat")), "old\r\nnew\r\n");
+        EXPECT_TRUE(QFileInfo::exists(file("moved/.tessivo-lock")));
+        EXPECT_TRUE(QDir(shared()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        ASSERT_TRUE(QDir(file("moved")).removeRecursively());
+    }
 }

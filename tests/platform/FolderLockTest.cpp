@@ -1,5 +1,6 @@
 #include "platform/FolderLock.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -19,7 +22,9 @@
 #include <cerrno>
 #include <csignal>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <thread>
 #include <tuple>
 
@@ -72,6 +77,29 @@ int adding(const QString& path, const QString& line)
     }));
 }
 
+// A file system that makes no file without a name (O_TMPFILE), as NFS.
+bool noUnnamedFiles()
+{
+    return systemCallsFailWith({{SYS_openat, 2, O_TMPFILE}}, EOPNOTSUPP);
+}
+
+// The ways a lock file is made, as the file system of its folder lets it: a child's work takes
+// the file system's limits first.
+struct Making
+{
+    const char* label;
+    std::function<bool()> fileSystem;
+    // It has a temporary name until it takes its own.
+    bool named;
+};
+const Making Makings[] = {
+    {"without a name", [] { return true; }, false},
+    {"under a temporary name, renamed", noUnnamedFiles, true},
+    // NFS renames nothing without replacing it (RENAME_NOREPLACE).
+    {"under a temporary name, linked",
+     [] { return noUnnamedFiles() && systemCallsFailWith({{SYS_renameat2, 4, RENAME_NOREPLACE}}, EINVAL); }, true},
+};
+
 } // namespace
 
 // A data file in a folder the two teachers share, and the folder's lock file.
@@ -104,17 +132,27 @@ private:
 TEST_F(FolderLockTest, TheLockFileIsOpenToEveryAccountWhateverTheUmaskOfItsMaker)
 {
     ASSERT_EQ(TeacherA.umask, 077u);
-    EXPECT_EQ(asAccount(TeacherA, [&] { return TextFile::writeLines(data(), {"a"}) ? 0 : 1; }), 0);
-    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0666u);
-    EXPECT_EQ(statusOf(lockFile()).st_uid, TeacherA.uid);
-    EXPECT_EQ(statusOf(lockFile()).st_size, 0);
+    for (const Making& making : Makings) {
+        SCOPED_TRACE(making.label);
+        QFile::remove(lockFile());
+        const auto writes = [&](const QString& line) {
+            return asAccount(TeacherA,
+                             [&] { return making.fileSystem() && TextFile::writeLines(data(), {line}) ? 0 : 1; });
+        };
+        EXPECT_EQ(writes("a"), 0);
+        EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0666u);
+        EXPECT_EQ(statusOf(lockFile()).st_uid, TeacherA.uid);
+        EXPECT_EQ(statusOf(lockFile()).st_size, 0);
+        EXPECT_EQ(QDir(file("teachers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({".tessivo-lock", "lists.dat"}));
 
-    // One made narrower afterwards keeps its mode through the next change of its owner: only the
-    // file a copy has just made is opened up.
-    ASSERT_EQ(chmod(QFile::encodeName(lockFile()).constData(), 0600), 0);
-    EXPECT_EQ(asAccount(TeacherA, [&] { return TextFile::writeLines(data(), {"b"}) ? 0 : 1; }), 0);
-    EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
-    EXPECT_EQ(bytesOf(data()), QByteArray("b\r\n"));
+        // One made narrower afterwards keeps its mode through the next change of its owner: only
+        // the file a copy has just made is opened up.
+        ASSERT_EQ(chmod(QFile::encodeName(lockFile()).constData(), 0600), 0);
+        EXPECT_EQ(writes("b"), 0);
+        EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
+        EXPECT_EQ(bytesOf(data()), QByteArray("b\r\n"));
+    }
 }
 
 // In a folder that every account may write, the second teacher puts a private file of the first
@@ -142,26 +180,51 @@ TEST_F(FolderLockTest, AFileOfOursPutAtTheLockFilesNameKeepsItsMode)
 }
 
 // A copy killed while it makes the lock file, under a umask that shuts others out, leaves no lock
-// file that shuts them out: the file is open to every account before it takes its name.
+// file that shuts them out: the file is open to every account before it takes its name. What a
+// kill leaves under a temporary name goes with a later clean-up once it is a minute old, whichever
+// files that clean-up is for.
 TEST_F(FolderLockTest, AKillWhileTheLockFileIsMadeLeavesNoneThatShutsOthersOut)
 {
     const auto killAtTheFirstModeChange = [](const SystemCall& call) {
         if (call.number == SYS_fchmod || call.number == SYS_fchmodat)
             kill(call.pid, SIGKILL);
     };
-    const int result = traceSystemCalls(
-        [&] {
-            umask(077);
-            return TextFile::writeLines(data(), {"a"}) ? 0 : 1;
-        },
-        killAtTheFirstModeChange);
-    EXPECT_EQ(result, -1) << "the copy was not killed";
-    struct stat found{};
-    if (lstat(QFile::encodeName(lockFile()).constData(), &found) == 0) {
-        EXPECT_EQ(found.st_mode & 07777, 0666u);
+    const QRegularExpression temporaryName(QStringLiteral("^\\.\\.tessivo-lock\\.tessivo-saving-[A-Za-z0-9]{16}$"));
+    const QDir teachers(file("teachers"));
+    const auto entries = [&] { return teachers.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+    const auto otherFiles = [](const QString& name) { return name == "other.dat"; };
+    for (const Making& making : Makings) {
+        SCOPED_TRACE(making.label);
+        QFile::remove(lockFile());
+        put(data(), "old\r\n", 0666);
+        const int result = traceSystemCalls(
+            [&] {
+                umask(077);
+                return making.fileSystem() && TextFile::writeLines(data(), {"a"}) ? 0 : 1;
+            },
+            killAtTheFirstModeChange);
+        EXPECT_EQ(result, -1) << "the copy was not killed";
+        struct stat found{};
+        if (lstat(QFile::encodeName(lockFile()).constData(), &found) == 0) {
+            EXPECT_EQ(found.st_mode & 07777, 0666u);
+        }
+        EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+        EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Written));
+
+        QStringList left = entries();
+        left.removeOne(".tessivo-lock");
+        left.removeOne("lists.dat");
+        ASSERT_EQ(left.size(), making.named ? 1 : 0) << left.join(' ').toStdString();
+        if (!making.named)
+            continue;
+        EXPECT_TRUE(temporaryName.match(left.first()).hasMatch()) << left.first().toStdString();
+        EXPECT_EQ(statusOf(teachers.filePath(left.first())).st_mode & 07777, 0600u);
+        FileReplacement::removeUnfinished(teachers.path(), otherFiles);
+        EXPECT_TRUE(QFileInfo::exists(teachers.filePath(left.first()))) << "another copy may still be making it";
+        lastChangedSecondsAgo(teachers.filePath(left.first()), 61);
+        FileReplacement::removeUnfinished(teachers.path(), otherFiles);
+        EXPECT_EQ(entries(), QStringList({".tessivo-lock", "lists.dat"}));
     }
-    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
-    EXPECT_EQ(asAccount(TeacherB, [&] { return adding(data(), "B"); }), int(TextFile::Outcome::Written));
 }
 
 // The first teacher in the middle of a change: the second one's change waits for it, then is made

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/AccessList.h"
+#include "platform/Descriptor.h"
 #include "platform/FileReplacement.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -311,21 +313,34 @@ TEST_F(TextFileWrite, AFileInAFolderThatCannotBeWrittenIsLeftWhole)
 }
 
 // A sticky folder (as /tmp) lets only a file's owner replace it, though another account may write
-// the file itself: that account's save is refused with the reason, and the file left whole.
+// the file itself: that account's save is refused with the reason, and the file left whole. A
+// rename refused with EPERM elsewhere, as in a folder with the append-only attribute, is not that
+// refusal: the save fails as any other. (An immutable file is refused sooner, at its opening.)
 TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
 {
     const QString shared = file("sticky");
     makeSharedFolder(shared);
-    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 01777), 0);
     const QString path = shared + "/thelists.dat";
-    writeBytes(path, "A's\r\n");
-    ASSERT_EQ(chown(QFile::encodeName(path).constData(), TeacherA.uid, TeacherA.gid), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
-
-    EXPECT_EQ(asAccount(TeacherB, [&] { return int(TextFile::replaceLines(path, {"B's"})); }),
-              int(TextFile::Outcome::OwnerOnlyFolder));
-    EXPECT_EQ(bytesOf(path), "A's\r\n");
-    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList({".tessivo-lock", "thelists.dat"}));
+    const struct {
+        const char* label;
+        mode_t mode;
+        std::function<bool()> renames;
+        TextFile::Outcome outcome;
+    } cases[] = {
+        {"in a sticky folder", 01777, [] { return true; }, TextFile::Outcome::OwnerOnlyFolder},
+        {"refused elsewhere", 0777, [] { return renamesFailWith(EPERM); }, TextFile::Outcome::Unwritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), c.mode), 0);
+        writeBytes(path, "A's\r\n");
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), TeacherA.uid, TeacherA.gid), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
+        EXPECT_EQ(asAccount(TeacherB, [&] { return c.renames() ? int(TextFile::replaceLines(path, {"B's"})) : -1; }),
+                  int(c.outcome));
+        EXPECT_EQ(bytesOf(path), "A's\r\n");
+        EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList({".tessivo-lock", "thelists.dat"}));
+    }
     EXPECT_TRUE(TextFile::refused(TextFile::Outcome::OwnerOnlyFolder));
     EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::OwnerOnlyFolder, path),
               "The folder " + QDir::toNativeSeparators(shared) + " lets only the owner of a file replace it, and the "
@@ -612,10 +627,11 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountGivesNoGroupTheAccessOfAnother)
 }
 
 // A list file of teacher A that B may write as a member of its group, on a file system that takes
-// no access-control list: B's save, which would take A's access away, is refused and leaves the
-// file as it was. One that everyone may read and write leaves A its access through the mode alone.
-// One of A's group, which B is not in, becomes B's group's, so that A's group falls in the other
-// accounts: unless its bits are theirs, one group or the other would gain or lose access.
+// no access-control list: B's save, which would take A's access away, is refused with its reason
+// and leaves the file as it was. One that everyone may read and write leaves A its access through
+// the mode alone. One of A's group, which B is not in, becomes B's group's, so that A's group falls
+// in the other accounts: unless its bits are theirs, one group or the other would gain or lose
+// access.
 TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCanKeepIt)
 {
     ASSERT_EQ(chmod(QFile::encodeName(folder()).constData(), 0755), 0);
@@ -629,9 +645,9 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         TextFile::Outcome outcome;
         QByteArray after;
     } cases[] = {
-        {"shared with the group", 0660, TeacherB.gid, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"shared with the group", 0660, TeacherB.gid, TextFile::Outcome::NoAccessList, "Pets\r\n"},
         {"open to all", 0666, TeacherB.gid, TextFile::Outcome::Written, "by B\r\n"},
-        {"A's group reads, all others write too", 0446, TeacherA.gid, TextFile::Outcome::Unwritten, "Pets\r\n"},
+        {"A's group reads, all others write too", 0446, TeacherA.gid, TextFile::Outcome::NoAccessList, "Pets\r\n"},
         {"A's group writes, as all others do", 0666, TeacherA.gid, TextFile::Outcome::Written, "by B\r\n"},
     };
     for (const auto& c : cases) {
@@ -652,6 +668,11 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         EXPECT_EQ(result, 0) << "2: not the outcome expected; 3: A cannot read its list file; 4: the file holds "
                                 "other bytes; 5: a temporary file is left";
     }
+    EXPECT_TRUE(TextFile::refused(TextFile::Outcome::NoAccessList));
+    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::NoAccessList, path),
+              "The file system of the folder " + QDir::toNativeSeparators(file("shared"))
+                  + " cannot keep the other accounts' access to the file " + QDir::toNativeSeparators(path)
+                  + " when you save it, so your change of it was not made and the file was left as it was.");
 }
 
 // A save writes bytes that another account may have given the file, so the new file never runs
@@ -704,33 +725,52 @@ TEST_F(TextFileWrite, ALinkStaysALinkToTheFileWritten)
 }
 
 // A kill before the rename leaves the old file whole and the new bytes in a temporary file
-// beside it, which the clean-up knows by its name once it has been left for a minute.
+// beside it, which the clean-up knows by its name once it has been left for a minute. A name may
+// take 255 bytes, and so may a temporary file's: one of 223 bytes or more leaves no room for the
+// program's mark, so the temporary name carries it cut short, before a character rather than
+// inside one, and the clean-up knows it by the file's whole name all the same.
 TEST_F(TextFileWrite, AKilledWriteLeavesTheOldFileAndALeftoverTheCleanUpRemoves)
 {
-    const QString path = file("keep.dat");
-    writeBytes(path, "old\r\n");
     const QStringList many(5000, QStringLiteral("a word that takes room"));
-    const QRegularExpression temporaryName(QStringLiteral("^\\.keep\\.dat\\.tessivo-saving-[A-Za-z0-9]{16}$"));
-    for (const bool append : {false, true}) {
-        SCOPED_TRACE(append ? "append" : "write");
-        EXPECT_TRUE(killedWhileWriting(4096, [&] {
-            append ? TextFile::appendLines(path, many) : TextFile::writeLines(path, many);
-        }));
-        EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
-        const QStringList leftovers = QDir(folder()).entryList({".keep.dat?*"}, QDir::Files | QDir::Hidden);
-        ASSERT_EQ(leftovers.size(), 1);
-        EXPECT_TRUE(temporaryName.match(leftovers.first()).hasMatch()) << leftovers.first().toStdString();
-        EXPECT_TRUE(QFileInfo(file(leftovers.first())).size() > 0);
+    const struct { const char* label; QString name; QString carried; } names[] = {
+        {"a short name", "keep.dat", "keep.dat"},
+        {"222 bytes", QString(222, u'a'), QString(222, u'a')},
+        {"223 bytes", QString(223, u'b'), QString(222, u'b')},
+        {"255 bytes, letters of two", "c" + QString(127, u'\u00e9'), "c" + QString(110, u'\u00e9')},
+        {"255 bytes, signs of four", "ddd" + QString::fromUtf8("\U0001F600").repeated(63),
+         "ddd" + QString::fromUtf8("\U0001F600").repeated(54)},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.label);
+        const QString path = file(n.name);
+        writeBytes(path, "old\r\n");
+        const QRegularExpression temporaryName("^\\." + QRegularExpression::escape(n.carried)
+                                               + "\\.tessivo-saving-[A-Za-z0-9]{16}$");
+        const auto itsFiles = [&] { return QDir(folder()).entryList(QDir::Files | QDir::Hidden).filter(n.carried); };
+        for (const bool append : {false, true}) {
+            SCOPED_TRACE(append ? "append" : "write");
+            EXPECT_TRUE(killedWhileWriting(4096, [&] {
+                append ? TextFile::appendLines(path, many) : TextFile::writeLines(path, many);
+            }));
+            EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+            QStringList leftovers = itsFiles();
+            leftovers.removeOne(n.name);
+            ASSERT_EQ(leftovers.size(), 1);
+            EXPECT_TRUE(temporaryName.match(leftovers.first()).hasMatch()) << leftovers.first().toStdString();
+            EXPECT_TRUE(QFileInfo(file(leftovers.first())).size() > 0);
 
-        const auto keepDat = [](const QString& name) { return name == "keep.dat"; };
-        FileReplacement::removeUnfinished(folder(), keepDat);
-        EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "a write of another copy may still want it";
-        lastChangedSecondsAgo(file(leftovers.first()), 61);
-        FileReplacement::removeUnfinished(folder(), [](const QString& name) { return name == "other.dat"; });
-        EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "not a leftover of that file";
-        FileReplacement::removeUnfinished(folder(), keepDat);
-        EXPECT_EQ(QDir(folder()).entryList({"*keep.dat*"}, QDir::Files | QDir::Hidden), QStringList{"keep.dat"});
-        EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+            const auto itsName = [&](const QString& name) { return name == n.name; };
+            FileReplacement::removeUnfinished(folder(), itsName);
+            EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "a write of another copy may still want it";
+            lastChangedSecondsAgo(file(leftovers.first()), 61);
+            FileReplacement::removeUnfinished(folder(), [](const QString& name) { return name == "other.dat"; });
+            EXPECT_TRUE(QFileInfo::exists(file(leftovers.first()))) << "not a leftover of that file";
+            FileReplacement::removeUnfinished(folder(), itsName);
+            EXPECT_EQ(itsFiles(), QStringList{n.name});
+            EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+        }
+        EXPECT_TRUE(TextFile::appendLines(path, {"new"}));
+        EXPECT_EQ(TextFile::readLines(path), QStringList({"old", "new"}));
     }
 }
 
@@ -762,14 +802,23 @@ TEST_F(TextFileWrite, TheCleanUpRemovesOnlyLeftoversOfTheNamedFiles)
 {
     const QString letters = QStringLiteral("Ab12Cd34Ef56Gh78");
     const QString mark = QStringLiteral(".tessivo-saving-");
+    // The leftover of a long name carries its first 222 bytes: those of two long names that begin
+    // alike cannot be told apart, and either name takes them, since they are ours all the same.
+    const QString longName = QString(222, u'x') + QString(33, u'A');
+    const QString alike = QString(222, u'x') + QString(33, u'B');
+    const QString unlike = QString(221, u'x') + QString(34, u'C');
     const QStringList removed = {".list.dat" + mark + letters, ".list.dat" + mark + "0000000000000000",
-                                 ".a.b" + mark + "zzzzzzzzzzzzzzzz", "..hidden" + mark + letters};
+                                 ".a.b" + mark + "zzzzzzzzzzzzzzzz", "..hidden" + mark + letters,
+                                 "." + longName.left(222) + mark + letters,
+                                 // The lock file's (FolderLock), whatever the files named.
+                                 "..tessivo-lock" + mark + letters};
     const QStringList kept = {"list.dat", "list.dat.saving-backup", "list.dat.saving-Monday", "list.dat.saving-Ab12Cd",
                               "list.dat" + mark + letters, ".list.dat" + mark + letters.left(15),
                               ".list.dat" + mark + letters + "x", ".list.dat" + mark + "Ab_2Cd34Ef56Gh78",
                               ".list.dat" + mark + "Ab12Cd34Ef56Gh7\u00e9", ".List.dat" + mark + letters,
                               ".other.dat" + mark + letters, "." + mark + letters, ".list.dat" + mark,
-                              ".list.dat" + mark + letters + ".txt", ".list.dat.tessivo-lock", ".tessivo-lock"};
+                              ".list.dat" + mark + letters + ".txt", ".list.dat.tessivo-lock", ".tessivo-lock",
+                              "." + unlike.left(222) + mark + letters, longName, alike, unlike};
     for (const QString& name : removed + kept) {
         writeBytes(file(name), "bytes\r\n");
         lastChangedSecondsAgo(file(name), 3600);
@@ -796,7 +845,7 @@ TEST_F(TextFileWrite, TheCleanUpRemovesOnlyLeftoversOfTheNamedFiles)
     ASSERT_TRUE(QFile::link(file("elsewhere.dat"), file(alsoKept[4])));
     lastChangedSecondsAgo(file(alsoKept[4]), 3600);
 
-    const QStringList accepted = {"list.dat", "a.b", ".hidden"};
+    const QStringList accepted = {"list.dat", "a.b", ".hidden", longName};
     FileReplacement::removeUnfinished(folder(), [&](const QString& name) { return accepted.contains(name); });
 
     for (const QString& name : removed)
@@ -934,11 +983,39 @@ TEST_F(TextFileWrite, TextOutsideTheCodePageIsRefusedAndNothingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(file("new.dat")));
 }
 
-TEST_F(TextFileWrite, WritingToAFolderPathFails)
+// Only a regular file is replaced: a folder, a named pipe or a device at a data file's name stays
+// what it is. A pipe with a reader, as a device, opens for writing at once.
+TEST_F(TextFileWrite, OnlyARegularFileIsReplaced)
 {
-    QDir(folder()).mkdir("adir");
-    EXPECT_FALSE(TextFile::writeLines(file("adir"), {"x"}));
-    EXPECT_TRUE(QFileInfo(file("adir")).isDir());
+    const QString path = file("adir");
+    const QByteArray name = QFile::encodeName(path);
+    std::optional<Descriptor> reader;
+    const struct { const char* label; std::function<void()> make; mode_t type; } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir(folder()).mkdir("adir")); }, S_IFDIR},
+        {"a named pipe with a reader",
+         [&] {
+             ASSERT_EQ(mkfifo(name.constData(), 0666), 0);
+             reader.emplace(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+             ASSERT_TRUE(reader->isOpen());
+         },
+         S_IFIFO},
+        // The null device's numbers: whatever is written there is lost.
+        {"a character device", [&] { ASSERT_EQ(mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         S_IFCHR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make();
+        EXPECT_EQ(TextFile::replaceLines(path, {"x"}), TextFile::Outcome::Unwritten);
+        struct stat found{};
+        ASSERT_EQ(lstat(name.constData(), &found), 0);
+        EXPECT_EQ(found.st_mode & S_IFMT, c.type);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System).filter("adir"),
+                  QStringList{"adir"});
+        reader.reset();
+        if (::unlink(name.constData()) != 0)
+            ::rmdir(name.constData());
+    }
 }
 
 TEST_F(TextFileWrite, AppendEndsAnUnfinishedLastLineFirst)

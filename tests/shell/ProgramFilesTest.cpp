@@ -227,7 +227,7 @@ TEST_F(ProgramFilesTest, AShippedFileTakesItsNameWhereNoRenameCanRefuseToReplace
     ASSERT_TRUE(QFile::link(program("nowhere.dat"), program("thelists.dat")));
 
     ChildProcess child([&] {
-        if (!callsFailWith(SYS_renameat2, EINVAL))
+        if (!systemCallsFailWith({{SYS_renameat2}}, EINVAL))
             return 1;
         ProgramFiles::supplyShippedDefaults(program());
         return 0;

@@ -21,12 +21,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -183,24 +185,7 @@ int asAccount(const GroupMember& member, const std::function<int()>& work)
 
 bool locksFailWith(int error)
 {
-    return callsFailWith(SYS_flock, error);
-}
-
-bool callsFailWith(long call, int error)
-{
-    // The process makes system calls of its own architecture only, so the number alone is checked.
-    sock_filter program[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(call), 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA)),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog filter{sizeof program / sizeof program[0], program};
-    // A process that took another account's id may take a filter only once it can gain no rights.
-    const bool taken = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-        && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
-    EXPECT_TRUE(taken) << "no seccomp filter: " << strerror(errno);
-    return taken;
+    return systemCallsFailWith({{SYS_flock}}, error);
 }
 
 int onFileSystemWithoutAttributes(const QString& folder, const std::function<int()>& work)
@@ -315,6 +300,47 @@ LockHeldElsewhere::~LockHeldElsewhere()
     int status = 0;
     if (m_child > 0)
         waitpid(m_child, &status, 0);
+}
+
+bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error)
+{
+    // The low half of an argument, wherever this machine keeps it.
+    const auto lowHalf = [](int argument) {
+        return uint32_t(offsetof(seccomp_data, args) + sizeof(uint64_t) * size_t(argument)
+                        + (std::endian::native == std::endian::big ? sizeof(uint32_t) : 0));
+    };
+    // The process makes system calls of its own architecture only, so the number alone is checked.
+    std::vector<sock_filter> program;
+    for (const SystemCallMatch& call : calls) {
+        const bool some = call.argument >= 0;
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, uint32_t(call.number), 0, uint8_t(some ? 4 : 1)));
+        if (some) {
+            program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, lowHalf(call.argument)));
+            program.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, call.bits));
+            program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call.bits, 0, 1));
+        }
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA)));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    // A process that took another account's id may take a filter only once it can gain no rights.
+    const bool taken = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+    EXPECT_TRUE(taken) << "no seccomp filter: " << strerror(errno);
+    return taken;
+}
+
+bool renamesFailWith(int error)
+{
+    QList<SystemCallMatch> renames{{SYS_renameat2}};
+#ifdef SYS_renameat
+    renames += SystemCallMatch{SYS_renameat};
+#endif
+#ifdef SYS_rename
+    renames += SystemCallMatch{SYS_rename};
+#endif
+    return systemCallsFailWith(renames, error);
 }
 
 void giveTo(const Account& account, const QString& path, mode_t mode)

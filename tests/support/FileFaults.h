@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -185,13 +186,26 @@ private:
     std::chrono::milliseconds m_oldWait{};
 };
 
+// A system call that systemCallsFailWith() makes fail: its number (SYS_openat, ...), and where only
+// some of its calls are to fail, the argument whose bits tell them: those with all of `bits` set.
+struct SystemCallMatch
+{
+    long number;
+    int argument = -1;
+    uint32_t bits = 0;
+};
+
+// From now on the calls fail with the error, as locksFailWith() makes flock(2) fail: a seccomp
+// filter for a child's work, which binds root as well. False, and a failure, where the kernel takes
+// no filter.
+bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error);
+
+// From now on every rename fails with the error, whichever call makes it.
+bool renamesFailWith(int error);
+
 // Gives the file, the folder or the link at the path to that account, with the mode (the mode is
 // left alone for a link), as though the account had made it.
 void giveTo(const Account& account, const QString& path, mode_t mode);
-
-// From now on every call of the system call of that number (SYS_renameat2, say) by this process
-// fails with the error, as locksFailWith() makes flock(2) fail: for a child's work.
-bool callsFailWith(long call, int error);
 
 // While it lives, a child process as that account does the work over and over, as an account that
 // means harm keeps changing a shared folder while the program works in it. At its end the child
