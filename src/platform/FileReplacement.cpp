@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 #include "platform/FileAttributes.h"
 #include "platform/FilePlace.h"
+#include "platform/FolderEntries.h"
 #include "platform/FolderLock.h"
 #include "platform/Interrupted.h"
 
@@ -11,7 +12,6 @@
 #include <QRandomGenerator>
 #include <QSet>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -181,17 +181,9 @@ void removeLeftover(int folder, const QByteArray& name)
 // whole of a long one is known only from its file in the folder.
 void removeLeftovers(int folder, const std::function<bool(const QString& name)>& written)
 {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
     QSet<QByteArray> carried{FolderLock::FileName};
     QList<std::pair<QByteArray, QByteArray>> temporaries;
-    while (const dirent* entry = ::readdir(entries)) {
-        const QByteArray name = entry->d_name;
+    for (const QByteArray& name : FolderEntries::names(folder)) {
         const QByteArray target = temporaryTarget(name);
         if (!target.isEmpty())
             temporaries.emplaceBack(name, target);
@@ -199,16 +191,9 @@ void removeLeftovers(int folder, const std::function<bool(const QString& name)>&
             if (!file.isEmpty() && written(QFile::decodeName(file)))
                 carried += carriedName(file);
     }
-    ::closedir(entries);
     for (const auto& [name, target] : std::as_const(temporaries))
         if (carried.contains(target))
             removeLeftover(folder, name);
-}
-
-// The folder at the path, open for *at() calls, reached by FilePlace's rule.
-Descriptor openFolder(const QString& path)
-{
-    return Descriptor(FilePlace(path).open(O_PATH | O_DIRECTORY));
 }
 
 void ignoreSignal(int) {}
@@ -287,7 +272,7 @@ std::optional<QString> refusalMessage(Result result, const QString& path)
 
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes)
 {
-    const Descriptor at = openFolder(folder);
+    const Descriptor at = FolderEntries::open(folder);
     if (!at.isOpen())
         return QString();
     const Temporary temporary(at.get(), QFile::encodeName(name(1)), 0666);
@@ -307,7 +292,7 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
 
 void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written)
 {
-    const Descriptor at = openFolder(folder);
+    const Descriptor at = FolderEntries::open(folder);
     if (at.isOpen())
         removeLeftovers(at.get(), written);
 }

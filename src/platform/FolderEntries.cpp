@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -28,7 +29,7 @@ Descriptor open(const QString& path)
     return Descriptor(FilePlace(path).open(O_PATH | O_DIRECTORY));
 }
 
-QStringList regularFiles(int folder)
+QList<QByteArray> names(int folder)
 {
     Descriptor listing(
         retryingInterrupted([folder] { return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
@@ -36,12 +37,21 @@ QStringList regularFiles(int folder)
     if (!entries)
         return {};
     listing.release();
-    QStringList names;
+    QList<QByteArray> found;
     while (const dirent* entry = ::readdir(entries))
-        if (isRegularFile(folder, entry->d_name))
-            names += QFile::decodeName(entry->d_name);
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            found += entry->d_name;
     ::closedir(entries);
-    return names;
+    return found;
+}
+
+QStringList regularFiles(int folder)
+{
+    QStringList files;
+    for (const QByteArray& name : names(folder))
+        if (isRegularFile(folder, name))
+            files += QFile::decodeName(name);
+    return files;
 }
 
 bool isRegularFile(int folder, const QByteArray& name)

@@ -3,6 +3,7 @@
 #include "platform/Descriptor.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace FolderEntries {
 // or found no folder there.
 Descriptor open(const QString& path);
 
+// The names of the entries of the folder, "." and ".." left out, in no order.
+QList<QByteArray> names(int folder);
 // The names of the regular files in the folder, in no order; a link is none, whatever it leads to.
 QStringList regularFiles(int folder);
 
