@@ -31,7 +31,7 @@ void BM_ReplaceList(benchmark::State& state)
         const ListFile::WordEntries entries =
             ListFile::ReadList(file.path(), first, ListFile::ListMatch::NameLine).entries;
         state.ResumeTiming();
-        if (ListFile::ReplaceList(file.path(), first, first, entries) != ListFile::Status::Ok) {
+        if (ListFile::ReplaceList(file.path(), first, first, entries).status != ListFile::Status::Ok) {
             state.SkipWithError("the list file could not be written");
             break;
         }

@@ -221,7 +221,7 @@ void BingoPrint::Timer1_Timer()
     case BingoRunResult::Outcome::Printed:
     case BingoRunResult::Outcome::PrinterFailed:
     case BingoRunResult::Outcome::NotWritten:
-        tellTheTeacher(FileReplacement::refusalMessage(result.written, result.file)
+        tellTheTeacher(result.written.refusal
                            .value_or(QStringLiteral("The Bingo Cards could not be written to \"%1\", so they were "
                                                     "not opened in your word processor.")
                                          .arg(result.file)));

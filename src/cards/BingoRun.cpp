@@ -52,7 +52,7 @@ BingoRunResult HandBingoRunToWordProcessor(RichTextBox& box, SharedState& state,
     BingoRunResult result;
     result.file = WorksheetFiles::nextWordProcessorFile();
     result.written = FileReplacement::write(result.file, ReplacePageBreakMarkers(box.toRtf()));
-    if (result.written != FileReplacement::Result::Written) {
+    if (result.written.result != FileReplacement::Result::Written) {
         result.outcome = BingoRunResult::Outcome::NotWritten;
         return result;
     }

@@ -30,7 +30,7 @@ struct BingoRunResult
     int cardsPrinted = 0;
     QString file;
     // How the file's write ended, for a run that wrote one.
-    FileReplacement::Result written = FileReplacement::Result::Unwritten;
+    FileReplacement::Saved written;
 };
 
 // Told the number of each card once it is done.

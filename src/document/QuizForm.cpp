@@ -433,8 +433,8 @@ void QuizForm::handOffToWordProcessor()
     MsgBox(QStringLiteral("Note: This worksheet has a one-half (.5) inch margin. If the formatting looks wrong when it "
                           "is opened in your word processor, change the margins to one-half (.5) inch to correct it."));
     const QString path = WorksheetFiles::nextWordProcessorFile();
-    if (const auto saved = m_quizBox->saveFile(path); saved != FileReplacement::Result::Written) {
-        MsgBox(FileReplacement::refusalMessage(saved, path)
+    if (const auto saved = m_quizBox->saveFile(path); saved.result != FileReplacement::Result::Written) {
+        MsgBox(saved.refusal
                    .value_or(QStringLiteral("The worksheet could not be written to \"%1\", so it was not opened in "
                                             "your word processor.")
                                  .arg(path)),
@@ -608,8 +608,8 @@ void QuizForm::SA_Click()
     if (!path)
         return;
     // A save that fails silently would lose the teacher's work: say so.
-    if (const auto saved = m_quizBox->saveFile(*path); saved != FileReplacement::Result::Written) {
-        MsgBox(FileReplacement::refusalMessage(saved, *path)
+    if (const auto saved = m_quizBox->saveFile(*path); saved.result != FileReplacement::Result::Written) {
+        MsgBox(saved.refusal
                    .value_or(QStringLiteral("The worksheet was not saved: \"%1\" could not be written. Check that "
                                             "the folder exists and can be written to and that the disk is not full, "
                                             "then save again.")
@@ -620,9 +620,9 @@ void QuizForm::SA_Click()
     if (!answersEnabled())
         return;
     const QString keyPath = WorksheetFiles::answerKeyPath(*path);
-    if (const auto saved = m_answerBox->saveFile(keyPath); saved != FileReplacement::Result::Written)
+    if (const auto saved = m_answerBox->saveFile(keyPath); saved.result != FileReplacement::Result::Written)
         MsgBox(QStringLiteral("The worksheet was saved, but its answer key was not: %1")
-                   .arg(FileReplacement::refusalMessage(saved, keyPath)
+                   .arg(saved.refusal
                             .value_or(QStringLiteral("\"%1\" could not be written.").arg(keyPath))),
                MsgButtons::OK, QString(), MsgIcon::Exclamation);
 }

@@ -202,9 +202,9 @@ void BuildListForm::Command2_Click()
         || isUnloaded())
         return;
     const SharedState& s = shared();
-    const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, m_newList);
-    if (status != ListFile::Status::Ok) {
-        MsgBox(ListFile::failureMessage(status, s.ListFilePath));
+    const ListFile::Changed changed = ListFile::AppendList(s.ListFilePath, s.NewListName, m_newList);
+    if (changed.status != ListFile::Status::Ok) {
+        MsgBox(ListFile::failureMessage(changed, s.ListFilePath));
         return;
     }
     Unload();

@@ -115,16 +115,16 @@ void DeleteList::Yes_Click()
 void DeleteList::DeleteListFromFile()
 {
     const QString& path = shared().ListFilePath;
-    const ListFile::Status status = ListFile::RemoveList(path, m_askedName);
+    const ListFile::Changed changed = ListFile::RemoveList(path, m_askedName);
     // A list the file no longer holds leaves the box as well.
-    if (status == ListFile::Status::Ok || status == ListFile::Status::ListNotFound) {
+    if (changed.status == ListFile::Status::Ok || changed.status == ListFile::Status::ListNotFound) {
         const QList<QListWidgetItem*> shown =
             TheLists->findItems(m_askedName, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (!shown.isEmpty())
             TheLists->RemoveItem(TheLists->row(shown.first()));
     }
-    if (status != ListFile::Status::Ok) {
-        MsgBox(ListFile::failureMessage(status, path));
+    if (changed.status != ListFile::Status::Ok) {
+        MsgBox(ListFile::failureMessage(changed, path));
         return;
     }
     MsgBox(QStringLiteral("The list was successfully deleted."));

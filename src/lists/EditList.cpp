@@ -286,15 +286,15 @@ void EditList::SaveListAndQuit()
             != MsgAnswer::OK
         || isUnloaded())
         return;
-    const ListFile::Status status = ListFile::ReplaceList(shared().ListFilePath, m_loadedNameLine, windowTitle(),
-                                                          rows());
+    const ListFile::Changed changed =
+        ListFile::ReplaceList(shared().ListFilePath, m_loadedNameLine, windowTitle(), rows());
     // Rows whose words or definitions are all blank make a list as empty as one without rows.
-    if (status == ListFile::Status::NoWords) {
+    if (changed.status == ListFile::Status::NoWords) {
         MsgBox(BlankListMessage);
         return;
     }
-    if (status != ListFile::Status::Ok) {
-        MsgBox(ListFile::failureMessage(status, shared().ListFilePath));
+    if (changed.status != ListFile::Status::Ok) {
+        MsgBox(ListFile::failureMessage(changed, shared().ListFilePath));
         return;
     }
     Program::Show(Program::Window::Manager);

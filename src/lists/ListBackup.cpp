@@ -32,6 +32,8 @@ Copy prepare(const QString& from, const QString& to)
     const auto bytes = source.read(TextFile::MaxFileSize);
     if (!bytes) {
         copy.status = Copy::Status::SourceUnreadable;
+        if (!source.foreignLink().isEmpty())
+            copy.linkRefused = FilePlace::foreignLinkMessage(source.foreignLink());
         return copy;
     }
     copy.status = Copy::Status::Ready;

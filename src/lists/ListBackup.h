@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The teacher's backup of the vocabulary list file: thelists.bak in the program folder, also when
 // the list file is linked elsewhere. Backup copies the list file's lines to it and Restore copies
 // them back. A copy reads its source whole before the target is touched, and the target is
@@ -20,6 +22,9 @@ struct Copy
     QStringList lines;
     // The target holds lists and the source holds none: the copy would leave no list in either.
     bool losesLists = false;
+    // What a window says where the way to the source went through a link that was not followed
+    // (FilePlace), as the read found it.
+    std::optional<QString> linkRefused;
 };
 
 // Reads the source of a copy onto the target.

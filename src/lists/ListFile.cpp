@@ -23,22 +23,10 @@ std::optional<QStringList> readStore(const QString& path)
     return TextFile::readLines(path, TextFile::Missing::ReadsEmpty);
 }
 
-// The refusals of a write, each passed on under a status of its own.
-constexpr std::pair<TextFile::Outcome, Status> Refusals[] = {
-    {TextFile::Outcome::Busy, Status::Busy},
-    {TextFile::Outcome::LockBlocked, Status::LockBlocked},
-    {TextFile::Outcome::Nested, Status::Nested},
-    {TextFile::Outcome::ForeignLink, Status::ForeignLink},
-    {TextFile::Outcome::OwnerOnlyFolder, Status::OwnerOnlyFolder},
-    {TextFile::Outcome::NoAccessList, Status::NoAccessList},
-};
-
-// What a change of the file came to; `refused` is the change's own reason for writing nothing.
+// What a write came to, each refusal under a status of its own; `refused` is the change's own
+// reason for writing nothing.
 Status statusOf(TextFile::Outcome outcome, Status refused)
 {
-    for (const auto& [refusal, status] : Refusals)
-        if (refusal == outcome)
-            return status;
     switch (outcome) {
     case TextFile::Outcome::Written:
         return Status::Ok;
@@ -47,29 +35,40 @@ Status statusOf(TextFile::Outcome outcome, Status refused)
     case TextFile::Outcome::Unreadable:
         return Status::ReadFailed;
     case TextFile::Outcome::Unwritten:
+        return Status::WriteFailed;
     case TextFile::Outcome::Busy:
+        return Status::Busy;
     case TextFile::Outcome::LockBlocked:
+        return Status::LockBlocked;
     case TextFile::Outcome::Nested:
+        return Status::Nested;
     case TextFile::Outcome::ForeignLink:
+        return Status::ForeignLink;
     case TextFile::Outcome::OwnerOnlyFolder:
+        return Status::OwnerOnlyFolder;
     case TextFile::Outcome::NoAccessList:
-        break;
+        return Status::NoAccessList;
     }
     return Status::WriteFailed;
+}
+
+ListFile::Changed changedBy(const TextFile::Changed& changed, Status refused)
+{
+    return {statusOf(changed.outcome, refused), changed.refusal};
 }
 
 // Makes the change on the lines of the file as it is now and writes them back, all under the
 // file's lock: another copy's change that came in between is kept. A change that returns another
 // status than Ok writes nothing.
-Status change(const QString& path, const std::function<Status(QStringList& lines)>& edit)
+ListFile::Changed change(const QString& path, const std::function<Status(QStringList& lines)>& edit)
 {
     Status refused = Status::Ok;
-    const TextFile::Outcome outcome =
+    const TextFile::Changed changed =
         TextFile::changeLines(path, TextFile::Missing::ReadsEmpty, [&](QStringList& lines) {
             refused = edit(lines);
             return refused == Status::Ok ? TextFile::Edit::Rewritten : TextFile::Edit::None;
         });
-    return statusOf(outcome, refused);
+    return changedBy(changed, refused);
 }
 
 // Whatever stands before the first list: blank lines, separators and the empty-store marker.
@@ -160,7 +159,7 @@ ListContent ReadList(const QString& path, const QString& name, ListMatch match)
     return {Status::Ok, lines->at(index), entriesOf(*lines, index)};
 }
 
-Status RemoveList(const QString& path, const QString& shownName)
+Changed RemoveList(const QString& path, const QString& shownName)
 {
     return change(path, [&](QStringList& lines) {
         const int index = findList(lines, shownName, ListMatch::ShownName);
@@ -173,8 +172,8 @@ Status RemoveList(const QString& path, const QString& shownName)
     });
 }
 
-Status ReplaceList(const QString& path, const QString& loadedNameLine,
-                   const QString& newNameLine, const WordEntries& entries)
+Changed ReplaceList(const QString& path, const QString& loadedNameLine, const QString& newNameLine,
+                    const WordEntries& entries)
 {
     if (!holdsAWord(entries))
         return Status::NoWords;
@@ -193,8 +192,8 @@ Status ReplaceList(const QString& path, const QString& loadedNameLine,
     });
 }
 
-Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
-                  const WordEntries& entries)
+Changed AddNewList(const QString& path, const QString& name, const QString& languageCode,
+                   const WordEntries& entries)
 {
     if (!holdsAWord(entries))
         return Status::NoWords;
@@ -210,7 +209,7 @@ Status AddNewList(const QString& path, const QString& name, const QString& langu
     });
 }
 
-Status AppendList(const QString& path, const QString& name, const WordEntries& entries)
+Changed AppendList(const QString& path, const QString& name, const WordEntries& entries)
 {
     const WordEntries kept = keptPairs(entries);
     if (kept.isEmpty())
@@ -218,7 +217,7 @@ Status AppendList(const QString& path, const QString& name, const WordEntries& e
     const QStringList newLines = listLines(name, kept);
     if (!writable(newLines))
         return Status::InvalidText;
-    const TextFile::Outcome outcome =
+    const TextFile::Changed changed =
         TextFile::changeLines(path, TextFile::Missing::ReadsEmpty, [&](QStringList& lines) {
             // A file changed meanwhile into an empty store must not hide the new list behind
             // "No Lists".
@@ -230,7 +229,7 @@ Status AppendList(const QString& path, const QString& name, const WordEntries& e
             lines += newLines;
             return TextFile::Edit::Added;
         });
-    return statusOf(outcome, Status::Ok);
+    return changedBy(changed, Status::Ok);
 }
 
 QString unreadableFileMessage(const QString& path)
@@ -248,19 +247,24 @@ QString unreadableFileMessage(const QString& path)
                           "until it can be read again.").arg(named);
 }
 
-QString failureMessage(Status status, const QString& path)
+QString failureMessage(const Changed& changed, const QString& path)
 {
-    for (const auto& [refusal, refusedAs] : Refusals)
-        if (refusedAs == status)
-            return TextFile::refusalMessage(refusal, path);
+    if (changed.refusal)
+        return *changed.refusal;
     const QString named = QDir::toNativeSeparators(path);
-    switch (status) {
+    switch (changed.status) {
     case Status::ListNotFound:
         return QStringLiteral("The list is no longer in the vocabulary list file %1, which was changed meanwhile, so "
                               "the file was not changed.").arg(named);
     case Status::ReadFailed:
         return QStringLiteral("The vocabulary list file %1 cannot be read, so it was not changed.").arg(named);
     case Status::WriteFailed:
+    case Status::Busy:
+    case Status::LockBlocked:
+    case Status::Nested:
+    case Status::ForeignLink:
+    case Status::OwnerOnlyFolder:
+    case Status::NoAccessList:
         return QStringLiteral("The vocabulary list file %1 cannot be written, so it was not changed.").arg(named);
     case Status::NoWords:
         return QStringLiteral("Every word of the new list, or its definition, is blank, so the list was not made. "
@@ -269,12 +273,6 @@ QString failureMessage(Status status, const QString& path)
         return QStringLiteral("The list holds text that the vocabulary list file %1 cannot hold, so the file was not "
                               "changed.").arg(named);
     case Status::Ok:
-    case Status::Busy:
-    case Status::LockBlocked:
-    case Status::Nested:
-    case Status::ForeignLink:
-    case Status::OwnerOnlyFolder:
-    case Status::NoAccessList:
         break;
     }
     return QString();

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <utility>
+
 // The operations every window performs on the vocabulary list file. Each one opens the file at
 // the path it is given (the windows pass shared().ListFilePath), and closes it before returning.
 // A missing file reads as a file without lines. Every change reads the file as it is when it
@@ -46,6 +49,21 @@ enum class Status {
     NoAccessList,
 };
 
+// What a change of the file came to and, where a write was refused before anything was written
+// (Busy to NoAccessList), what a window says, as the write found it (TextFile::Changed).
+struct Changed
+{
+    // From a status alone, as a change that no write refused ends.
+    Changed(Status status, std::optional<QString> refusal = std::nullopt)
+        : status(status)
+        , refusal(std::move(refusal))
+    {
+    }
+
+    Status status;
+    std::optional<QString> refusal;
+};
+
 struct ListCount
 {
     QString name; // the name line as stored, prefix included
@@ -77,21 +95,21 @@ bool IsWordsOnlyList(const QString& path, const QString& shownName);
 ListContent ReadList(const QString& path, const QString& name, ListMatch match);
 
 // Removes the first list shown under that name (the delete dialog's names, without prefix).
-Status RemoveList(const QString& path, const QString& shownName);
+Changed RemoveList(const QString& path, const QString& shownName);
 
 // Writes the list found by the name line it was loaded under anew, at the end of the file; NoWords
 // when no pair has both a word and a definition that are not blank (ListFormat::isKept).
-Status ReplaceList(const QString& path, const QString& loadedNameLine,
-                   const QString& newNameLine, const WordEntries& entries);
+Changed ReplaceList(const QString& path, const QString& loadedNameLine, const QString& newNameLine,
+                    const WordEntries& entries);
 
 // Adds a new list at the end of the file; a language code puts "[code]" before the name. NoWords
 // as ReplaceList.
-Status AddNewList(const QString& path, const QString& name, const QString& languageCode,
-                  const WordEntries& entries);
+Changed AddNewList(const QString& path, const QString& name, const QString& languageCode,
+                   const WordEntries& entries);
 
 // Appends a built or merged list (a normal list, no prefix), leaving out every pair whose word or
 // definition is blank (ListFormat::isKept); NoWords when none is left.
-Status AppendList(const QString& path, const QString& name, const WordEntries& entries);
+Changed AppendList(const QString& path, const QString& name, const WordEntries& entries);
 
 // What a window says when the list file gave it no lines: no path was set (a damaged settings
 // file), the file is missing, or it cannot be read. Without it the teacher's lists look gone.
@@ -99,7 +117,7 @@ QString unreadableFileMessage(const QString& path);
 
 // What a window says when a change to the list file failed (a status other than Ok); the file
 // was left as it was.
-QString failureMessage(Status status, const QString& path);
+QString failureMessage(const Changed& changed, const QString& path);
 
 // A word count as the windows show it: "12", or "12.5" for a list that ends in half a pair.
 QString wordCountText(double count);

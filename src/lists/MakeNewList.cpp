@@ -298,9 +298,9 @@ void MakeNewList::RenameList()
 bool MakeNewList::SaveNewList()
 {
     const QString& path = shared().ListFilePath;
-    const ListFile::Status status = ListFile::AddNewList(path, m_name, shared().LanguageCode, m_entries);
-    if (status != ListFile::Status::Ok) {
-        MsgBox(ListFile::failureMessage(status, path));
+    const ListFile::Changed changed = ListFile::AddNewList(path, m_name, shared().LanguageCode, m_entries);
+    if (changed.status != ListFile::Status::Ok) {
+        MsgBox(ListFile::failureMessage(changed, path));
         return false;
     }
     Program::Show(Program::Window::Manager);

@@ -109,9 +109,9 @@ void MergeForm::Command1_Click()
         MsgBox(ListToolLook::listGoneMessage(collected.missingNameLine) + QStringLiteral(" Nothing was merged."));
         return;
     }
-    const ListFile::Status status = ListFile::AppendList(s.ListFilePath, s.NewListName, collected.entries);
-    if (status != ListFile::Status::Ok) {
-        MsgBox(ListFile::failureMessage(status, s.ListFilePath));
+    const ListFile::Changed changed = ListFile::AppendList(s.ListFilePath, s.NewListName, collected.entries);
+    if (changed.status != ListFile::Status::Ok) {
+        MsgBox(ListFile::failureMessage(changed, s.ListFilePath));
         return;
     }
     MsgBox(QStringLiteral("The selected lists have been merged into the new list \"") + s.NewListName

@@ -202,12 +202,9 @@ void ignoreSignal(int) {}
 
 namespace FileReplacement {
 
-Result write(const QString& path, const QByteArray& bytes, const QString& likeFile)
-{
-    return write(FilePlace(path), bytes, likeFile);
-}
+namespace {
 
-Result write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile)
+Result replace(const FilePlace& place, const QByteArray& bytes, const QString& likeFile)
 {
     if (!place.foreignLink().isEmpty())
         return Result::ForeignLink;
@@ -246,15 +243,14 @@ Result write(const FilePlace& place, const QByteArray& bytes, const QString& lik
     return Result::Written;
 }
 
-std::optional<QString> refusalMessage(Result result, const QString& path)
+std::optional<QString> refusalMessage(Result result, const FilePlace& place)
 {
-    const FilePlace place(path);
     switch (result) {
     case Result::Written:
     case Result::Unwritten:
         break;
     case Result::ForeignLink:
-        return FilePlace::foreignLinkMessage(place.foreignLink().isEmpty() ? path : place.foreignLink());
+        return FilePlace::foreignLinkMessage(place.foreignLink());
     case Result::OwnerOnlyFolder:
         return QStringLiteral("The folder %1 lets only the owner of a file replace it, and the file %2 belongs to "
                               "another account, so your change of it was not made and the file was left as it "
@@ -268,6 +264,19 @@ std::optional<QString> refusalMessage(Result result, const QString& path)
             .arg(QDir::toNativeSeparators(place.folderPath()), QDir::toNativeSeparators(place.path()));
     }
     return std::nullopt;
+}
+
+} // namespace
+
+Saved write(const QString& path, const QByteArray& bytes, const QString& likeFile)
+{
+    return write(FilePlace(path), bytes, likeFile);
+}
+
+Saved write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile)
+{
+    const Result result = replace(place, bytes, likeFile);
+    return {result, refusalMessage(result, place)};
 }
 
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes)

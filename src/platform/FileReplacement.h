@@ -49,13 +49,17 @@ enum class Result {
 // written: the old file is left whole and the temporary file removed. A file we may not write is
 // refused, as is one in a folder that cannot be written. Old temporary files of the file that a
 // kill left in the folder go (removeUnfinished's rule).
-Result write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+// What a write came to and, where it was refused (ForeignLink, OwnerOnlyFolder, NoAccessList),
+// what a command says, in the words of the walk that the write made: another walk could meet
+// another link. The other results' messages are the command's own.
+struct Saved
+{
+    Result result = Result::Unwritten;
+    std::optional<QString> refusal;
+};
+Saved write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
 // The same at a place already found, so that the folder written is the one the caller locked.
-Result write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
-
-// What a command says when a write of the file at the path was refused (ForeignLink,
-// OwnerOnlyFolder, NoAccessList); nullopt for the others, whose messages are the command's own.
-std::optional<QString> refusalMessage(Result result, const QString& path);
+Saved write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
 
 // Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
 // ... that no file has, written as write() does; it never replaces a file, not even one that

@@ -97,7 +97,7 @@ QImage loadMetafile(const QByteArray& metafile)
     if (!dir.isValid())
         return QImage();
     const QString copy = dir.filePath(QStringLiteral("picture.wmf"));
-    if (FileReplacement::write(copy, metafile) != FileReplacement::Result::Written)
+    if (FileReplacement::write(copy, metafile).result != FileReplacement::Result::Written)
         return QImage();
     QProcess convert;
     convert.setStandardErrorFile(QProcess::nullDevice());

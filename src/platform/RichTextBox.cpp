@@ -321,7 +321,7 @@ bool RichTextBox::loadFile(const QString& path)
     return rtf && fromRtf(*rtf);
 }
 
-FileReplacement::Result RichTextBox::saveFile(const QString& path) const
+FileReplacement::Saved RichTextBox::saveFile(const QString& path) const
 {
     return FileReplacement::write(path, toRtf());
 }

@@ -76,7 +76,7 @@ public:
     // it was) when the file cannot be loaded. Save writes through FileReplacement: anything but
     // Written leaves the earlier file whole.
     bool loadFile(const QString& path);
-    FileReplacement::Result saveFile(const QString& path) const;
+    FileReplacement::Saved saveFile(const QString& path) const;
     // No worksheet comes near this size; a larger file is not opened.
     static constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
     QByteArray toRtf() const;

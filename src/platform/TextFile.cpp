@@ -63,40 +63,66 @@ QStringList linesOf(QByteArrayView all)
     return lines;
 }
 
-// Nothing may be written through another account's link, nor without the lock.
-std::optional<TextFile::Outcome> refusal(const FilePlace& place, const FolderLock& lock)
+// The place's file as the walk found it, or as the path names it where the walk stopped short.
+QString shownFile(const FilePlace& place, const QString& path)
 {
+    return QDir::toNativeSeparators(place.isFound() ? place.path() : QFileInfo(path).absoluteFilePath());
+}
+
+// Nothing may be written through another account's link, nor without the lock.
+std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLock& lock, const QString& path)
+{
+    using TextFile::Outcome;
     if (!place.foreignLink().isEmpty())
-        return TextFile::Outcome::ForeignLink;
+        return TextFile::Changed{Outcome::ForeignLink, FilePlace::foreignLinkMessage(place.foreignLink())};
+    const QString file = shownFile(place, path);
     switch (lock.state()) {
     case FolderLock::State::Held:
     case FolderLock::State::Unavailable:
         break;
     case FolderLock::State::Busy:
-        return TextFile::Outcome::Busy;
+        return TextFile::Changed{
+            Outcome::Busy,
+            QStringLiteral("Another copy of Tessivo is changing a file in the folder %1 at this moment, so your "
+                           "change of the file %2 was not made and the file was left as it was. Please try again "
+                           "in a moment.")
+                .arg(QDir::toNativeSeparators(place.folderPath()), file)};
     case FolderLock::State::Blocked:
-        return TextFile::Outcome::LockBlocked;
+        return TextFile::Changed{
+            Outcome::LockBlocked,
+            QStringLiteral("The lock file %1, which copies of Tessivo take in turn to change the files of its "
+                           "folder, cannot be used by this account, so your change of the file %2 was not made "
+                           "and the file was left as it was. Please ask the person who looks after the folder "
+                           "to make %1 a plain file that every account may write, or to remove it while no "
+                           "copy of Tessivo runs.")
+                .arg(QDir::toNativeSeparators(FolderLock::lockFilePath(place.path())), file)};
     case FolderLock::State::Nested:
-        return TextFile::Outcome::Nested;
+        return TextFile::Changed{
+            Outcome::Nested,
+            QStringLiteral("Tessivo began to change the file %1 before it had finished changing another file. "
+                           "This is a fault of the program, not of the file or of another copy of Tessivo: the "
+                           "change was not made and the file was left as it was.")
+                .arg(file)};
     }
     return std::nullopt;
 }
 
-TextFile::Outcome outcomeOf(FileReplacement::Result result)
+TextFile::Changed changedBy(const FileReplacement::Saved& saved)
 {
-    switch (result) {
+    using TextFile::Outcome;
+    switch (saved.result) {
     case FileReplacement::Result::Written:
-        return TextFile::Outcome::Written;
+        return Outcome::Written;
     case FileReplacement::Result::Unwritten:
         break;
     case FileReplacement::Result::ForeignLink:
-        return TextFile::Outcome::ForeignLink;
+        return {Outcome::ForeignLink, saved.refusal};
     case FileReplacement::Result::OwnerOnlyFolder:
-        return TextFile::Outcome::OwnerOnlyFolder;
+        return {Outcome::OwnerOnlyFolder, saved.refusal};
     case FileReplacement::Result::NoAccessList:
-        return TextFile::Outcome::NoAccessList;
+        return {Outcome::NoAccessList, saved.refusal};
     }
-    return TextFile::Outcome::Unwritten;
+    return Outcome::Unwritten;
 }
 
 std::optional<QByteArray> joinLines(const QStringList& lines)
@@ -199,13 +225,13 @@ std::optional<QStringList> readLines(const QString& path, Missing missing)
     return linesOf(*bytes);
 }
 
-Outcome changeLines(const QString& path, Missing missing, const Change& change)
+Changed changeLines(const QString& path, Missing missing, const Change& change)
 {
     const FilePlace place(path);
     // A place behind another account's link has no folder: its lock takes nothing.
     const FolderLock lock(place);
-    if (const auto refused = refusal(place, lock))
-        return *refused;
+    if (auto refused = refusal(place, lock, path))
+        return *std::move(refused);
     QByteArray bytes;
     if (place.exists()) {
         auto read = place.read(MaxFileSize);
@@ -229,10 +255,10 @@ Outcome changeLines(const QString& path, Missing missing, const Change& change)
     } else {
         out = joinLines(lines);
     }
-    return out ? outcomeOf(FileReplacement::write(place, *out)) : Outcome::Unwritten;
+    return out ? changedBy(FileReplacement::write(place, *out)) : Changed(Outcome::Unwritten);
 }
 
-Outcome replaceLines(const QString& path, const QStringList& lines, const QString& likeFile)
+Changed replaceLines(const QString& path, const QStringList& lines, const QString& likeFile)
 {
     const auto bytes = joinLines(lines);
     if (!bytes)
@@ -240,79 +266,23 @@ Outcome replaceLines(const QString& path, const QStringList& lines, const QStrin
     const FilePlace place(path);
     // A place behind another account's link has no folder: its lock takes nothing.
     const FolderLock lock(place);
-    if (const auto refused = refusal(place, lock))
-        return *refused;
-    return outcomeOf(FileReplacement::write(place, *bytes, likeFile));
+    if (auto refused = refusal(place, lock, path))
+        return *std::move(refused);
+    return changedBy(FileReplacement::write(place, *bytes, likeFile));
 }
 
 bool writeLines(const QString& path, const QStringList& lines)
 {
-    return replaceLines(path, lines) == Outcome::Written;
+    return replaceLines(path, lines).outcome == Outcome::Written;
 }
 
 bool appendLines(const QString& path, const QStringList& lines)
 {
-    return changeLines(path, Missing::ReadsEmpty, [&](QStringList& current) {
-               current += lines;
-               return Edit::Added;
-           })
-        == Outcome::Written;
-}
-
-bool refused(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Written:
-    case Outcome::Unchanged:
-    case Outcome::Unreadable:
-    case Outcome::Unwritten:
-        return false;
-    case Outcome::Busy:
-    case Outcome::LockBlocked:
-    case Outcome::Nested:
-    case Outcome::ForeignLink:
-    case Outcome::OwnerOnlyFolder:
-    case Outcome::NoAccessList:
-        return true;
-    }
-    return false;
-}
-
-QString refusalMessage(Outcome outcome, const QString& path)
-{
-    const FilePlace place(path);
-    const QString target = place.isFound() ? place.path() : QFileInfo(path).absoluteFilePath();
-    const QString file = QDir::toNativeSeparators(target);
-    switch (outcome) {
-    case Outcome::ForeignLink:
-        return *FileReplacement::refusalMessage(FileReplacement::Result::ForeignLink, path);
-    case Outcome::OwnerOnlyFolder:
-        return *FileReplacement::refusalMessage(FileReplacement::Result::OwnerOnlyFolder, path);
-    case Outcome::NoAccessList:
-        return *FileReplacement::refusalMessage(FileReplacement::Result::NoAccessList, path);
-    case Outcome::LockBlocked:
-        return QStringLiteral("The lock file %1, which copies of Tessivo take in turn to change the files of its "
-                              "folder, cannot be used by this account, so your change of the file %2 was not made "
-                              "and the file was left as it was. Please ask the person who looks after the folder "
-                              "to make %1 a plain file that every account may write, or to remove it while no "
-                              "copy of Tessivo runs.")
-            .arg(QDir::toNativeSeparators(FolderLock::lockFilePath(target)), file);
-    case Outcome::Nested:
-        return QStringLiteral("Tessivo began to change the file %1 before it had finished changing another file. "
-                              "This is a fault of the program, not of the file or of another copy of Tessivo: the "
-                              "change was not made and the file was left as it was.")
-            .arg(file);
-    case Outcome::Busy:
-    case Outcome::Written:
-    case Outcome::Unchanged:
-    case Outcome::Unreadable:
-    case Outcome::Unwritten:
-        break;
-    }
-    return QStringLiteral("Another copy of Tessivo is changing a file in the folder %1 at this moment, so your "
-                          "change of the file %2 was not made and the file was left as it was. Please try again "
-                          "in a moment.")
-        .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()), file);
+    const Changed appended = changeLines(path, Missing::ReadsEmpty, [&](QStringList& current) {
+        current += lines;
+        return Edit::Added;
+    });
+    return appended.outcome == Outcome::Written;
 }
 
 } // namespace TextFile

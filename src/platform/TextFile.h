@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // The program's text files: one value per line, Windows-1252, lines ended by CR LF.
 namespace TextFile {
@@ -92,25 +93,35 @@ enum class Edit {
 };
 using Change = std::function<Edit(QStringList& lines)>;
 
+// What a write came to and, where it was refused before anything was written, for a reason that
+// a window names in its own message (the folder's lock, a link, a sticky folder, a file system that
+// cannot keep the other accounts' access), what the window says, in the words of the walk that the
+// write made: another walk could meet another link.
+struct Changed
+{
+    // From an outcome alone, as a write that was not refused ends.
+    Changed(Outcome outcome, std::optional<QString> refusal = std::nullopt)
+        : outcome(outcome)
+        , refusal(std::move(refusal))
+    {
+    }
+
+    Outcome outcome;
+    std::optional<QString> refusal;
+};
+
 // Reads the file as it is now and writes back what the change makes of its lines. The change
 // runs under the lock; it must not write a file itself.
-Outcome changeLines(const QString& path, Missing missing, const Change& change);
+Changed changeLines(const QString& path, Missing missing, const Change& change);
 
 // Puts the lines in place of whatever the file holds, unread. A file made anew takes the
 // permission bits and attributes of `likeFile` when that names a file (FileReplacement::write).
-Outcome replaceLines(const QString& path, const QStringList& lines, const QString& likeFile = QString());
+Changed replaceLines(const QString& path, const QStringList& lines, const QString& likeFile = QString());
 
 // replaceLines(), and whether the lines were written.
 bool writeLines(const QString& path, const QStringList& lines);
 
 // Adds lines at the end of the file (created when missing); false when nothing was added.
 bool appendLines(const QString& path, const QStringList& lines);
-
-// Whether the write was refused before anything was written, for a reason that a window names in
-// its own message (refusalMessage()): the folder's lock, a link, a sticky folder, a file system
-// that cannot keep the other accounts' access.
-bool refused(Outcome outcome);
-// What a window says when a write of the file at `path` was refused (refused()).
-QString refusalMessage(Outcome outcome, const QString& path);
 
 } // namespace TextFile

@@ -255,13 +255,13 @@ bool GetBlanks::saveDirections()
         return true;
     }
     const QString path = LanguageBlanks::filePath();
-    const TextFile::Outcome outcome = LanguageBlanks::saveDirections(path, directionsPlace(), directions);
+    const TextFile::Changed saved = LanguageBlanks::saveDirections(path, directionsPlace(), directions);
     // The teacher may try again in a moment, or answer No to use them on this worksheet only.
-    if (TextFile::refused(outcome)) {
-        MsgBox(TextFile::refusalMessage(outcome, path));
+    if (saved.refusal) {
+        MsgBox(*saved.refusal);
         return false;
     }
-    if (outcome != TextFile::Outcome::Written)
+    if (saved.outcome != TextFile::Outcome::Written)
         MsgBox(QStringLiteral("The directions could not be saved. They will be used on this worksheet only."));
     return true;
 }

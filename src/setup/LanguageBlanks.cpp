@@ -125,7 +125,7 @@ bool canStoreDirections(const QString& directions)
     return line.isEmpty() || !line.at(0).isDigit();
 }
 
-TextFile::Outcome saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions)
+TextFile::Changed saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions)
 {
     if (!canStoreDirections(directions))
         return TextFile::Outcome::Unchanged;

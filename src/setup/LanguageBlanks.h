@@ -93,6 +93,6 @@ struct DirectionsPlace
 // the directions, and writes the file back with its other lines as they are (another copy of the
 // program may have changed them since the window read them). Anything but Written leaves the file
 // untouched: Unchanged when the file has no such line any more or the directions cannot be stored.
-TextFile::Outcome saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions);
+TextFile::Changed saveDirections(const QString& path, const DirectionsPlace& place, const QString& directions);
 
 } // namespace LanguageBlanks

@@ -261,8 +261,9 @@ void Manager::Command12_Click()
 void Manager::Command5_Click()
 {
     if (shared().AutoClipArtOn) {
-        if (const auto outcome = SettingsFile::switchAutoClipArtOff(); outcome != TextFile::Outcome::Written) {
-            MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
+        if (const auto switched = SettingsFile::switchAutoClipArtOff();
+            switched.outcome != TextFile::Outcome::Written) {
+            MsgBox(SettingsFile::unwrittenMessage(switched), MsgButtons::OK, QStringLiteral("Error"));
             showAutoClipArt(SettingsFile::readAutoClipArtOn());
             return;
         }
@@ -287,8 +288,9 @@ void Manager::Command5_Click()
         showAutoClipArt(false);
         return;
     }
-    if (const auto outcome = SettingsFile::switchAutoClipArtOn(*picture); outcome != TextFile::Outcome::Written) {
-        MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
+    if (const auto switched = SettingsFile::switchAutoClipArtOn(*picture);
+        switched.outcome != TextFile::Outcome::Written) {
+        MsgBox(SettingsFile::unwrittenMessage(switched), MsgButtons::OK, QStringLiteral("Error"));
         showAutoClipArt(SettingsFile::readAutoClipArtOn());
         return;
     }

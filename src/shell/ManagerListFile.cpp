@@ -69,8 +69,8 @@ void Manager::Command10_Click()
             != MsgAnswer::Yes
         || isUnloaded())
         return;
-    if (const auto outcome = SettingsFile::linkListFile(*chosen); outcome != TextFile::Outcome::Written) {
-        MsgBox(SettingsFile::unwrittenMessage(outcome), MsgButtons::OK, QStringLiteral("Error"));
+    if (const auto linked = SettingsFile::linkListFile(*chosen); linked.outcome != TextFile::Outcome::Written) {
+        MsgBox(SettingsFile::unwrittenMessage(linked), MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
     MsgBox(QStringLiteral("Link successful."));
@@ -144,9 +144,7 @@ void Manager::copyLines(const LinesCopy& copying)
     }
     const ListBackup::Copy copy = ListBackup::prepare(copying.from, copying.to);
     // Another account's link on the way is named, whatever the copy makes of a file it could not read.
-    const auto linkRefused =
-        copy.status == ListBackup::Copy::Status::Ready ? std::nullopt : FilePlace::refusalMessage(copying.from);
-    if (const auto refused = linkRefused ? linkRefused : copying.refusal(copy)) {
+    if (const auto refused = copy.linkRefused ? copy.linkRefused : copying.refusal(copy)) {
         MsgBox(*refused, MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
@@ -154,10 +152,9 @@ void Manager::copyLines(const LinesCopy& copying)
         && (MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes || isUnloaded()))
         return;
     // A copy made anew is no more open than its source.
-    const TextFile::Outcome outcome = TextFile::replaceLines(copying.to, copy.lines, copying.from);
-    if (outcome != TextFile::Outcome::Written) {
-        MsgBox(TextFile::refused(outcome) ? TextFile::refusalMessage(outcome, copying.to) : copying.unwritten,
-               MsgButtons::OK, QStringLiteral("Error"));
+    const TextFile::Changed copied = TextFile::replaceLines(copying.to, copy.lines, copying.from);
+    if (copied.outcome != TextFile::Outcome::Written) {
+        MsgBox(copied.refusal.value_or(copying.unwritten), MsgButtons::OK, QStringLiteral("Error"));
         return;
     }
     MsgBox(copying.done, MsgButtons::OK, copying.doneTitle);

@@ -59,7 +59,7 @@ std::optional<Values> read(const QString& previousPicture)
     return interpret(*lines, ProgramFolder::path(), previousPicture);
 }
 
-TextFile::Outcome rewrite(const QList<std::pair<int, QString>>& changes)
+TextFile::Changed rewrite(const QList<std::pair<int, QString>>& changes)
 {
     return TextFile::changeLines(path(), TextFile::Missing::Fails, [&](QStringList& lines) {
         for (const auto& [index, value] : changes) {
@@ -71,27 +71,25 @@ TextFile::Outcome rewrite(const QList<std::pair<int, QString>>& changes)
     });
 }
 
-TextFile::Outcome linkListFile(const QString& listFilePath)
+TextFile::Changed linkListFile(const QString& listFilePath)
 {
     return rewrite({{ListFileLine, listFilePath}});
 }
 
-TextFile::Outcome switchAutoClipArtOn(const QString& picturePath)
+TextFile::Changed switchAutoClipArtOn(const QString& picturePath)
 {
     return rewrite({{AutoClipArtLine, AutoClipArtOn}, {AutoClipArtPictureLine, picturePath}});
 }
 
-TextFile::Outcome switchAutoClipArtOff()
+TextFile::Changed switchAutoClipArtOff()
 {
     return rewrite({{AutoClipArtLine, AutoClipArtOff}});
 }
 
-QString unwrittenMessage(TextFile::Outcome outcome)
+QString unwrittenMessage(const TextFile::Changed& changed)
 {
-    if (TextFile::refused(outcome))
-        return TextFile::refusalMessage(outcome, path());
-    return QStringLiteral("The settings file %1 cannot be written, so it was not changed.")
-        .arg(QDir::toNativeSeparators(path()));
+    return changed.refusal.value_or(QStringLiteral("The settings file %1 cannot be written, so it was not changed.")
+                                        .arg(QDir::toNativeSeparators(path())));
 }
 
 bool readAutoClipArtOn()

@@ -40,16 +40,16 @@ std::optional<Values> read(const QString& previousPicture);
 // TextFile::changeLines. Written, or else the file was missing, could not be read or written, or
 // its folder's lock refused the change (another copy of the program held it, or the lock file
 // cannot be used); it is then left as it was.
-TextFile::Outcome rewrite(const QList<std::pair<int, QString>>& changes);
+TextFile::Changed rewrite(const QList<std::pair<int, QString>>& changes);
 
 // The teacher-management screen's changes, each a rewrite: the list file's path into line 3;
 // AutoClipArt on with its picture into lines 4 and 5; AutoClipArt off into line 4.
-TextFile::Outcome linkListFile(const QString& listFilePath);
-TextFile::Outcome switchAutoClipArtOn(const QString& picturePath);
-TextFile::Outcome switchAutoClipArtOff();
+TextFile::Changed linkListFile(const QString& listFilePath);
+TextFile::Changed switchAutoClipArtOn(const QString& picturePath);
+TextFile::Changed switchAutoClipArtOff();
 
 // What to say when a rewrite failed: the file keeps its lines.
-QString unwrittenMessage(TextFile::Outcome outcome);
+QString unwrittenMessage(const TextFile::Changed& changed);
 
 // Whether line 4 switches AutoClipArt on ("AC ON" exactly); false when the file cannot be read.
 // The picture is not looked at.

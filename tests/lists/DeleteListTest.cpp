@@ -4,6 +4,7 @@
 #include "lists/ListFile.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
+#include "support/RefusalTexts.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QLabel>
@@ -201,7 +202,7 @@ TEST_F(DeleteListTest, AFileLockedByAnotherCopyIsReportedAndTheNameStays)
         answerYes();
     }
     EXPECT_EQ(ScriptedDialogs::messages(),
-              QStringList{TextFile::refusalMessage(TextFile::Outcome::Busy, listPath())});
+              QStringList{RefusalTexts::busy(listPath())});
     EXPECT_EQ(stored(), crlf(file));
     EXPECT_EQ(Gui::entries(names()), QStringList({"A", "B"}));
 }

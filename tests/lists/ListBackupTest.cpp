@@ -39,5 +39,6 @@ TEST(ListBackup, TellsAMissingSourceFromOneThatCannotBeRead)
         const ListBackup::Copy copy = ListBackup::prepare(root.filePath(QLatin1String(c.from)), root.filePath("to"));
         EXPECT_EQ(copy.status, c.status);
         EXPECT_EQ(copy.lines, c.status == Status::Ready ? QStringList({"Pets", "dog", "perro"}) : QStringList());
+        EXPECT_EQ(copy.linkRefused.has_value(), QLatin1String(c.from) == "linked.dat");
     }
 }

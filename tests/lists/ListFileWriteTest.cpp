@@ -3,6 +3,7 @@
 #include "ListFileFixture.h"
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
+#include "support/RefusalTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ TEST_F(ListFileTest, RemoveListTakesOutTheListAndItsSeparator)
     for (const RemoveCase& c : cases) {
         SCOPED_TRACE(c.label);
         put(c.before);
-        EXPECT_EQ(ListFile::RemoveList(listPath(), QString::fromUtf8(c.shownName)), c.status);
+        EXPECT_EQ(ListFile::RemoveList(listPath(), QString::fromUtf8(c.shownName)).status, c.status);
         EXPECT_EQ(stored(), crlf(c.after.empty() ? c.before : c.after));
     }
 }
@@ -107,12 +108,12 @@ TEST_F(ListFileTest, RemoveListTakesOutTheListAndItsSeparator)
 TEST_F(ListFileTest, SeveralDeletionsInARowEmptyTheFile)
 {
     put({"A", "a", "1", Sep, "[F]Birds", "b", "2", Sep, "C", "c", "3"});
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::Ok);
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "Birds"), Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A").status, Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "Birds").status, Status::Ok);
     EXPECT_EQ(stored(), crlf({"C", "c", "3"}));
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "C"), Status::Ok);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "C").status, Status::Ok);
     EXPECT_EQ(stored(), crlf({"No Lists"}));
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "C"), Status::ListNotFound);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "C").status, Status::ListNotFound);
     EXPECT_TRUE(ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep).isEmpty());
 }
 
@@ -155,6 +156,7 @@ TEST_F(ListFileTest, TwoCopiesAddingListsAtOnceKeepEveryList)
                 int failed = 0;
                 for (int i = 0; i < Each; ++i)
                     if (ListFile::AddNewList(c.path, QStringLiteral("%1%2").arg(copy).arg(i), "", {{"cat", "gato"}})
+                            .status
                         != Status::Ok)
                         ++failed;
                 return failed;
@@ -189,13 +191,13 @@ TEST_F(ListFileTest, AChangeFindingTheFileLockedElsewhereWritesNothing)
     put(before);
     const WordEntries cat = {{"cat", "gato"}};
     const LockHeldElsewhere otherCopy(listPath());
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::Busy);
-    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", cat), Status::Busy);
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat), Status::Busy);
-    EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat), Status::Busy);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A").status, Status::Busy);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", cat).status, Status::Busy);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat).status, Status::Busy);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat).status, Status::Busy);
     EXPECT_EQ(stored(), crlf(before));
     // The lock is the folder's: the other copy may be changing any file of it.
-    EXPECT_EQ(ListFile::failureMessage(Status::Busy, listPath()),
+    EXPECT_EQ(ListFile::failureMessage(ListFile::RemoveList(listPath(), "A"), listPath()),
               "Another copy of Tessivo is changing a file in the folder " + QDir::toNativeSeparators(folder())
                   + " at this moment, so your change of the file " + QDir::toNativeSeparators(listPath())
                   + " was not made and the file was left as it was. Please try again in a moment.");
@@ -211,13 +213,13 @@ TEST_F(ListFileTest, AChangeFindingALockFileThatCannotBeUsedWritesNothing)
     const QString lockFile = file(".tessivo-lock");
     QFile::remove(lockFile);
     ASSERT_TRUE(QDir().mkdir(lockFile));
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::LockBlocked);
-    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", cat), Status::LockBlocked);
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat), Status::LockBlocked);
-    EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat), Status::LockBlocked);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A").status, Status::LockBlocked);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", cat).status, Status::LockBlocked);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", cat).status, Status::LockBlocked);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", cat).status, Status::LockBlocked);
     EXPECT_EQ(stored(), crlf(before));
-    EXPECT_EQ(ListFile::failureMessage(Status::LockBlocked, listPath()),
-              TextFile::refusalMessage(TextFile::Outcome::LockBlocked, listPath()));
+    EXPECT_EQ(ListFile::failureMessage(ListFile::AppendList(listPath(), "C", cat), listPath()),
+              RefusalTexts::lockBlocked(listPath()));
 }
 
 // Teacher A's list file, which B may write as a member of its group, on a file system that takes no
@@ -237,10 +239,15 @@ TEST_F(ListFileTest, AChangeThatCannotKeepTheOwnersAccessWritesNothing)
             || chown(name.constData(), TeacherA.uid, TeacherB.gid) != 0 || chmod(name.constData(), 0660) != 0)
             return 1;
         const int refused = asAccount(TeacherB, [&] {
-            const Status statuses[] = {ListFile::RemoveList(path, "A"), ListFile::ReplaceList(path, "A", "A", cat),
-                                       ListFile::AddNewList(path, "C", "", cat), ListFile::AppendList(path, "C", cat)};
-            return std::all_of(std::begin(statuses), std::end(statuses),
-                               [](Status status) { return status == Status::NoAccessList; })
+            const ListFile::Changed changes[] = {ListFile::RemoveList(path, "A"),
+                                                 ListFile::ReplaceList(path, "A", "A", cat),
+                                                 ListFile::AddNewList(path, "C", "", cat),
+                                                 ListFile::AppendList(path, "C", cat)};
+            return std::all_of(std::begin(changes), std::end(changes),
+                               [&](const ListFile::Changed& changed) {
+                                   return changed.status == Status::NoAccessList
+                                       && ListFile::failureMessage(changed, path) == RefusalTexts::noAccessList(path);
+                               })
                 ? 0
                 : 1;
         });
@@ -249,9 +256,7 @@ TEST_F(ListFileTest, AChangeThatCannotKeepTheOwnersAccessWritesNothing)
         QFile after(path);
         return after.open(QIODevice::ReadOnly) && after.readAll() == before ? 0 : 3;
     });
-    EXPECT_EQ(result, 0) << "2: a change was not refused so; 3: the file holds other bytes";
-    EXPECT_EQ(ListFile::failureMessage(Status::NoAccessList, path),
-              TextFile::refusalMessage(TextFile::Outcome::NoAccessList, path));
+    EXPECT_EQ(result, 0) << "2: a change was not refused so, or not said so; 3: the file holds other bytes";
 }
 
 TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
@@ -303,7 +308,7 @@ TEST_F(ListFileTest, ReplaceListWritesTheListAnewAtTheEnd)
         SCOPED_TRACE(c.label);
         put(c.before);
         EXPECT_EQ(ListFile::ReplaceList(listPath(), QString::fromUtf8(c.loadedNameLine),
-                                        QString::fromUtf8(c.newNameLine), c.entries),
+                                        QString::fromUtf8(c.newNameLine), c.entries).status,
                   c.status);
         EXPECT_EQ(stored(), crlf(c.after.empty() ? c.before : c.after));
     }
@@ -337,7 +342,7 @@ TEST_F(ListFileTest, AddNewListGoesToTheEnd)
         SCOPED_TRACE(c.label);
         put(c.before);
         EXPECT_EQ(ListFile::AddNewList(listPath(), QString::fromUtf8(c.name),
-                                       QString::fromUtf8(c.languageCode), c.entries),
+                                       QString::fromUtf8(c.languageCode), c.entries).status,
                   Status::Ok);
         EXPECT_EQ(stored(), crlf(c.after));
     }
@@ -349,7 +354,7 @@ TEST_F(ListFileTest, AddNewListWritesNothingWithoutAWordAndADefinition)
     const WordEntries cases[] = {{}, {{"pig", "\t"}}, {{" ", "cerdo"}, {"", ""}}};
     for (const WordEntries& entries : cases) {
         put({"A", "a", "1"});
-        EXPECT_EQ(ListFile::AddNewList(listPath(), "Farm", "", entries), Status::NoWords);
+        EXPECT_EQ(ListFile::AddNewList(listPath(), "Farm", "", entries).status, Status::NoWords);
         EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
     }
 }
@@ -358,18 +363,18 @@ TEST_F(ListFileTest, AddNewListIntoAFileWithoutLines)
 {
     const QByteArray expected = crlf({"Pets", "dog", "perro"});
     put(QByteArray());
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}), Status::Ok);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}).status, Status::Ok);
     EXPECT_EQ(stored(), expected);
 
     QFile::remove(listPath());
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}), Status::Ok);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}).status, Status::Ok);
     EXPECT_EQ(stored(), expected);
 }
 
 TEST_F(ListFileTest, AddNewListWritesEveryLineWithCrLf)
 {
     put(QByteArray("A\na\n1"));
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}), Status::Ok);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "Pets", "", {{"dog", "perro"}}).status, Status::Ok);
     EXPECT_EQ(stored(), crlf({"A", "a", "1", Sep, "Pets", "dog", "perro"}));
 }
 
@@ -391,7 +396,7 @@ TEST_F(ListFileTest, AddNewListRefusesTextThatWouldBreakTheFile)
     };
     for (const auto& c : cases) {
         put({"A", "a", "1"});
-        EXPECT_EQ(ListFile::AddNewList(listPath(), c.name, "", c.entries), Status::InvalidText)
+        EXPECT_EQ(ListFile::AddNewList(listPath(), c.name, "", c.entries).status, Status::InvalidText)
             << c.name;
         EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
     }
@@ -417,7 +422,7 @@ TEST_F(ListFileTest, AppendListAddsANormalListAfterTheLastOne)
     for (const AppendCase& c : cases) {
         SCOPED_TRACE(c.label);
         put(c.before);
-        EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(c.name), c.entries),
+        EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(c.name), c.entries).status,
                   Status::Ok);
         EXPECT_EQ(stored(), crlf(c.after));
     }
@@ -440,7 +445,7 @@ TEST_F(ListFileTest, AppendListWritesNothingWhenNoPairIsLeft)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         put(c.before);
-        EXPECT_EQ(ListFile::AppendList(listPath(), "Built", c.entries), Status::NoWords);
+        EXPECT_EQ(ListFile::AppendList(listPath(), "Built", c.entries).status, Status::NoWords);
         EXPECT_EQ(stored(), crlf(c.before));
     }
 }
@@ -450,7 +455,8 @@ TEST_F(ListFileTest, AppendListRefusesTextTheFileCannotHold)
     for (const auto& [name, entries] : std::initializer_list<std::pair<const char*, WordEntries>>{
              {"Łódź", {{"a", "1"}}}, {"Built", {{"a", "1"}, {"dog", "pies 🐕"}}}}) {
         put({"A", "a", "1"});
-        EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(name), entries), Status::InvalidText) << name;
+        EXPECT_EQ(ListFile::AppendList(listPath(), QString::fromUtf8(name), entries).status, Status::InvalidText)
+            << name;
         EXPECT_EQ(stored(), crlf({"A", "a", "1"}));
     }
 }
@@ -458,7 +464,7 @@ TEST_F(ListFileTest, AppendListRefusesTextTheFileCannotHold)
 TEST_F(ListFileTest, AppendListLeavesTheLinesAlreadyThere)
 {
     put(QByteArray("A\na\n1"));
-    EXPECT_EQ(ListFile::AppendList(listPath(), "New", {{"b", "2"}}), Status::Ok);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "New", {{"b", "2"}}).status, Status::Ok);
     EXPECT_EQ(stored(), QByteArray("A\na\n1\r\n<New List>\r\nNew\r\nb\r\n2\r\n"));
 }
 
@@ -469,13 +475,13 @@ TEST_F(ListFileTest, AFailedWriteLeavesTheOldFileAndIsReported)
     const WordEntries many(40, {"a long enough word", "and its long enough definition"});
     {
         const FileSizeLimit full(crlf(before).size() + 8);
-        EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", many), Status::WriteFailed);
-        EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", many), Status::WriteFailed);
-        EXPECT_EQ(ListFile::AppendList(listPath(), "C", many), Status::WriteFailed);
+        EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", many).status, Status::WriteFailed);
+        EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", many).status, Status::WriteFailed);
+        EXPECT_EQ(ListFile::AppendList(listPath(), "C", many).status, Status::WriteFailed);
     }
     {
         const UnwritableFolder locked(folder());
-        EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::WriteFailed);
+        EXPECT_EQ(ListFile::RemoveList(listPath(), "A").status, Status::WriteFailed);
     }
     EXPECT_EQ(stored(), crlf(before));
 }
@@ -483,10 +489,10 @@ TEST_F(ListFileTest, AFailedWriteLeavesTheOldFileAndIsReported)
 TEST_F(ListFileTest, AFileThatCannotBeReadIsNeverOverwritten)
 {
     ASSERT_TRUE(QDir(folder()).mkdir("thelists.dat"));
-    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", {{"a", "1"}}), Status::ReadFailed);
-    EXPECT_EQ(ListFile::AppendList(listPath(), "C", {{"a", "1"}}), Status::ReadFailed);
-    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", {{"a", "1"}}), Status::ReadFailed);
-    EXPECT_EQ(ListFile::RemoveList(listPath(), "A"), Status::ReadFailed);
+    EXPECT_EQ(ListFile::AddNewList(listPath(), "C", "", {{"a", "1"}}).status, Status::ReadFailed);
+    EXPECT_EQ(ListFile::AppendList(listPath(), "C", {{"a", "1"}}).status, Status::ReadFailed);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "A", "A", {{"a", "1"}}).status, Status::ReadFailed);
+    EXPECT_EQ(ListFile::RemoveList(listPath(), "A").status, Status::ReadFailed);
     EXPECT_EQ(ListFile::ReadList(listPath(), "A", ListFile::ListMatch::NameLine).status,
               Status::ReadFailed);
     EXPECT_TRUE(QFileInfo(listPath()).isDir());
@@ -503,7 +509,7 @@ TEST_F(ListFileTest, ListsOfMoreThanAThousandWordsAreKeptWhole)
     const ListFile::ListContent big = ListFile::ReadList(listPath(), "Big",
                                                          ListFile::ListMatch::ShownName);
     ASSERT_EQ(big.entries.size(), 1500);
-    EXPECT_EQ(ListFile::ReplaceList(listPath(), "Big", "Big", big.entries), Status::Ok);
+    EXPECT_EQ(ListFile::ReplaceList(listPath(), "Big", "Big", big.entries).status, Status::Ok);
     EXPECT_EQ(ListFile::ReadListNames(listPath(), ListFile::NamePrefix::Keep),
               QStringList({"Small", "Big"}));
     EXPECT_EQ(ListFile::ReadList(listPath(), "Big", ListFile::ListMatch::NameLine).entries,

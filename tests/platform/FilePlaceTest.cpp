@@ -328,7 +328,7 @@ TEST_F(FilePlaceTest, ALoopOfLinksOrANameWithoutAFileFindsNoPlace)
         EXPECT_FALSE(place.isFound());
         EXPECT_EQ(place.error(), c.error);
         EXPECT_EQ(place.read(100), std::nullopt);
-        EXPECT_EQ(FileReplacement::write(c.path, "written\r\n"), FileReplacement::Result::Unwritten);
+        EXPECT_EQ(FileReplacement::write(c.path, "written\r\n").result, FileReplacement::Result::Unwritten);
     }
     EXPECT_EQ(bytesOf(file("notes.dat")), "notes\r\n");
     EXPECT_FALSE(QFileInfo::exists(file("missing.dat")));
@@ -370,21 +370,21 @@ TEST_F(FilePlaceTest, NoDataFileIsReadOrWrittenThroughAnotherAccountsLink)
                  && TextFile::changeLines(data, TextFile::Missing::ReadsEmpty, [](QStringList& lines) {
                         lines += "Pets";
                         return TextFile::Edit::Rewritten;
-                    }) == TextFile::Outcome::ForeignLink;
+                    }).outcome == TextFile::Outcome::ForeignLink;
          }},
         {"a list added to a file not made yet", missing,
          [&] {
              return TextFile::changeLines(data, TextFile::Missing::ReadsEmpty, [](QStringList& lines) {
                         lines += "Pets";
                         return TextFile::Edit::Rewritten;
-                    }) == TextFile::Outcome::ForeignLink;
+                    }).outcome == TextFile::Outcome::ForeignLink;
          }},
         {"the lines replaced", secret(),
-         [&] { return TextFile::replaceLines(data, {"Pets"}) == TextFile::Outcome::ForeignLink; }},
+         [&] { return TextFile::replaceLines(data, {"Pets"}).outcome == TextFile::Outcome::ForeignLink; }},
         {"the lines read", secret(),
          [&] { return !TextFile::readLines(data) && !TextFile::readLines(data, TextFile::Missing::ReadsEmpty); }},
         {"a worksheet saved", secret(),
-         [&] { return box.saveFile(data) == FileReplacement::Result::ForeignLink; }},
+         [&] { return box.saveFile(data).result == FileReplacement::Result::ForeignLink; }},
         {"a worksheet opened", secret(), [&] { return !box.loadFile(data) && box.Text() == "worksheet"; }},
         {"a printout saved", privateFolder(),
          [&] {
@@ -411,8 +411,10 @@ TEST_F(FilePlaceTest, ARefusedLinkIsNamedInTheMessage)
           "through it, and the file it leads to was left as it was. Please remove the link, or ask the person who "
           "made it to remove it, and try again.";
     EXPECT_EQ(FilePlace::refusalMessage(shared("folder/secret.dat")), expected);
-    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::ForeignLink, shared("folder/secret.dat")), expected);
+    EXPECT_EQ(TextFile::replaceLines(shared("folder/secret.dat"), {"B's"}).refusal, expected);
+    EXPECT_EQ(FileReplacement::write(shared("folder/secret.dat"), "B's").refusal, expected);
     EXPECT_EQ(FilePlace::refusalMessage(shared("thelists.dat")), std::nullopt);
+    EXPECT_EQ(TextFile::replaceLines(shared("thelists.dat"), {"A's"}).refusal, std::nullopt);
 }
 
 // Every link of a chain stays a link, and the file at its end is the one written.
@@ -437,7 +439,7 @@ TEST_F(FilePlaceTest, ALinkPutInPlaceAfterTheWalkIsNotFollowed)
     ASSERT_TRUE(QFile::remove(data));
     ASSERT_TRUE(QFile::link(secret(), data));
     EXPECT_EQ(place.read(100), std::nullopt);
-    EXPECT_EQ(FileReplacement::write(place, "B's\r\n"), FileReplacement::Result::Unwritten);
+    EXPECT_EQ(FileReplacement::write(place, "B's\r\n").result, FileReplacement::Result::Unwritten);
     EXPECT_EQ(bytesOf(secret()), "A's own\r\n");
     EXPECT_TRUE(QFileInfo(data).isSymLink());
 }
@@ -458,7 +460,7 @@ TEST_F(FilePlaceTest, AChangeWritesTheFolderItLocked)
                         swapFolder();
                         lines += "new";
                         return TextFile::Edit::Rewritten;
-                    })
+                    }).outcome
                  == TextFile::Outcome::Written;
          }},
         {"renamed between the walk and the lock",
@@ -467,7 +469,7 @@ TEST_F(FilePlaceTest, AChangeWritesTheFolderItLocked)
              swapFolder();
              const FolderLock lock(place);
              return lock.state() == FolderLock::State::Held
-                 && FileReplacement::write(place, "old\r\nnew\r\n") == FileReplacement::Result::Written;
+                 && FileReplacement::write(place, "old\r\nnew\r\n").result == FileReplacement::Result::Written;
          }},
     };
     for (const auto& c : cases) {

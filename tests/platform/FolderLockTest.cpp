@@ -4,6 +4,7 @@
 #include "platform/TextFile.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/RefusalTexts.h"
 #include "support/SystemCallTrace.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ int adding(const QString& path, const QString& line)
     return int(TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList& lines) {
         lines += line;
         return TextFile::Edit::Rewritten;
-    }));
+    }).outcome);
 }
 
 // A file system that makes no file without a name (O_TMPFILE), as NFS.
@@ -244,7 +245,7 @@ TEST_F(FolderLockTest, ASecondTeachersChangeWaitsForTheFirstTeachersOnASharedFol
             std::ignore = read(release[0], &go, 1);
             lines += "A";
             return TextFile::Edit::Rewritten;
-        });
+        }).outcome;
         return outcome == TextFile::Outcome::Written ? 0 : 1;
     });
     close(held[1]);
@@ -339,10 +340,12 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
         EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList&) {
                       changed = true;
                       return TextFile::Edit::Rewritten;
-                  }),
+                  }).outcome,
                   TextFile::Outcome::LockBlocked);
         EXPECT_FALSE(changed) << "the change ran without the lock";
-        EXPECT_EQ(TextFile::replaceLines(data(), {"new"}), TextFile::Outcome::LockBlocked);
+        const TextFile::Changed replaced = TextFile::replaceLines(data(), {"new"});
+        EXPECT_EQ(replaced.outcome, TextFile::Outcome::LockBlocked);
+        EXPECT_EQ(replaced.refusal, RefusalTexts::lockBlocked(data()));
         EXPECT_FALSE(TextFile::appendLines(data(), {"new"}));
         EXPECT_FALSE(TextFile::writeLines(file("teachers/new.dat"), {"new"}));
         return ::testing::Test::HasFailure() ? 1 : 0;
@@ -359,16 +362,6 @@ TEST_F(FolderLockTest, SomethingAtTheLockFilesNameThatCannotBeLockedRefusesEvery
                   QStringList({".tessivo-lock", "lists.dat"}));
     }
     EXPECT_EQ(statusOf(elsewhere).st_mode & 07777, 0600u) << "the link was followed";
-
-    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::LockBlocked, data()),
-              "The lock file " + QDir::toNativeSeparators(lockFile())
-                  + ", which copies of Tessivo take in turn to change the files of its folder, cannot be used by "
-                    "this account, so your change of the file "
-                  + QDir::toNativeSeparators(data())
-                  + " was not made and the file was left as it was. Please ask the person who looks after the "
-                    "folder to make "
-                  + QDir::toNativeSeparators(lockFile())
-                  + " a plain file that every account may write, or to remove it while no copy of Tessivo runs.");
 }
 
 // Where the file system offers no locks at all (some network folders), a change cannot wait for
@@ -390,17 +383,16 @@ TEST_F(FolderLockTest, AChangeInsideAChangeIsRefusedAtOnce)
     FolderLock::setNestingFatal(false);
     FolderLock::setWait(10s);
     const auto start = std::chrono::steady_clock::now();
-    TextFile::Outcome inner = TextFile::Outcome::Written;
+    TextFile::Changed inner = TextFile::Outcome::Written;
     EXPECT_EQ(TextFile::changeLines(data(), TextFile::Missing::Fails, [&](QStringList& lines) {
                   inner = TextFile::replaceLines(file("teachers/other.dat"), {"other"});
                   lines += "outer";
                   return TextFile::Edit::Rewritten;
-              }),
+              }).outcome,
               TextFile::Outcome::Written);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-    EXPECT_EQ(inner, TextFile::Outcome::Nested);
-    EXPECT_TRUE(TextFile::refused(inner));
-    EXPECT_EQ(TextFile::refusalMessage(inner, file("teachers/other.dat")),
+    EXPECT_EQ(inner.outcome, TextFile::Outcome::Nested);
+    EXPECT_EQ(inner.refusal,
               "Tessivo began to change the file " + QDir::toNativeSeparators(file("teachers/other.dat"))
                   + " before it had finished changing another file. This is a fault of the program, not of the file "
                     "or of another copy of Tessivo: the change was not made and the file was left as it was.");
@@ -420,6 +412,6 @@ TEST(FolderLockDeathTest, AChangeInsideAChangeEndsTheTest)
                                        [&](QStringList&) {
                                            TextFile::appendLines(folder.filePath("b.dat"), {"b"});
                                            return TextFile::Edit::None;
-                                       }),
+                                       }).outcome,
                  "took the folder lock while it held one");
 }

@@ -296,13 +296,13 @@ TEST(RtfRoundTripTest, SavedFileLoadsBack)
     box.setSelBold(true);
     box.setSelText("Worksheet\nline two");
     const QString path = dir.filePath("Week3.rtf");
-    ASSERT_EQ(box.saveFile(path), FileReplacement::Result::Written);
+    ASSERT_EQ(box.saveFile(path).result, FileReplacement::Result::Written);
     RichTextBox loaded;
     ASSERT_TRUE(loaded.loadFile(path));
     EXPECT_EQ(loaded.Text(), "Worksheet\nline two");
     loaded.selectAll();
     EXPECT_EQ(loaded.SelBold(), true);
-    EXPECT_EQ(box.saveFile(dir.filePath("missing/folder/x.rtf")), FileReplacement::Result::Unwritten);
+    EXPECT_EQ(box.saveFile(dir.filePath("missing/folder/x.rtf")).result, FileReplacement::Result::Unwritten);
 }
 
 // A save past a file-size limit (ulimit -f, or a disk that fills) of a file shorter than the
@@ -329,7 +329,7 @@ TEST(RtfRoundTripTest, ASaveThatCannotBeWrittenInFullLeavesTheEarlierFileWhole)
         auto saved = FileReplacement::Result::Written;
         {
             const FileSizeLimit limit(2048);
-            saved = box.saveFile(path);
+            saved = box.saveFile(path).result;
         }
         EXPECT_EQ(saved, FileReplacement::Result::Unwritten);
         QFile after(target);
@@ -340,7 +340,7 @@ TEST(RtfRoundTripTest, ASaveThatCannotBeWrittenInFullLeavesTheEarlierFileWhole)
                   QStringList({"Linked.rtf", "Week3.rtf"}))
             << "no temporary file is left";
     }
-    ASSERT_EQ(box.saveFile(link), FileReplacement::Result::Written);
+    ASSERT_EQ(box.saveFile(link).result, FileReplacement::Result::Written);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     QFile saved(target);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

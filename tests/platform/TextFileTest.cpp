@@ -5,6 +5,7 @@
 #include "platform/FileReplacement.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/RefusalTexts.h"
 #include "support/SystemCallTrace.h"
 
 #include <QCoreApplication>
@@ -248,7 +249,7 @@ TEST_F(TextFileWrite, OnlyRegularFilesOfADataFilesSizeAreRead)
         EXPECT_EQ(TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList&) {
                       changed = true;
                       return TextFile::Edit::Rewritten;
-                  }),
+                  }).outcome,
                   TextFile::Outcome::Unreadable)
             << path.toStdString();
         EXPECT_FALSE(changed) << path.toStdString();
@@ -321,14 +322,19 @@ TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
     const QString shared = file("sticky");
     makeSharedFolder(shared);
     const QString path = shared + "/thelists.dat";
+    const QString ownerOnly = "The folder " + QDir::toNativeSeparators(shared)
+        + " lets only the owner of a file replace it, and the file " + QDir::toNativeSeparators(path)
+        + " belongs to another account, so your change of it was not made and the file was left as it was. "
+          "Teachers who share a file need a folder without that restriction, such as a group folder.";
     const struct {
         const char* label;
         mode_t mode;
         std::function<bool()> renames;
         TextFile::Outcome outcome;
+        std::optional<QString> refusal;
     } cases[] = {
-        {"in a sticky folder", 01777, [] { return true; }, TextFile::Outcome::OwnerOnlyFolder},
-        {"refused elsewhere", 0777, [] { return renamesFailWith(EPERM); }, TextFile::Outcome::Unwritten},
+        {"in a sticky folder", 01777, [] { return true; }, TextFile::Outcome::OwnerOnlyFolder, ownerOnly},
+        {"refused elsewhere", 0777, [] { return renamesFailWith(EPERM); }, TextFile::Outcome::Unwritten, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -336,19 +342,19 @@ TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
         writeBytes(path, "A's\r\n");
         ASSERT_EQ(chown(QFile::encodeName(path).constData(), TeacherA.uid, TeacherA.gid), 0);
         ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0666), 0);
-        EXPECT_EQ(asAccount(TeacherB, [&] { return c.renames() ? int(TextFile::replaceLines(path, {"B's"})) : -1; }),
-                  int(c.outcome));
+        EXPECT_EQ(asAccount(TeacherB,
+                            [&] {
+                                if (!c.renames())
+                                    return 1;
+                                const TextFile::Changed saved = TextFile::replaceLines(path, {"B's"});
+                                return saved.outcome == c.outcome && saved.refusal == c.refusal ? 0 : 2;
+                            }),
+                  0);
         EXPECT_EQ(bytesOf(path), "A's\r\n");
         EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList({".tessivo-lock", "thelists.dat"}));
     }
-    EXPECT_TRUE(TextFile::refused(TextFile::Outcome::OwnerOnlyFolder));
-    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::OwnerOnlyFolder, path),
-              "The folder " + QDir::toNativeSeparators(shared) + " lets only the owner of a file replace it, and the "
-                  "file " + QDir::toNativeSeparators(path) + " belongs to another account, so your change of it was "
-                  "not made and the file was left as it was. Teachers who share a file need a folder without that "
-                  "restriction, such as a group folder.");
 
-    EXPECT_EQ(asAccount(TeacherA, [&] { return int(TextFile::replaceLines(path, {"A's again"})); }),
+    EXPECT_EQ(asAccount(TeacherA, [&] { return int(TextFile::replaceLines(path, {"A's again"}).outcome); }),
               int(TextFile::Outcome::Written));
     EXPECT_EQ(bytesOf(path), "A's again\r\n");
 }
@@ -429,8 +435,8 @@ TEST_F(TextFileAttributes, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
     writeBytes(model, "Pets\r\n");
     ASSERT_TRUE(QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner));
     const mode_t umaskBefore = umask(022);
-    const TextFile::Outcome made = TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model);
-    const TextFile::Outcome plain = TextFile::replaceLines(file("other.bak"), {"Pets"});
+    const TextFile::Outcome made = TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model).outcome;
+    const TextFile::Outcome plain = TextFile::replaceLines(file("other.bak"), {"Pets"}).outcome;
     umask(umaskBefore);
     ASSERT_EQ(made, TextFile::Outcome::Written);
     ASSERT_EQ(plain, TextFile::Outcome::Written);
@@ -439,12 +445,12 @@ TEST_F(TextFileAttributes, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
 
     // An existing file keeps its own.
     ASSERT_TRUE(QFile::setPermissions(file("thelists.bak"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model), TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model).outcome, TextFile::Outcome::Written);
     EXPECT_EQ(modeOf(file("thelists.bak")), 0640);
 
     QFile::remove(file("thelists.bak"));
     ASSERT_TRUE(setAttribute(model, "system.posix_acl_access", PrivateToTwo));
-    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model), TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model).outcome, TextFile::Outcome::Written);
     EXPECT_EQ(attribute(file("thelists.bak"), "system.posix_acl_access"), attribute(model, "system.posix_acl_access"));
     EXPECT_EQ(modeOf(file("thelists.bak")), 0660);
 }
@@ -458,11 +464,11 @@ TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
     const QString backup = file("thelists.bak");
     writeBytes(model, "Pets\r\n");
     ASSERT_TRUE(QFile::setPermissions(model, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model), TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model).outcome, TextFile::Outcome::Written);
     EXPECT_EQ(modeOf(backup), 0644);
     {
         const PermissionsBindRoot bound;
-        EXPECT_EQ(TextFile::replaceLines(backup, {"Pets", "Dogs"}, model), TextFile::Outcome::Written);
+        EXPECT_EQ(TextFile::replaceLines(backup, {"Pets", "Dogs"}, model).outcome, TextFile::Outcome::Written);
     }
     EXPECT_EQ(bytesOf(backup), QByteArray("Pets\r\nDogs\r\n"));
 
@@ -470,7 +476,7 @@ TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
     ASSERT_TRUE(setAttribute(model, "system.posix_acl_access",
                              accessList({{AclUserObj, 4, AclNoId}, {AclUser, 4, 12345}, {AclGroupObj, 0, AclNoId},
                                          {AclMask, 4, AclNoId}, {AclOther, 4, AclNoId}})));
-    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model), TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model).outcome, TextFile::Outcome::Written);
     EXPECT_EQ(attribute(backup, "system.posix_acl_access"),
               accessList({{AclUserObj, 6, AclNoId}, {AclUser, 4, 12345}, {AclGroupObj, 0, AclNoId},
                           {AclMask, 4, AclNoId}, {AclOther, 4, AclNoId}}));
@@ -494,7 +500,7 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountLeavesTheOwnerItsAccess)
     const auto saves = [&](const QStringList& expected, const QStringList& lines) {
         if (TextFile::readLines(path) != expected)
             return 1;
-        return TextFile::replaceLines(path, lines) == TextFile::Outcome::Written ? 0 : 2;
+        return TextFile::replaceLines(path, lines).outcome == TextFile::Outcome::Written ? 0 : 2;
     };
     ASSERT_EQ(asAccount(TeacherB, [&] { return saves({"Pets"}, {"Pets", "by B"}); }), 0);
     struct stat after{};
@@ -613,7 +619,7 @@ TEST_F(TextFileAttributes, ASaveByAnotherAccountGivesNoGroupTheAccessOfAnother)
             const auto saves = [&] {
                 if (!becomeAccount(saver))
                     return 125;
-                return TextFile::replaceLines(path, {"Pets"}) == TextFile::Outcome::Written ? 0 : 1;
+                return TextFile::replaceLines(path, {"Pets"}).outcome == TextFile::Outcome::Written ? 0 : 1;
             };
             ASSERT_EQ(traceSystemCalls(saves, watch), 0);
             EXPECT_EQ(meanwhile, "") << "what the temporary file gave each account";
@@ -656,7 +662,14 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
             writeBytes(path, "Pets\r\n");
             if (chown(name.constData(), TeacherA.uid, c.group) != 0 || chmod(name.constData(), c.mode) != 0)
                 return 1;
-            if (asAccount(TeacherB, [&] { return TextFile::replaceLines(path, {"by B"}) == c.outcome ? 0 : 1; }) != 0)
+            const auto refusal = c.outcome == TextFile::Outcome::NoAccessList
+                ? std::optional(RefusalTexts::noAccessList(path))
+                : std::nullopt;
+            const auto saves = [&] {
+                const TextFile::Changed saved = TextFile::replaceLines(path, {"by B"});
+                return saved.outcome == c.outcome && saved.refusal == refusal ? 0 : 1;
+            };
+            if (asAccount(TeacherB, saves) != 0)
                 return 2;
             if (asAccount(TeacherA, [&] { return TextFile::readLines(path) ? 0 : 1; }) != 0)
                 return 3;
@@ -668,11 +681,6 @@ TEST_F(TextFileWrite, ASaveThatWouldLockTheOwnerOutIsRefusedWhereNoAccessListCan
         EXPECT_EQ(result, 0) << "2: not the outcome expected; 3: A cannot read its list file; 4: the file holds "
                                 "other bytes; 5: a temporary file is left";
     }
-    EXPECT_TRUE(TextFile::refused(TextFile::Outcome::NoAccessList));
-    EXPECT_EQ(TextFile::refusalMessage(TextFile::Outcome::NoAccessList, path),
-              "The file system of the folder " + QDir::toNativeSeparators(file("shared"))
-                  + " cannot keep the other accounts' access to the file " + QDir::toNativeSeparators(path)
-                  + " when you save it, so your change of it was not made and the file was left as it was.");
 }
 
 // A save writes bytes that another account may have given the file, so the new file never runs
@@ -691,7 +699,9 @@ TEST_F(TextFileWrite, ASavedFileNeverTakesTheSetIdBits)
         QFile::remove(path);
         ASSERT_EQ(madeBy({TeacherA, {}}, path, [](int fd) { return fchmod(fd, 06777) == 0; }), 0);
         ASSERT_EQ(modeOf(path), 06777);
-        const auto saves = [&] { return TextFile::replaceLines(path, {"Pets"}) == TextFile::Outcome::Written ? 0 : 1; };
+        const auto saves = [&] {
+            return TextFile::replaceLines(path, {"Pets"}).outcome == TextFile::Outcome::Written ? 0 : 1;
+        };
         ASSERT_EQ(c.saver ? asAccount(*c.saver, saves) : saves(), 0);
         EXPECT_EQ(modeOf(path), 0777);
     }
@@ -788,7 +798,7 @@ TEST_F(TextFileWrite, ASaveRemovesTheOldLeftoversOfItsFile)
     lastChangedSecondsAgo(file(old), 120);
     lastChangedSecondsAgo(file(another), 120);
 
-    ASSERT_EQ(FileReplacement::write(file("Week3.rtf"), "{\\rtf1 new}"), FileReplacement::Result::Written);
+    ASSERT_EQ(FileReplacement::write(file("Week3.rtf"), "{\\rtf1 new}").result, FileReplacement::Result::Written);
     EXPECT_FALSE(QFileInfo::exists(file(old)));
     EXPECT_TRUE(QFileInfo::exists(file(recent)));
     EXPECT_TRUE(QFileInfo::exists(file(another)));
@@ -954,10 +964,10 @@ TEST_F(TextFileWrite, AChangeWaitsForTheLockOfAnotherCopyAndWritesNothingWithout
         EXPECT_EQ(TextFile::changeLines(path, TextFile::Missing::Fails, [&](QStringList&) {
                       changed = true;
                       return TextFile::Edit::Rewritten;
-                  }),
+                  }).outcome,
                   TextFile::Outcome::Busy);
         EXPECT_FALSE(changed) << "the change ran without the lock";
-        EXPECT_EQ(TextFile::replaceLines(path, {"new"}), TextFile::Outcome::Busy);
+        EXPECT_EQ(TextFile::replaceLines(path, {"new"}).outcome, TextFile::Outcome::Busy);
         EXPECT_FALSE(TextFile::appendLines(path, {"new"}));
         EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
         // Another folder has a lock of its own.
@@ -1006,7 +1016,7 @@ TEST_F(TextFileWrite, OnlyARegularFileIsReplaced)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         c.make();
-        EXPECT_EQ(TextFile::replaceLines(path, {"x"}), TextFile::Outcome::Unwritten);
+        EXPECT_EQ(TextFile::replaceLines(path, {"x"}).outcome, TextFile::Outcome::Unwritten);
         struct stat found{};
         ASSERT_EQ(lstat(name.constData(), &found), 0);
         EXPECT_EQ(found.st_mode & S_IFMT, c.type);
@@ -1064,7 +1074,7 @@ TEST_F(TextFileWrite, AChangeIsMadeOnTheLinesAsTheFileHoldsThemNow)
                 lines[2] = "C";
             lines += "added";
             return c.edit;
-        });
+        }).outcome;
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(bytesOf(path), c.after);
     }

@@ -9,6 +9,7 @@
 #include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/RefusalTexts.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -456,7 +457,9 @@ TEST_F(GetBlanksTest, ALockThatRefusesTheSaveIsSaidAndTheScreenStays)
             screen->Command1_Click();
             ASSERT_TRUE(QDir().rmdir(lockFile));
         }
-        EXPECT_EQ(ScriptedDialogs::messages().last(), TextFile::refusalMessage(c.outcome, path));
+        EXPECT_EQ(ScriptedDialogs::messages().last(), c.outcome == TextFile::Outcome::Busy
+                                                          ? RefusalTexts::busy(path)
+                                                          : RefusalTexts::lockBlocked(path));
         EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
         EXPECT_FALSE(screen->isUnloaded());
 

@@ -213,7 +213,7 @@ TEST_F(LanguageBlanksSave, ReplacesOnlyTheDirectionsLine)
 {
     writeLines(QStringLiteral("kez-langblanks.dat"), Lines);
     ASSERT_EQ(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
-                                             QStringLiteral("  Follow the path\nof the words.  ")),
+                                             QStringLiteral("  Follow the path\nof the words.  ")).outcome,
               TextFile::Outcome::Written);
     QStringList expected = Lines;
     expected[33] = QStringLiteral("Follow the path of the words.");
@@ -232,7 +232,7 @@ TEST_F(LanguageBlanksSave, KeepsWhatAnotherCopyChangedSinceTheFileWasRead)
     writeLines(QStringLiteral("kez-langblanks.dat"), changed);
 
     ASSERT_EQ(LanguageBlanks::saveDirections(LanguageBlanks::filePath(), EnglishMazeD,
-                                             QStringLiteral("Follow the path.")),
+                                             QStringLiteral("Follow the path.")).outcome,
               TextFile::Outcome::Written);
     QStringList expected = changed;
     expected[34] = QStringLiteral("Follow the path.");
@@ -253,7 +253,7 @@ TEST_F(LanguageBlanksSave, RefusesWhatWouldMisdirectLaterLookupsOrHasNoLine)
         {{QStringLiteral("G"), Activity::Cloze, QString()}, "Neue Anweisungen."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LanguageBlanks::saveDirections(path, c.place, QString::fromUtf8(c.directions)),
+        EXPECT_EQ(LanguageBlanks::saveDirections(path, c.place, QString::fromUtf8(c.directions)).outcome,
                   TextFile::Outcome::Unchanged)
             << c.directions;
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
@@ -267,10 +267,10 @@ TEST_F(LanguageBlanksSave, AFailedSaveLeavesTheFileAsItWas)
     const QString path = LanguageBlanks::filePath();
     {
         const FileSizeLimit full(before.size() / 2);
-        EXPECT_EQ(LanguageBlanks::saveDirections(path, EnglishCloze, QStringLiteral("New directions.")),
+        EXPECT_EQ(LanguageBlanks::saveDirections(path, EnglishCloze, QStringLiteral("New directions.")).outcome,
                   TextFile::Outcome::Unwritten);
     }
-    EXPECT_EQ(LanguageBlanks::saveDirections(path, EnglishCloze, QString::fromUtf8("Uzupełnij litery.")),
+    EXPECT_EQ(LanguageBlanks::saveDirections(path, EnglishCloze, QString::fromUtf8("Uzupełnij litery.")).outcome,
               TextFile::Outcome::Unwritten);
     EXPECT_EQ(readBytes(QStringLiteral("kez-langblanks.dat")), before);
 }

@@ -34,7 +34,8 @@ protected:
         if (ListFormat::isBlank(name) || TypedText::refusal(name, TypedText::Kind::ListName)
             || ListFile::ListNameExists(file("thelists.dat"), name))
             return false;
-        EXPECT_EQ(ListFile::AddNewList(file("thelists.dat"), name, typed.languageCode, {pair}), ListFile::Status::Ok);
+        EXPECT_EQ(ListFile::AddNewList(file("thelists.dat"), name, typed.languageCode, {pair}).status,
+                  ListFile::Status::Ok);
         return true;
     }
 };

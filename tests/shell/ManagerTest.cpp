@@ -11,6 +11,7 @@
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/RecordingShell.h"
+#include "support/RefusalTexts.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -481,8 +482,7 @@ bool lockFault(Fault fault)
 
 QString lockRefused(Fault fault, const QString& path)
 {
-    const auto outcome = fault == Fault::LockedElsewhere ? TextFile::Outcome::Busy : TextFile::Outcome::LockBlocked;
-    return "Error: " + TextFile::refusalMessage(outcome, path);
+    return "Error: " + (fault == Fault::LockedElsewhere ? RefusalTexts::busy(path) : RefusalTexts::lockBlocked(path));
 }
 
 const char* faultName(Fault fault)

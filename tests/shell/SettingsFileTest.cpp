@@ -128,7 +128,8 @@ TEST_F(SettingsFileTest, RewriteKeepsEveryLineItDoesNotSet)
     f.close();
 
     ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC ON")},
-                                       {SettingsFile::AutoClipArtPictureLine, QStringLiteral("/pics/owl.jpg")}}),
+                                     {SettingsFile::AutoClipArtPictureLine, QStringLiteral("/pics/owl.jpg")}})
+                  .outcome,
               TextFile::Outcome::Written);
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")),
@@ -139,9 +140,9 @@ TEST_F(SettingsFileTest, LinkingTwiceKeepsTheNumberOfLines)
 {
     writeLines(QStringLiteral("kezdata.dat"), settings("*****", "AC OFF", "default"));
 
-    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/first.dat")}}),
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/first.dat")}}).outcome,
               TextFile::Outcome::Written);
-    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/b/second.dat")}}),
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/b/second.dat")}}).outcome,
               TextFile::Outcome::Written);
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")),
@@ -152,7 +153,7 @@ TEST_F(SettingsFileTest, RewriteOfAShortFilePadsItToTheLineSet)
 {
     writeLines(QStringLiteral("kezdata.dat"), {QStringLiteral("a"), QStringLiteral("b")});
 
-    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC OFF")}}),
+    ASSERT_EQ(SettingsFile::rewrite({{SettingsFile::AutoClipArtLine, QStringLiteral("AC OFF")}}).outcome,
               TextFile::Outcome::Written);
 
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")), QByteArray("a\r\nb\r\n\r\n\r\nAC OFF\r\n"));
@@ -166,14 +167,15 @@ TEST_F(SettingsFileTest, AFailedRewriteLeavesTheFileAsItWas)
     const QByteArray before = readBytes(QStringLiteral("kezdata.dat"));
     {
         const FileSizeLimit full(before.size() / 2);
-        EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}),
+        EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}).outcome,
                   TextFile::Outcome::Unwritten);
     }
-    EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QString::fromUtf8("/home/łucja/lists.dat")}}),
-              TextFile::Outcome::Unwritten);
+    EXPECT_EQ(
+        SettingsFile::rewrite({{SettingsFile::ListFileLine, QString::fromUtf8("/home/łucja/lists.dat")}}).outcome,
+        TextFile::Outcome::Unwritten);
     {
         const LockHeldElsewhere otherCopy(file("kezdata.dat"));
-        EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}),
+        EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}).outcome,
                   TextFile::Outcome::Busy);
     }
     EXPECT_EQ(readBytes(QStringLiteral("kezdata.dat")), before);
@@ -183,7 +185,7 @@ TEST_F(SettingsFileTest, RewriteOfAMissingFileFailsAndCreatesNothing)
 {
     QFile::remove(file("kezdata.dat"));
 
-    EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}),
+    EXPECT_EQ(SettingsFile::rewrite({{SettingsFile::ListFileLine, QStringLiteral("/a/lists.dat")}}).outcome,
               TextFile::Outcome::Unreadable);
     EXPECT_FALSE(QFile::exists(file("kezdata.dat")));
 }
