@@ -75,7 +75,7 @@ std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLoc
     using TextFile::Outcome;
     if (!place.foreignLink().isEmpty())
         return TextFile::Changed{Outcome::ForeignLink, FilePlace::foreignLinkMessage(place.foreignLink())};
-    const QString file = shownFile(place, path);
+    const auto file = [&] { return shownFile(place, path); };
     switch (lock.state()) {
     case FolderLock::State::Held:
     case FolderLock::State::Unavailable:
@@ -86,7 +86,7 @@ std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLoc
             QStringLiteral("Another copy of Tessivo is changing a file in the folder %1 at this moment, so your "
                            "change of the file %2 was not made and the file was left as it was. Please try again "
                            "in a moment.")
-                .arg(QDir::toNativeSeparators(place.folderPath()), file)};
+                .arg(QDir::toNativeSeparators(place.folderPath()), file())};
     case FolderLock::State::Blocked:
         return TextFile::Changed{
             Outcome::LockBlocked,
@@ -95,14 +95,14 @@ std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLoc
                            "and the file was left as it was. Please ask the person who looks after the folder "
                            "to make %1 a plain file that every account may write, or to remove it while no "
                            "copy of Tessivo runs.")
-                .arg(QDir::toNativeSeparators(FolderLock::lockFilePath(place.path())), file)};
+                .arg(QDir::toNativeSeparators(FolderLock::lockFilePath(place.path())), file())};
     case FolderLock::State::Nested:
         return TextFile::Changed{
             Outcome::Nested,
             QStringLiteral("Tessivo began to change the file %1 before it had finished changing another file. "
                            "This is a fault of the program, not of the file or of another copy of Tessivo: the "
                            "change was not made and the file was left as it was.")
-                .arg(file)};
+                .arg(file())};
     }
     return std::nullopt;
 }
