@@ -29,15 +29,15 @@ Copy prepare(const QString& from, const QString& to)
     const FilePlace source(from);
     if (source.isMissing())
         return copy;
-    const auto bytes = source.read(TextFile::MaxFileSize);
-    if (!bytes) {
+    auto lines = TextFile::readLines(source);
+    if (!lines) {
         copy.status = Copy::Status::SourceUnreadable;
         if (!source.foreignLink().isEmpty())
             copy.linkRefused = FilePlace::foreignLinkMessage(source.foreignLink());
         return copy;
     }
     copy.status = Copy::Status::Ready;
-    copy.lines = TextFile::splitLines(TextFile::decode(*bytes));
+    copy.lines = std::move(*lines);
     copy.losesLists = ListFormat::isEmptyStore(copy.lines) && holdsLists(to);
     return copy;
 }

@@ -219,6 +219,11 @@ std::optional<QStringList> readLines(const QString& path, Missing missing)
     const FilePlace place(path);
     if (missing == Missing::ReadsEmpty && place.isFound() && !place.exists())
         return QStringList();
+    return readLines(place);
+}
+
+std::optional<QStringList> readLines(const FilePlace& place)
+{
     const auto bytes = place.read(MaxFileSize);
     if (!bytes)
         return std::nullopt;

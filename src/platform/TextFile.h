@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+class FilePlace;
+
 // The program's text files: one value per line, Windows-1252, lines ended by CR LF.
 namespace TextFile {
 
@@ -40,6 +42,8 @@ std::optional<QStringList> readLines(const QString& path);
 // Whether a missing file is a file without lines or a failure.
 enum class Missing { ReadsEmpty, Fails };
 std::optional<QStringList> readLines(const QString& path, Missing missing);
+// The same of a place already found, so that a caller that looked at it reads what it looked at.
+std::optional<QStringList> readLines(const FilePlace& place);
 
 // Writing. A data file may be shared: two copies of the program, or another program of the maker
 // on a linked list file, a teacher at two machines on a shared folder. So a change is made on the
