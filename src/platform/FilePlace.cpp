@@ -14,6 +14,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,72 @@ Descriptor openPath(int at, const char* name, int flags)
     return Descriptor(retryingInterrupted([&] { return ::openat(at, name, flags | O_PATH | O_NOFOLLOW | O_CLOEXEC); }));
 }
 
+// The folders that the walk went through, each open, from where its way began to the folder it is
+// in: from the root folder at its start and after a link whose target begins with "/", and after
+// any other link from the folder that holds it. Each is judged the first time a link is met below
+// it.
+class Way final
+{
+public:
+    Way() { restart(); }
+
+    // Whether the folder it is in is open.
+    bool isOpen() const { return m_steps.back().folder.isOpen(); }
+    int folder() const { return m_steps.back().folder.get(); }
+    // The folders' names from the root folder, as the walk found them.
+    const Names& names() const { return m_names; }
+
+    // Begins again at the root folder.
+    void restart()
+    {
+        m_steps.clear();
+        m_names.clear();
+        m_steps.push_back({openPath(AT_FDCWD, "/", O_DIRECTORY), std::nullopt});
+    }
+    void enter(Descriptor folder, const QByteArray& name)
+    {
+        m_steps.push_back({std::move(folder), std::nullopt});
+        m_names += name;
+    }
+    // Back to the folder it came from: "..", which the root folder's is itself.
+    void leave()
+    {
+        if (m_names.isEmpty())
+            return;
+        m_steps.pop_back();
+        m_names.removeLast();
+    }
+
+    // Whether a link in the folder it is in may be followed, as far as the folders go.
+    bool mayHoldLink()
+    {
+        for (size_t i = 0; i + 1 < m_steps.size(); ++i)
+            if (!LinkTrust::mayStandAboveLink(judged(m_steps[i])))
+                return false;
+        return LinkTrust::mayHoldLink(judged(m_steps.back()));
+    }
+
+    // The folder it is in, which it leaves.
+    Descriptor take() { return std::move(m_steps.back().folder); }
+
+private:
+    struct Step
+    {
+        Descriptor folder;
+        std::optional<LinkTrust::Folder> judged;
+    };
+
+    static LinkTrust::Folder judged(Step& step)
+    {
+        if (!step.judged)
+            step.judged = LinkTrust::judged(step.folder.get());
+        return *step.judged;
+    }
+
+    std::vector<Step> m_steps;
+    Names m_names;
+};
+
 } // namespace
 
 FilePlace::FilePlace(const QString& path)
@@ -73,15 +141,14 @@ FilePlace::FilePlace(const QString& path)
         full = QFile::encodeName(QDir::currentPath()) + '/' + full;
 
     Names pending = namesOf(full);
-    Names where;
-    Descriptor at = openPath(AT_FDCWD, "/", O_DIRECTORY);
+    Way way;
     const auto arrive = [&](const QByteArray& name) {
-        m_folder = std::move(at);
-        m_folderPath = joined(where);
+        m_folderPath = joined(way.names());
+        m_folder = way.take();
         m_name = name;
     };
     int links = 0;
-    while (at.isOpen()) {
+    while (way.isOpen()) {
         if (pending.isEmpty() || pending == FolderOnly || pending == Names{".."}) {
             m_error = EISDIR;
             return;
@@ -91,13 +158,12 @@ FilePlace::FilePlace(const QString& path)
         // Only a folder stood before it, or the walk would have stopped there.
         if (name == ".")
             continue;
+        // Back up the way it came, to the folder judged on the way down.
         if (name == "..") {
-            at = openPath(at.get(), "..", O_DIRECTORY);
-            if (!where.isEmpty())
-                where.removeLast();
+            way.leave();
             continue;
         }
-        Descriptor next = openPath(at.get(), name.constData(), 0);
+        Descriptor next = openPath(way.folder(), name.constData(), 0);
         struct stat status{};
         if (!next.isOpen() || ::fstat(next.get(), &status) != 0) {
             // A file made anew.
@@ -108,8 +174,8 @@ FilePlace::FilePlace(const QString& path)
             return;
         }
         if (S_ISLNK(status.st_mode)) {
-            if (!LinkTrust::trusted(status.st_uid, at.get())) {
-                m_foreignLink = QFile::decodeName(joined(where + Names{name}));
+            if (!LinkTrust::isOursOrRoots(status.st_uid) || !way.mayHoldLink()) {
+                m_foreignLink = QFile::decodeName(joined(way.names() + Names{name}));
                 return;
             }
             const auto target = linkTarget(next.get());
@@ -117,10 +183,8 @@ FilePlace::FilePlace(const QString& path)
                 m_error = target ? ELOOP : ENOENT;
                 return;
             }
-            if (target->startsWith('/')) {
-                at = openPath(AT_FDCWD, "/", O_DIRECTORY);
-                where.clear();
-            }
+            if (target->startsWith('/'))
+                way.restart();
             pending = namesOf(*target) + pending;
             continue;
         }
@@ -137,8 +201,7 @@ FilePlace::FilePlace(const QString& path)
             arrive(name);
             return;
         }
-        at = std::move(next);
-        where += name;
+        way.enter(std::move(next), name);
     }
     m_error = errno;
 }

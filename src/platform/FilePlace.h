@@ -12,11 +12,14 @@
 // Where the name of a file leads: the folder that holds it, open, and its name there.
 //
 // Every link on the way, at the file's name or at a folder's, is followed only where no other
-// account could have made it or put it where it stands (LinkTrust); another is refused, and the
-// walk stops there. The walk goes from folder to folder through open descriptors, so that the
-// folder found is the one locked and written whatever is renamed meanwhile, and the file is
-// opened there without following a link, so that one put in its place since is never followed.
-// A path that ends in "/" or "/." names a folder, as for the kernel: a file there is no place.
+// account could have made it or put it where it stands (LinkTrust), judged by the folder that
+// holds it and every folder above it on the way: from the root folder, or after a link from where
+// its target starts (the root folder anew, or the link's folder); another is refused, and the walk
+// stops there. The walk goes from folder to folder through open descriptors, so that the folder
+// found is the one locked and written whatever is renamed meanwhile, and the file is opened there
+// without following a link, so that one put in its place since is never followed; ".." goes back
+// to the folder it came from. A path that ends in "/" or "/." names a folder, as for the kernel: a
+// file there is no place.
 class FilePlace final
 {
 public:

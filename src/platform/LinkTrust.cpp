@@ -22,11 +22,6 @@ constexpr qsizetype MaxAttributeSize = 64 * 1024;
 // Room for one account's entry in the account database.
 constexpr size_t EntryRoom = 64 * 1024;
 
-bool ownedByUs(uid_t owner)
-{
-    return owner == ::geteuid() || owner == 0;
-}
-
 // The folder's access-control list, empty where it has none; nullopt where it cannot be read. An
 // O_PATH descriptor reads no attribute itself: its /proc name does.
 std::optional<AccessList::Entries> accessListOf(int folder)
@@ -88,21 +83,24 @@ bool isPrivateGroup(gid_t group)
 }
 
 // Whether an account besides this one and root may make, rename or remove a name in the folder.
-bool othersMayWrite(const struct stat& folder, const AccessList::Entries& list)
+bool othersMayWrite(int folder, const struct stat& status)
 {
-    if ((folder.st_mode & S_IWOTH) != 0)
+    if ((status.st_mode & S_IWOTH) != 0)
         return true;
     // The group bits are the list's mask where it has one: no entry of the group class gives
     // write beyond them.
-    if ((folder.st_mode & S_IWGRP) == 0)
+    if ((status.st_mode & S_IWGRP) == 0)
         return false;
-    if (list.isEmpty())
-        return !isPrivateGroup(folder.st_gid);
-    for (const AccessList::Entry& entry : list) {
+    const auto list = accessListOf(folder);
+    if (!list)
+        return true;
+    if (list->isEmpty())
+        return !isPrivateGroup(status.st_gid);
+    for (const AccessList::Entry& entry : *list) {
         if ((entry.permissions & 2) == 0)
             continue;
-        if ((entry.tag == AccessList::User && !ownedByUs(entry.id))
-            || (entry.tag == AccessList::GroupObj && !isPrivateGroup(folder.st_gid))
+        if ((entry.tag == AccessList::User && !LinkTrust::isOursOrRoots(entry.id))
+            || (entry.tag == AccessList::GroupObj && !isPrivateGroup(status.st_gid))
             || (entry.tag == AccessList::Group && !isPrivateGroup(entry.id)))
             return true;
     }
@@ -113,16 +111,24 @@ bool othersMayWrite(const struct stat& folder, const AccessList::Entries& list)
 
 namespace LinkTrust {
 
-bool trusted(uid_t linkOwner, int folder)
+bool isOursOrRoots(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+Folder judged(int folder)
 {
     struct stat status{};
-    if (!ownedByUs(linkOwner) || ::fstat(folder, &status) != 0 || !ownedByUs(status.st_uid))
-        return false;
-    // There only the owner of a name, the folder's owner or root may rename or remove it.
-    if ((status.st_mode & S_ISVTX) != 0)
-        return true;
-    const auto list = accessListOf(folder);
-    return list && !othersMayWrite(status, *list);
+    if (::fstat(folder, &status) != 0 || !isOursOrRoots(status.st_uid))
+        return Folder::Open;
+    if (!othersMayWrite(folder, status))
+        return Folder::Ours;
+    return (status.st_mode & S_ISVTX) != 0 ? Folder::Sticky : Folder::Open;
+}
+
+bool noOtherAccountMayWrite(int folder)
+{
+    return judged(folder) == Folder::Ours;
 }
 
 } // namespace LinkTrust

@@ -80,10 +80,24 @@ protected:
     }
 };
 
+// The folder, as root makes it: of that owner and group, with the mode and an access-control
+// list where one is given.
+void makeFolder(const QString& path, const Account& owner, gid_t group, mode_t mode, const QByteArray& list = {})
+{
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(mkdir(name.constData(), 0700), 0) << name.constData();
+    ASSERT_EQ(chown(name.constData(), owner.uid, group), 0);
+    ASSERT_EQ(chmod(name.constData(), mode), 0);
+    if (!list.isEmpty()) {
+        ASSERT_EQ(setxattr(name.constData(), "system.posix_acl_access", list.constData(), size_t(list.size()), 0), 0);
+    }
+}
+
 // A link leads on only where no other account could have made it or put it where it stands:
 // it and the folder that holds it are the walker's own or root's, and no one else may write in
-// that folder, or no one else may rename or remove a name there (the sticky bit). Teacher A walks
-// to her private file through a link in a folder of each kind.
+// that folder, sticky or not (the sticky bit stops a rename out of the folder, not one into it).
+// Teacher A walks to her private file through a link in a folder of each kind, in a folder of
+// root's.
 TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
 {
     const struct
@@ -95,16 +109,20 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
         bool othersMayWrite;
     } folders[] = {
         {"0755", 0755, TeacherA.gid, {}, false},
-        {"0775 of A's own group", 0775, TeacherA.gid, {}, false},
         {"2775 of a shared group", 02775, Teachers, {}, true},
         {"0777", 0777, TeacherA.gid, {}, true},
-        {"1777", 01777, TeacherA.gid, {}, false},
+        {"1777", 01777, TeacherA.gid, {}, true},
+        {"1755", 01755, TeacherA.gid, {}, false},
         {"an entry that gives B write", 0755, TeacherA.gid,
          accessList({{AccessList::UserObj, 7}, {AccessList::User, 7, TeacherB.uid}, {AccessList::GroupObj, 5},
                      {AccessList::Mask, 7}, {AccessList::Other, 5}}),
          true},
         {"an entry that gives a shared group write", 0755, TeacherA.gid,
          accessList({{AccessList::UserObj, 7}, {AccessList::GroupObj, 5}, {AccessList::Group, 7, Teachers},
+                     {AccessList::Mask, 7}, {AccessList::Other, 5}}),
+         true},
+        {"the owning group's entry giving a shared group write", 0755, Teachers,
+         accessList({{AccessList::UserObj, 7}, {AccessList::User, 7, Root.uid}, {AccessList::GroupObj, 7},
                      {AccessList::Mask, 7}, {AccessList::Other, 5}}),
          true},
         {"an entry for B whose write the mask takes away", 0755, TeacherA.gid,
@@ -119,22 +137,15 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
         bool ours;
     } owners[] = {{"A", TeacherA, true}, {"root", Root, true}, {"B", TeacherB, false}};
 
+    makeFolder(file("holders"), Root, Root.gid, 0755);
     int made = 0;
     for (const auto& folder : folders) {
         for (const auto& folderOwner : owners) {
             for (const auto& linkOwner : owners) {
                 SCOPED_TRACE(std::string(linkOwner.name) + "'s link in " + folderOwner.name + "'s folder, "
                              + folder.label);
-                const QString holder = shared(QString::number(++made));
-                const QByteArray name = QFile::encodeName(holder);
-                ASSERT_EQ(mkdir(name.constData(), 0700), 0);
-                ASSERT_EQ(chown(name.constData(), folderOwner.account.uid, folder.group), 0);
-                ASSERT_EQ(chmod(name.constData(), folder.mode), 0);
-                if (!folder.accessList.isEmpty()) {
-                    ASSERT_EQ(setxattr(name.constData(), "system.posix_acl_access", folder.accessList.constData(),
-                                       size_t(folder.accessList.size()), 0),
-                              0);
-                }
+                const QString holder = file("holders/" + QString::number(++made));
+                makeFolder(holder, folderOwner.account, folder.group, folder.mode, folder.accessList);
                 const QString link = holder + "/thelists.dat";
                 makeLinkAs(linkOwner.account, secret(), link);
 
@@ -152,15 +163,73 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
     }
 }
 
+// Above the folder that holds the link, every folder on the way is the walker's own or root's,
+// and no one else may write in it or it is sticky: there no other account may rename a folder of
+// hers, and a folder cannot be moved in from elsewhere without leave to write there. Teacher A's
+// link in her own folder, below folders of each kind.
+TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHaveMovedAFolderOnTheWay)
+{
+    struct Folder
+    {
+        Account owner;
+        gid_t group;
+        mode_t mode;
+        QByteArray accessList;
+    };
+    const Folder rootsOpen{Root, Root.gid, 0777, {}};
+    const Folder rootsShut{Root, Root.gid, 0755, {}};
+    const struct
+    {
+        const char* label;
+        // The folders above A's, outermost first.
+        QList<Folder> above;
+        bool followed;
+    } cases[] = {
+        {"A's 0755", {{TeacherA, TeacherA.gid, 0755, {}}}, true},
+        {"root's 0755", {rootsShut}, true},
+        {"root's 1777", {{Root, Root.gid, 01777, {}}}, true},
+        {"A's 1770 of a shared group", {{TeacherA, Teachers, 01770, {}}}, true},
+        {"B's 0755", {{TeacherB, TeacherB.gid, 0755, {}}}, false},
+        {"B's 1777", {{TeacherB, TeacherB.gid, 01777, {}}}, false},
+        {"root's 0777", {rootsOpen}, false},
+        {"A's 2775 of a shared group", {{TeacherA, Teachers, 02775, {}}}, false},
+        {"root's 0755 with an entry that gives B write",
+         {{Root, Root.gid, 0755,
+           accessList({{AccessList::UserObj, 7}, {AccessList::User, 7, TeacherB.uid}, {AccessList::GroupObj, 5},
+                       {AccessList::Mask, 7}, {AccessList::Other, 5}})}},
+         false},
+        {"root's 0755 in root's 0777", {rootsOpen, rootsShut}, false},
+        {"root's 0777 in root's 0755", {rootsShut, rootsOpen}, false},
+        {"root's 0755 in root's 0755", {rootsShut, rootsShut}, true},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QString folder = file("way" + QString::number(++made));
+        for (const Folder& above : c.above) {
+            makeFolder(folder, above.owner, above.group, above.mode, above.accessList);
+            folder += "/f";
+        }
+        makeFolder(folder, TeacherA, TeacherA.gid, 0755);
+        const QString link = folder + "/thelists.dat";
+        makeLinkAs(TeacherA, secret(), link);
+        EXPECT_EQ(asAccount(TeacherA,
+                            [&] {
+                                const FilePlace place(link);
+                                if (place.foreignLink().isEmpty() && place.path() == secret())
+                                    return 1;
+                                return place.foreignLink() == link && !place.isFound() ? 0 : 2;
+                            }),
+                  c.followed ? 1 : 0);
+    }
+}
+
 // A folder that its owner's private group may write is the owner's alone only while no one else is
 // in that group: the group names no other member, and no other account has it as its own.
 TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileNoOneElseIsInThatGroup)
 {
-    const QByteArray holder = QFile::encodeName(shared("a-group"));
-    ASSERT_EQ(mkdir(holder.constData(), 0775), 0);
-    ASSERT_EQ(chown(holder.constData(), TeacherA.uid, TeacherA.gid), 0);
-    ASSERT_EQ(chmod(holder.constData(), 0775), 0);
-    const QString link = shared("a-group/thelists.dat");
+    makeFolder(file("a-group"), TeacherA, TeacherA.gid, 0775);
+    const QString link = file("a-group/thelists.dat");
     makeLinkAs(TeacherA, secret(), link);
 
     const QByteArray accounts = "root:x:0:0:root:/root:/bin/sh\nteachera:x:61001:61001::/:/bin/sh\n"
@@ -190,15 +259,22 @@ TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileNoOneElseIsInTh
     }
 }
 
-// The relative links, the chains and the folders on the way, in a folder of teacher A's own.
+// The relative links, the chains and the folders on the way, in a folder of teacher A's own. After
+// a link the way begins where its target does: at the root folder, or at the link's folder and up
+// the way it came.
 TEST_F(FilePlaceTest, ALinkOfOursIsFollowedLinkByLink)
 {
-    const QString mine = shared("a-links");
+    const QString mine = file("a-links");
     ASSERT_TRUE(QDir().mkdir(mine));
     own(mine, TeacherA, 0755);
-    ASSERT_TRUE(QDir().mkdir(shared("sub")));
-    own(shared("sub"), Root, 0755);
-    put(shared("sub/lists.dat"), "x\r\n");
+    ASSERT_TRUE(QDir().mkdir(file("sub")));
+    own(file("sub"), Root, 0755);
+    put(file("sub/lists.dat"), "x\r\n");
+    // A link of hers in a folder of her own, in the shared folder.
+    const QString there = shared("a-there/next.dat");
+    ASSERT_TRUE(QDir().mkdir(shared("a-there")));
+    own(shared("a-there"), TeacherA, 0755);
+    makeLinkAs(TeacherA, secret(), there);
 
     struct Case
     {
@@ -217,7 +293,14 @@ TEST_F(FilePlaceTest, ALinkOfOursIsFollowedLinkByLink)
          },
          mine + "/a.dat", {}, mine + "/b.dat"},
         {"A's link to a folder, relative, up and down", [&] { makeLinkAs(TeacherA, "../sub", mine + "/up"); },
-         mine + "/up/lists.dat", shared("sub/lists.dat"), {}},
+         mine + "/up/lists.dat", file("sub/lists.dat"), {}},
+        {"A's link up and down to a link of hers below the shared folder",
+         [&] { makeLinkAs(TeacherA, "../teachers/a-there/next.dat", mine + "/there.dat"); }, mine + "/there.dat", {},
+         there},
+        {"A's link to the same, from the root folder", [&] { makeLinkAs(TeacherA, there, mine + "/abs.dat"); },
+         mine + "/abs.dat", {}, there},
+        {"a way into the shared folder and back up", [&] { makeLinkAs(TeacherA, secret(), mine + "/back.dat"); },
+         shared("../a-links/back.dat"), secret(), {}},
         {"a chain of A's links to a file not made yet",
          [&] {
              makeLinkAs(TeacherA, "l2", mine + "/l1");
@@ -283,6 +366,33 @@ TEST_F(FilePlaceTest, NoLinkThatAnotherAccountPutInPlaceIsFollowed)
              });
          },
          shared("lists/thelists.dat")},
+        {"B renames A's own folder with her link in it to the name of the list file's folder",
+         [&] {
+             ASSERT_TRUE(QDir().mkdir(shared("a-lists")));
+             own(shared("a-lists"), Root, 0755);
+             put(shared("a-lists/thelists.dat"), "shared\r\n");
+             ASSERT_TRUE(QDir().mkdir(shared("a-links")));
+             own(shared("a-links"), TeacherA, 0755);
+             makeLinkAs(TeacherA, secret(), shared("a-links/thelists.dat"));
+             asB([&] {
+                 return rename(path(shared("a-lists")).constData(), path(shared("a-lists-old")).constData()) == 0
+                     && rename(path(shared("a-links")).constData(), path(shared("a-lists")).constData()) == 0;
+             });
+         },
+         shared("a-lists/thelists.dat")},
+        {"B moves a link of A's own from a group folder into a sticky folder of root's",
+         [&] {
+             makeGroupFolder(shared("group-links"), Teachers);
+             makeLinkAs(TeacherA, secret(), shared("group-links/mine"));
+             ASSERT_TRUE(QDir().mkdir(file("sticky")));
+             own(file("sticky"), Root, 01777);
+             asB([&] {
+                 return rename(path(shared("group-links/mine")).constData(),
+                               path(file("sticky/worksheet.rtf")).constData())
+                     == 0;
+             });
+         },
+         file("sticky/worksheet.rtf")},
         {"B renames a link of A's own to the backup's name",
          [&] {
              makeGroupFolder(shared("group"), Teachers);
@@ -294,6 +404,9 @@ TEST_F(FilePlaceTest, NoLinkThatAnotherAccountPutInPlaceIsFollowed)
          },
          shared("group/thelists.bak")},
     };
+    // Made here: the children only use it.
+    RichTextBox box;
+    box.setText("worksheet");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         c.plant();
@@ -301,7 +414,8 @@ TEST_F(FilePlaceTest, NoLinkThatAnotherAccountPutInPlaceIsFollowed)
                             [&] {
                                 const bool read = TextFile::readLines(c.name).has_value();
                                 const bool added = TextFile::appendLines(c.name, {"Pets"});
-                                return !read && !added && FilePlace(c.name).foreignLink() == c.name ? 0 : 1;
+                                const bool saved = box.saveFile(c.name).result != FileReplacement::Result::ForeignLink;
+                                return !read && !added && !saved && FilePlace(c.name).foreignLink() == c.name ? 0 : 1;
                             }),
                   0);
         EXPECT_EQ(bytesOf(secret()), "A's own\r\n");
