@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -19,7 +20,7 @@ namespace {
 
 // As the kernel's limit on one attribute's value.
 constexpr qsizetype MaxAttributeSize = 64 * 1024;
-// Room for one account's entry in the account database.
+// Room for one entry of an account database; a longer one cannot be read.
 constexpr size_t EntryRoom = 64 * 1024;
 
 // The folder's access-control list, empty where it has none; nullopt where it cannot be read. An
@@ -34,52 +35,63 @@ std::optional<AccessList::Entries> accessListOf(int folder)
     return AccessList::read(value.first(n));
 }
 
-// No other account has the group as its own in the account database.
-bool noOtherAccountsGroup(gid_t group, uid_t self)
+// The database's enumeration is one for the whole process.
+std::mutex enumeration;
+
+// Whether every entry of an account database could be read, and passes the test: `next` is
+// getpwent_r or getgrent_r, between `open` and `close`.
+template <class Entry>
+bool everyEntry(void (*open)(), int (*next)(Entry*, char*, size_t, Entry**), void (*close)(),
+                const std::function<bool(const Entry&)>& passes)
 {
-    static std::mutex enumeration;
     const std::lock_guard<std::mutex> only(enumeration);
     QByteArray room(EntryRoom, Qt::Uninitialized);
-    passwd entry{};
-    passwd* found = nullptr;
-    bool alone = true;
-    ::setpwent();
+    Entry entry{};
+    Entry* found = nullptr;
+    bool all = true;
+    open();
     for (;;) {
-        const int error = ::getpwent_r(&entry, room.data(), size_t(room.size()), &found);
+        const int error = next(&entry, room.data(), size_t(room.size()), &found);
         if (error == ENOENT)
             break;
-        // An entry that cannot be read may be another member.
-        if (error != 0 || !found || (found->pw_gid == group && found->pw_uid != self)) {
-            alone = false;
+        if (error != 0 || !found || !passes(*found)) {
+            all = false;
             break;
         }
     }
-    ::endpwent();
-    return alone;
+    close();
+    return all;
 }
 
-// The group is this account's own, as a Debian account's private group, and no one else is in it:
-// a folder that only its owner and that group may write is this account's alone.
+// The group is this account's private group, as the account tools make one: the account's own,
+// bearing its name, and no one else in it, by every entry of that number in the group database
+// and every account that lists it as its own. A folder that only its owner and that group may
+// write is this account's alone. A lookup that fails, or finds no entry, proves nothing.
 bool isPrivateGroup(gid_t group)
 {
     const uid_t self = ::geteuid();
     QByteArray room(EntryRoom, Qt::Uninitialized);
     passwd me{};
     passwd* mine = nullptr;
-    ::getpwuid_r(self, &me, room.data(), size_t(room.size()), &mine);
-    // An account without an entry has only the group it runs with as its own.
-    if (group != (mine ? mine->pw_gid : ::getegid()))
+    if (::getpwuid_r(self, &me, room.data(), size_t(room.size()), &mine) != 0 || !mine || mine->pw_gid != group)
         return false;
     QByteArray groupRoom(EntryRoom, Qt::Uninitialized);
     struct group entry{};
     struct group* found = nullptr;
-    if (::getgrgid_r(group, &entry, groupRoom.data(), size_t(groupRoom.size()), &found) != 0)
+    if (::getgrgid_r(group, &entry, groupRoom.data(), size_t(groupRoom.size()), &found) != 0 || !found
+        || std::strcmp(found->gr_name, mine->pw_name) != 0)
         return false;
-    if (found)
-        for (char** member = found->gr_mem; *member; ++member)
-            if (!mine || std::strcmp(*member, mine->pw_name) != 0)
-                return false;
-    return noOtherAccountsGroup(group, self);
+    const char* name = mine->pw_name;
+    const bool onlyMember = everyEntry<struct group>(::setgrent, ::getgrent_r, ::endgrent, [&](const struct group& g) {
+        if (g.gr_gid == group)
+            for (char** member = g.gr_mem; *member; ++member)
+                if (std::strcmp(*member, name) != 0)
+                    return false;
+        return true;
+    });
+    return onlyMember && everyEntry<passwd>(::setpwent, ::getpwent_r, ::endpwent, [&](const passwd& account) {
+        return account.pw_gid != group || account.pw_uid == self;
+    });
 }
 
 // Whether an account besides this one and root may make, rename or remove a name in the folder.

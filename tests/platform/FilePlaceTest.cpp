@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -224,34 +225,60 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHaveMovedAFolde
     }
 }
 
-// A folder that its owner's private group may write is the owner's alone only while no one else is
-// in that group: the group names no other member, and no other account has it as its own.
-TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileNoOneElseIsInThatGroup)
+// A folder that its owner's private group may write is the owner's alone only while the account
+// databases show that group to be private: the account's own, bearing its name, no entry of its
+// number naming another member, and no other account having it as its own. A lookup that fails or
+// finds no entry proves nothing, and neither does an access-control list that cannot be read.
+TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileTheAccountDatabasesShowNoOneElseInThatGroup)
 {
     makeFolder(file("a-group"), TeacherA, TeacherA.gid, 0775);
     const QString link = file("a-group/thelists.dat");
     makeLinkAs(TeacherA, secret(), link);
 
-    const QByteArray accounts = "root:x:0:0:root:/root:/bin/sh\nteachera:x:61001:61001::/:/bin/sh\n"
-                                "teacherb:x:61002:61002::/:/bin/sh\n";
+    const QByteArray root = "root:x:0:0:root:/root:/bin/sh\n";
+    const QByteArray accounts = root + "teachera:x:61001:61001::/:/bin/sh\nteacherb:x:61002:61002::/:/bin/sh\n";
+    const QByteArray groups = "root:x:0:\nteachera:x:61001:\nteacherb:x:61002:\n";
+    // Longer than any entry the program reads.
+    const QByteArray tooLong(70 * 1024, 'x');
     const struct
     {
         const char* label;
         QByteArray passwd;
         QByteArray group;
         bool followed;
+        mode_t passwdMode = 0644;
+        mode_t groupMode = 0644;
+        // What reading the folder's access-control list fails with.
+        int listError = 0;
     } cases[] = {
-        {"A alone", accounts, "root:x:0:\nteachera:x:61001:\nteacherb:x:61002:\n", true},
+        {"A alone", accounts, groups, true},
         {"A named as its member", accounts, "root:x:0:\nteachera:x:61001:teachera\nteacherb:x:61002:\n", true},
+        {"A alone, on a file system without access-control lists", accounts, groups, true, 0644, 0644, ENOTSUP},
         {"B named as a member", accounts, "root:x:0:\nteachera:x:61001:teacherb\nteacherb:x:61002:\n", false},
         {"B's account in it",
-         "root:x:0:0:root:/root:/bin/sh\nteachera:x:61001:61001::/:/bin/sh\nteacherb:x:61002:61001::/:/bin/sh\n",
-         "root:x:0:\nteachera:x:61001:\n", false},
+         root + "teachera:x:61001:61001::/:/bin/sh\nteacherb:x:61002:61001::/:/bin/sh\n", "root:x:0:\nteachera:x:61001:\n",
+         false},
+        {"a second entry of its number naming B", accounts, groups + "teachers:x:61001:teacherb\n", false},
+        {"a member whose name begins the account's", accounts, "root:x:0:\nteachera:x:61001:teacher\n", false},
+        {"a member whose name begins with the account's", accounts, "root:x:0:\nteachera:x:61001:teacheraa\n",
+         false},
+        {"a group of another name, as a directory's shared group", accounts, "root:x:0:\ndomain-users:x:61001:\n",
+         false},
+        {"no entry for the group", accounts, "root:x:0:\nteacherb:x:61002:\n", false},
+        {"no entry for the account", root + "teacherb:x:61002:61002::/:/bin/sh\n", groups, false},
+        {"a group file that cannot be read", accounts, groups, false, 0644, 0600},
+        {"a passwd file that cannot be read", accounts, groups, false, 0600, 0644},
+        {"an account's entry that cannot be read", accounts + "teacherc:x:61003:61003:" + tooLong + ":/:/bin/sh\n",
+         groups, false},
+        {"a group's entry that cannot be read", accounts, groups + "big:x:61200:" + tooLong + "\n", false},
+        {"an access-control list that cannot be read", accounts, groups, false, 0644, 0644, EIO},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(asAccountAmong({TeacherA, {}}, c.passwd, c.group,
+        EXPECT_EQ(asAccountAmong({TeacherA, {}}, c.passwd, c.passwdMode, c.group, c.groupMode,
                                  [&] {
+                                     if (c.listError != 0 && !systemCallsFailWith({{SYS_getxattr}}, c.listError))
+                                         return 2;
                                      const FilePlace place(link);
                                      return place.foreignLink().isEmpty() && place.path() == secret() ? 1 : 0;
                                  }),

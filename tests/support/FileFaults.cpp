@@ -206,12 +206,19 @@ int onFileSystemWithoutAttributes(const QString& folder, const std::function<int
 int asAccountAmong(const GroupMember& member, const QByteArray& passwd, const QByteArray& group,
                    const std::function<int()>& work)
 {
+    return asAccountAmong(member, passwd, 0644, group, 0644, work);
+}
+
+int asAccountAmong(const GroupMember& member, const QByteArray& passwd, mode_t passwdMode, const QByteArray& group,
+                   mode_t groupMode, const std::function<int()>& work)
+{
     const QTemporaryDir databases;
-    const auto put = [&](const char* name, const QByteArray& lines) {
+    const auto put = [&](const char* name, const QByteArray& lines, mode_t mode) {
         QFile file(databases.filePath(QString::fromLatin1(name)));
-        return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size();
+        return file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size()
+            && chmod(QFile::encodeName(file.fileName()).constData(), mode) == 0;
     };
-    EXPECT_TRUE(databases.isValid() && put("passwd", passwd) && put("group", group));
+    EXPECT_TRUE(databases.isValid() && put("passwd", passwd, passwdMode) && put("group", group, groupMode));
     const auto in = [&](const char* name) { return QFile::encodeName(databases.filePath(QString::fromLatin1(name))); };
     ChildProcess child([&] {
         if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0

@@ -152,6 +152,9 @@ int onFileSystemWithoutAttributes(const QString& folder, const std::function<int
 // /etc/group (a mount namespace of its own), as on a machine whose accounts and groups are so.
 int asAccountAmong(const GroupMember& member, const QByteArray& passwd, const QByteArray& group,
                    const std::function<int()>& work);
+// The same with the files' modes, root's files both: 0600 keeps the account from reading one.
+int asAccountAmong(const GroupMember& member, const QByteArray& passwd, mode_t passwdMode, const QByteArray& group,
+                   mode_t groupMode, const std::function<int()>& work);
 
 // Makes a folder at the path that every account may write, as teachers share one: not sticky,
 // so that each may replace the others' files. The folder that holds it (a test's own) is opened
