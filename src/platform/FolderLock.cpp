@@ -4,6 +4,7 @@
 #include "platform/FilePlace.h"
 #include "platform/FileReplacement.h"
 #include "platform/Interrupted.h"
+#include "platform/LinkTrust.h"
 
 #include <QFileInfo>
 
@@ -34,45 +35,53 @@ struct Opened
     int error = 0;
 };
 
-// A file without a name (O_TMPFILE), opened up, then linked in place: 0, or why not.
-int linkUnnamedLockFile(int folder)
+// The lock file's mode: open to every account in a folder that others may write, so that they take
+// the same lock, and to this account alone in one that no other account may write, so that an
+// account that cannot change a file there cannot hold up the changes either.
+mode_t lockFileMode(bool ownFolder)
+{
+    return ownFolder ? 0600 : 0666;
+}
+
+// A file without a name (O_TMPFILE), given its mode, then linked in place: 0, or why not.
+int linkUnnamedLockFile(int folder, mode_t mode)
 {
     const Descriptor unnamed(
-        retryingInterrupted([folder] { return ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666); }));
-    if (!unnamed.isOpen() || ::fchmod(unnamed.get(), 0666) != 0)
+        retryingInterrupted([&] { return ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode); }));
+    if (!unnamed.isOpen() || ::fchmod(unnamed.get(), mode) != 0)
         return errno;
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(unnamed.get());
     return ::linkat(AT_FDCWD, self.constData(), folder, FolderLock::FileName, AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
-// A file under a temporary name that the clean-up knows, opened up, then given the lock file's
+// A file under a temporary name that the clean-up knows, given its mode, then given the lock file's
 // name without replacing anything: 0, or why not.
-int placeNamedLockFile(int folder)
+int placeNamedLockFile(int folder, mode_t mode)
 {
-    const FileReplacement::Temporary made(folder, FolderLock::FileName, 0666);
-    return made.isOpen() && ::fchmod(made.fd(), 0666) == 0
+    const FileReplacement::Temporary made(folder, FolderLock::FileName, mode);
+    return made.isOpen() && ::fchmod(made.fd(), mode) == 0
             && FileReplacement::placeAsNew(folder, made.name(), FolderLock::FileName)
         ? 0
         : errno;
 }
 
-// Puts a lock file opened up at its name (see openLockFile): one without a name, or where the file
-// system makes none (NFS) or cannot link it in, one under a temporary name, which a kill may leave
-// for the clean-up. 0, or why none was put there: EEXIST where another copy was first.
-int makeLockFile(int folder)
+// Puts a lock file of that mode at its name (see openLockFile): one without a name, or where the
+// file system makes none (NFS) or cannot link it in, one under a temporary name, which a kill may
+// leave for the clean-up. 0, or why none was put there: EEXIST where another copy was first.
+int makeLockFile(int folder, mode_t mode)
 {
-    const int error = linkUnnamedLockFile(folder);
-    return error == 0 || error == EEXIST ? error : placeNamedLockFile(folder);
+    const int error = linkUnnamedLockFile(folder, mode);
+    return error == 0 || error == EEXIST ? error : placeNamedLockFile(folder, mode);
 }
 
 // Opened for writing where we may: an NFS server grants an exclusive lock only so. One of another
 // account that we may only read takes a lock on other file systems. The file is never opened
 // with O_CREAT when it is there, which a sticky folder refuses for another account's file.
-// The lock file this copy makes is opened up to every account before it takes its name, whatever
-// the umask, so that no kill leaves it shut to the others. One found there keeps its mode: in a
-// folder that every account may write, another account may have put a file of ours there to have
-// our copy open it up.
-Opened openLockFile(int folder)
+// The lock file this copy makes has its mode before it takes its name, whatever the umask, so that
+// no kill leaves it shut to the others. One found there keeps its mode: in a folder that every
+// account may write, another account may have put a file of ours there to have our copy open it
+// up.
+Opened openLockFile(int folder, bool ownFolder)
 {
     const auto open = [folder](int flags) {
         return retryingInterrupted([&] { return ::openat(folder, FolderLock::FileName, flags | OpenFlags); });
@@ -80,7 +89,7 @@ Opened openLockFile(int folder)
     int fd = open(O_RDWR);
     if (fd < 0 && errno == ENOENT) {
         // Ours, or that of another copy that was first.
-        if (const int error = makeLockFile(folder); error != 0 && error != EEXIST)
+        if (const int error = makeLockFile(folder, lockFileMode(ownFolder)); error != 0 && error != EEXIST)
             return {-1, false, error};
         fd = open(O_RDWR);
     }
@@ -116,6 +125,16 @@ bool isRegularFile(int fd)
     return ::fstat(fd, &found) == 0 && S_ISREG(found.st_mode);
 }
 
+// In a folder that no other account may write, a lock file of ours that an earlier version left
+// open to every account is shut to them; no one else can have put it there. One that cannot be
+// shut still takes the lock.
+void shutToOthers(int fd)
+{
+    struct stat found{};
+    if (::fstat(fd, &found) == 0 && found.st_uid == ::geteuid() && (found.st_mode & 077) != 0)
+        ::fchmod(fd, found.st_mode & 0700);
+}
+
 } // namespace
 
 FolderLock::FolderLock(const FilePlace& place)
@@ -141,9 +160,10 @@ FolderLock::FolderLock(const FilePlace& place)
         return true;
     };
 
+    const bool ownFolder = LinkTrust::noOtherAccountMayWrite(folder);
     bool writable = false;
     for (;;) {
-        const Opened opened = openLockFile(folder);
+        const Opened opened = openLockFile(folder, ownFolder);
         if (opened.fd >= 0) {
             m_fd = opened.fd;
             writable = opened.writable;
@@ -186,6 +206,8 @@ FolderLock::FolderLock(const FilePlace& place)
         m_state = State::Blocked;
         return;
     }
+    if (ownFolder)
+        shutToOthers(m_fd);
     for (;;) {
         if (retryingInterrupted([this] { return ::flock(m_fd, LOCK_EX | LOCK_NB); }) == 0) {
             m_state = State::Held;

@@ -10,20 +10,25 @@ class FilePlace;
 // file, makes its change and writes it back, and no other copy changes a file of that folder
 // meanwhile (two copies on one linked list file, or a teacher at two machines on a shared folder).
 //
-// It is an advisory lock (flock) on ".tessivo-lock" in the folder, a file that is never renamed
-// nor removed. The data file itself cannot carry it: a write replaces that file by a rename, and a
-// copy waiting on the old file would go on to change a file that is no longer there. The folder
-// cannot carry it either where it matters most: a folder is opened read-only, and an NFS server
-// grants an exclusive lock only on a file open for writing. So the lock file holds no data and
-// every account may read and write it, so that every teacher's copy on a shared folder takes the
-// same lock: mode 0666 whatever the maker's umask, set before the file takes its name, so that no
-// kill leaves one there that shuts the others out. It is made without a name and linked in place,
-// or where the file system makes no such file (NFS), under a temporary name that the clean-up of
-// leftovers knows (FileReplacement::Temporary), then given its name: a kill leaves at most that
-// leftover. One found there keeps its mode. One lock for the whole folder keeps the number of
-// lock files at one a folder; a change must therefore never write another file while it holds the
-// lock: a lock taken while this thread holds one is refused at once. The lock file is opened in
-// the folder that FilePlace found, which is the folder then written.
+// It is an advisory lock (flock) on ".tessivo-lock" in the folder, a file that, once it has that
+// name, is never renamed nor removed. The data file itself cannot carry it: a write replaces that
+// file by a rename, and a copy waiting on the old file would go on to change a file that is no
+// longer there. The folder cannot carry it either where it matters most: a folder is opened
+// read-only, and an NFS server grants an exclusive lock only on a file open for writing. So the
+// lock file holds no data. In a folder that other accounts may write, every account may read and
+// write it, so that every teacher's copy on a shared folder takes the same lock: mode 0666
+// whatever the maker's umask, set before the file takes its name, so that no kill leaves one there
+// that shuts the others out; one found there keeps its mode. In a folder that no other account may
+// write (LinkTrust::noOtherAccountMayWrite), only this account's copies change its files, and the
+// lock file is open to this account alone (0600), so that an account that could open it to lock
+// it cannot hold up those changes; one of this account's found open to others there, as an
+// earlier version made it, is shut. It is made without a name and linked in place, or where the
+// file system makes no such file (NFS), under a temporary name that the clean-up of leftovers
+// knows (FileReplacement::Temporary), then given its name without replacing a lock file that
+// another copy put there first: a kill leaves at most that leftover. One lock for the whole folder
+// keeps the number of lock files at one a folder; a change must therefore never write another
+// file while it holds the lock: a lock taken while this thread holds one is refused at once. The
+// lock file is opened in the folder that FilePlace found, which is the folder then written.
 class FolderLock final
 {
 public:

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <tuple>
 
@@ -101,6 +103,52 @@ const Making Makings[] = {
      [] { return noUnnamedFiles() && systemCallsFailWith({{SYS_renameat2, 4, RENAME_NOREPLACE}}, EINVAL); }, true},
 };
 
+// A child of that account that opens the file read-only and locks it, as far as it may, and holds
+// it until it goes.
+class ReadOnlyLockHolder final
+{
+public:
+    ReadOnlyLockHolder(const Account& account, const QString& path)
+    {
+        int held[2];
+        EXPECT_EQ(pipe(held), 0);
+        EXPECT_EQ(pipe(m_release), 0);
+        const QByteArray name = QFile::encodeName(path);
+        m_child = std::make_unique<ChildProcess>(account, [&] {
+            close(held[0]);
+            close(m_release[1]);
+            const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC);
+            const int got = fd < 0 ? errno : flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+            std::ignore = write(held[1], "!", 1);
+            char done = 0;
+            std::ignore = read(m_release[0], &done, 1); // until the parent closes its end
+            return got;
+        });
+        close(held[1]);
+        close(m_release[0]);
+        char signal = 0;
+        EXPECT_EQ(read(held[0], &signal, 1), 1) << "the other account's child never tried the lock";
+        close(held[0]);
+    }
+    ~ReadOnlyLockHolder() { result(); }
+    ReadOnlyLockHolder(const ReadOnlyLockHolder&) = delete;
+    ReadOnlyLockHolder& operator=(const ReadOnlyLockHolder&) = delete;
+
+    // Lets go: 0 where it held the lock, or why it could not open or lock the file.
+    int result()
+    {
+        if (m_release[1] >= 0) {
+            close(m_release[1]);
+            m_release[1] = -1;
+        }
+        return m_child->result();
+    }
+
+private:
+    int m_release[2]{-1, -1};
+    std::unique_ptr<ChildProcess> m_child;
+};
+
 } // namespace
 
 // A data file in a folder the two teachers share, and the folder's lock file.
@@ -154,6 +202,47 @@ TEST_F(FolderLockTest, TheLockFileIsOpenToEveryAccountWhateverTheUmaskOfItsMaker
         EXPECT_EQ(statusOf(lockFile()).st_mode & 07777, 0600u);
         EXPECT_EQ(bytesOf(data()), QByteArray("b\r\n"));
     }
+}
+
+// An account that may not write a folder cannot hold up the changes in it: in a folder that no
+// other account may write, the lock file is open to its own account alone, and one of its own that
+// an earlier version left open to every account there is shut at its next change. Another account
+// that opens it read-only to lock it, as soon as it may, is refused.
+TEST_F(FolderLockTest, AnAccountThatMayNotWriteTheFolderCannotHoldUpTheChangesInIt)
+{
+    const QString own = file("a-own");
+    const QString list = own + "/lists.dat";
+    const QString lock = own + "/.tessivo-lock";
+    ASSERT_TRUE(QDir().mkdir(own));
+    giveTo(TeacherA, own, 0755);
+    put(list, QByteArray(), 0600);
+    giveTo(TeacherA, list, 0600);
+    const struct
+    {
+        const char* label;
+        bool leftOpen;
+    } states[] = {{"made anew", false}, {"left open to every account by an earlier version", true}};
+    for (const Making& making : Makings) {
+        for (const auto& state : states) {
+            SCOPED_TRACE(std::string(making.label) + ", " + state.label);
+            QFile::remove(lock);
+            if (state.leftOpen) {
+                put(lock, QByteArray(), 0666);
+                giveTo(TeacherA, lock, 0666);
+            }
+            FolderLock::setWait(5s);
+            EXPECT_EQ(asAccount(TeacherA, [&] { return making.fileSystem() ? adding(list, "A") : -1; }),
+                      int(TextFile::Outcome::Written));
+            EXPECT_EQ(statusOf(lock).st_mode & 07777, 0600u);
+            EXPECT_EQ(statusOf(lock).st_uid, TeacherA.uid);
+
+            ReadOnlyLockHolder other(TeacherB, lock);
+            FolderLock::setWait(0ms);
+            EXPECT_EQ(asAccount(TeacherA, [&] { return adding(list, "B"); }), int(TextFile::Outcome::Written));
+            EXPECT_EQ(other.result(), EACCES);
+        }
+    }
+    EXPECT_EQ(bytesOf(list), QByteArray("A\r\nB\r\n").repeated(6));
 }
 
 // In a folder that every account may write, the second teacher puts a private file of the first
