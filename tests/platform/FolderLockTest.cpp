@@ -269,6 +269,49 @@ TEST_F(FolderLockTest, AFileOfOursPutAtTheLockFilesNameKeepsItsMode)
         << "the second teacher may write the first one's file";
 }
 
+// Another copy puts its lock file at the name the moment before this one puts its own there, and
+// holds its lock: this copy's lock file never replaces it, and this copy waits on that one.
+TEST_F(FolderLockTest, ALockFileThatAnotherCopyPutsInPlaceFirstIsTheOneLocked)
+{
+    const QByteArray lock = QFile::encodeName(lockFile());
+    QList<long> placing{SYS_linkat, SYS_renameat2};
+#ifdef SYS_renameat
+    placing += SYS_renameat;
+#endif
+#ifdef SYS_link
+    placing += SYS_link;
+#endif
+#ifdef SYS_rename
+    placing += SYS_rename;
+#endif
+    for (const Making& making : Makings) {
+        SCOPED_TRACE(making.label);
+        QFile::remove(lockFile());
+        int others = -1;
+        const int result = traceSystemCalls(
+            [&] {
+                FolderLock::setWait(0ms);
+                return making.fileSystem() ? adding(data(), "A") : -1;
+            },
+            [&](const SystemCall& call) {
+                if (others >= 0 || !placing.contains(long(call.number)))
+                    return;
+                others = open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                EXPECT_GE(others, 0) << strerror(errno);
+                EXPECT_EQ(flock(others, LOCK_EX), 0);
+            });
+        ASSERT_GE(others, 0) << "the copy put no lock file in place";
+        EXPECT_EQ(result, int(TextFile::Outcome::Busy));
+        struct stat held{};
+        EXPECT_EQ(fstat(others, &held), 0);
+        EXPECT_EQ(statusOf(lockFile()).st_ino, held.st_ino) << "the other copy's lock file was replaced";
+        EXPECT_EQ(QDir(file("teachers")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({".tessivo-lock", "lists.dat"}));
+        close(others);
+    }
+    EXPECT_EQ(bytesOf(data()), QByteArray("old\r\n"));
+}
+
 // A copy killed while it makes the lock file, under a umask that shuts others out, leaves no lock
 // file that shuts them out: the file is open to every account before it takes its name. What a
 // kill leaves under a temporary name goes with a later clean-up once it is a minute old, whichever
