@@ -32,8 +32,8 @@ Copy prepare(const QString& from, const QString& to)
     auto lines = TextFile::readLines(source);
     if (!lines) {
         copy.status = Copy::Status::SourceUnreadable;
-        if (!source.foreignLink().isEmpty())
-            copy.linkRefused = FilePlace::foreignLinkMessage(source.foreignLink());
+        if (!source.refusedLink().isEmpty())
+            copy.linkRefused = FilePlace::foreignLinkMessage(source.refusedLink());
         return copy;
     }
     copy.status = Copy::Status::Ready;

@@ -175,7 +175,7 @@ FilePlace::FilePlace(const QString& path)
         }
         if (S_ISLNK(status.st_mode)) {
             if (!LinkTrust::isOursOrRoots(status.st_uid) || !way.mayHoldLink()) {
-                m_foreignLink = QFile::decodeName(joined(way.names() + Names{name}));
+                m_refusedLink = QFile::decodeName(joined(way.names() + Names{name}));
                 return;
             }
             const auto target = linkTarget(next.get());
@@ -226,7 +226,7 @@ bool FilePlace::exists() const
 int FilePlace::open(int flags, mode_t mode) const
 {
     if (!isFound()) {
-        errno = m_foreignLink.isEmpty() ? m_error : ELOOP;
+        errno = m_refusedLink.isEmpty() ? m_error : ELOOP;
         return -1;
     }
     return retryingInterrupted(
@@ -258,9 +258,9 @@ std::optional<QByteArray> FilePlace::read(qint64 maxSize) const
 std::optional<QString> FilePlace::refusalMessage(const QString& path)
 {
     const FilePlace place(path);
-    if (place.foreignLink().isEmpty())
+    if (place.refusedLink().isEmpty())
         return std::nullopt;
-    return foreignLinkMessage(place.foreignLink());
+    return foreignLinkMessage(place.refusedLink());
 }
 
 QString FilePlace::foreignLinkMessage(const QString& link)
@@ -279,6 +279,6 @@ bool FilePlace::isRegularFile() const
 bool FilePlace::isMissing() const
 {
     if (!isFound())
-        return m_foreignLink.isEmpty() && (m_error == ENOENT || m_error == ENOTDIR);
+        return m_refusedLink.isEmpty() && (m_error == ENOENT || m_error == ENOTDIR);
     return FolderEntries::isFree(m_folder.get(), m_name);
 }

@@ -30,7 +30,7 @@ public:
     // The folder was reached; the file itself may be missing.
     bool isFound() const { return m_folder.isOpen(); }
     // The link that the rule refused, as a path, when that stopped the walk.
-    const QString& foreignLink() const { return m_foreignLink; }
+    const QString& refusedLink() const { return m_refusedLink; }
     // Why the walk stopped short, as an errno value: a folder on the way is missing or cannot be
     // passed, there are too many links, or the name ends in no file name.
     int error() const { return m_error; }
@@ -69,6 +69,6 @@ private:
     Descriptor m_folder;
     QByteArray m_folderPath;
     QByteArray m_name;
-    QString m_foreignLink;
+    QString m_refusedLink;
     int m_error = 0;
 };

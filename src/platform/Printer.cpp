@@ -100,10 +100,10 @@ QString Printer::startupFontName()
 QString Printer::fileFolderAdvice(const QString& folder)
 {
     const FilePlace place(folder);
-    if (!place.foreignLink().isEmpty())
+    if (!place.refusedLink().isEmpty())
         return QStringLiteral("The folder is reached through %1, a link that belongs to another account, which "
                               "Tessivo does not follow: remove the link, or ask the person who made it to remove it")
-            .arg(QDir::toNativeSeparators(place.foreignLink()));
+            .arg(QDir::toNativeSeparators(place.refusedLink()));
     return QStringLiteral("Check that the folder can be written to and that the disk is not full");
 }
 

@@ -73,8 +73,8 @@ QString shownFile(const FilePlace& place, const QString& path)
 std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLock& lock, const QString& path)
 {
     using TextFile::Outcome;
-    if (!place.foreignLink().isEmpty())
-        return TextFile::Changed{Outcome::ForeignLink, FilePlace::foreignLinkMessage(place.foreignLink())};
+    if (!place.refusedLink().isEmpty())
+        return TextFile::Changed{Outcome::ForeignLink, FilePlace::foreignLinkMessage(place.refusedLink())};
     const auto file = [&] { return shownFile(place, path); };
     switch (lock.state()) {
     case FolderLock::State::Held:

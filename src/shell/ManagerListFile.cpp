@@ -51,8 +51,8 @@ void Manager::Command10_Click()
     if (!chosen || isUnloaded())
         return;
     const FilePlace place(*chosen);
-    if (!place.foreignLink().isEmpty()) {
-        MsgBox(FilePlace::foreignLinkMessage(place.foreignLink()));
+    if (!place.refusedLink().isEmpty()) {
+        MsgBox(FilePlace::foreignLinkMessage(place.refusedLink()));
         return;
     }
     if (!isListFile(place, *chosen)) {

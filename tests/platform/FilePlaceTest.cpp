@@ -154,9 +154,9 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
                 EXPECT_EQ(asAccount(TeacherA,
                                     [&] {
                                         const FilePlace place(link);
-                                        if (place.foreignLink().isEmpty() && place.path() == secret())
+                                        if (place.refusedLink().isEmpty() && place.path() == secret())
                                             return 1;
-                                        return place.foreignLink() == link && !place.isFound() ? 0 : 2;
+                                        return place.refusedLink() == link && !place.isFound() ? 0 : 2;
                                     }),
                           followed ? 1 : 0);
             }
@@ -217,9 +217,9 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHaveMovedAFolde
         EXPECT_EQ(asAccount(TeacherA,
                             [&] {
                                 const FilePlace place(link);
-                                if (place.foreignLink().isEmpty() && place.path() == secret())
+                                if (place.refusedLink().isEmpty() && place.path() == secret())
                                     return 1;
-                                return place.foreignLink() == link && !place.isFound() ? 0 : 2;
+                                return place.refusedLink() == link && !place.isFound() ? 0 : 2;
                             }),
                   c.followed ? 1 : 0);
     }
@@ -280,7 +280,7 @@ TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileTheAccountDatab
                                      if (c.listError != 0 && !systemCallsFailWith({{SYS_getxattr}}, c.listError))
                                          return 2;
                                      const FilePlace place(link);
-                                     return place.foreignLink().isEmpty() && place.path() == secret() ? 1 : 0;
+                                     return place.refusedLink().isEmpty() && place.path() == secret() ? 1 : 0;
                                  }),
                   c.followed ? 1 : 0);
     }
@@ -342,7 +342,7 @@ TEST_F(FilePlaceTest, ALinkOfOursIsFollowedLinkByLink)
         c.plant();
         const int result = asAccount(TeacherA, [&] {
             const FilePlace place(c.walked);
-            if (place.foreignLink() != c.refused)
+            if (place.refusedLink() != c.refused)
                 return 1;
             if (!c.refused.isEmpty())
                 return place.isFound() ? 2 : 0;
@@ -442,7 +442,7 @@ TEST_F(FilePlaceTest, NoLinkThatAnotherAccountPutInPlaceIsFollowed)
                                 const bool read = TextFile::readLines(c.name).has_value();
                                 const bool added = TextFile::appendLines(c.name, {"Pets"});
                                 const bool saved = box.saveFile(c.name).result != FileReplacement::Result::ForeignLink;
-                                return !read && !added && !saved && FilePlace(c.name).foreignLink() == c.name ? 0 : 1;
+                                return !read && !added && !saved && FilePlace(c.name).refusedLink() == c.name ? 0 : 1;
                             }),
                   0);
         EXPECT_EQ(bytesOf(secret()), "A's own\r\n");
