@@ -33,7 +33,7 @@ Copy prepare(const QString& from, const QString& to)
     if (!lines) {
         copy.status = Copy::Status::SourceUnreadable;
         if (!source.refusedLink().isEmpty())
-            copy.linkRefused = FilePlace::foreignLinkMessage(source.refusedLink());
+            copy.linkRefused = source.refusedLinkMessage();
         return copy;
     }
     copy.status = Copy::Status::Ready;

@@ -238,7 +238,7 @@ QString unreadableFileMessage(const QString& path)
         return QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown.");
     const FilePlace place(path);
     if (!place.refusedLink().isEmpty())
-        return FilePlace::foreignLinkMessage(place.refusedLink());
+        return place.refusedLinkMessage();
     const QString named = QDir::toNativeSeparators(path);
     if (place.isMissing())
         return QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be shown "

@@ -98,13 +98,17 @@ public:
         m_names.removeLast();
     }
 
-    // Whether a link in the folder it is in may be followed, as far as the folders go.
-    bool mayHoldLink()
+    // The outermost folder of the way that keeps a link in the folder it is in from being
+    // followed, as a path; nullopt where none does.
+    std::optional<QByteArray> folderOthersMayChange()
     {
-        for (size_t i = 0; i + 1 < m_steps.size(); ++i)
-            if (!LinkTrust::mayStandAboveLink(judged(m_steps[i])))
-                return false;
-        return LinkTrust::mayHoldLink(judged(m_steps.back()));
+        for (size_t i = 0; i < m_steps.size(); ++i) {
+            const LinkTrust::Folder folder = judged(m_steps[i]);
+            const bool holder = i + 1 == m_steps.size();
+            if (holder ? !LinkTrust::mayHoldLink(folder) : !LinkTrust::mayStandAboveLink(folder))
+                return joined(m_names.first(qsizetype(i)));
+        }
+        return std::nullopt;
     }
 
     // The folder it is in, which it leaves.
@@ -174,8 +178,11 @@ FilePlace::FilePlace(const QString& path)
             return;
         }
         if (S_ISLNK(status.st_mode)) {
-            if (!LinkTrust::isOursOrRoots(status.st_uid) || !way.mayHoldLink()) {
+            const bool ours = LinkTrust::isOursOrRoots(status.st_uid);
+            const auto open = ours ? way.folderOthersMayChange() : std::nullopt;
+            if (!ours || open) {
                 m_refusedLink = QFile::decodeName(joined(way.names() + Names{name}));
+                m_folderOthersMayChange = QFile::decodeName(open.value_or(QByteArray()));
                 return;
             }
             const auto target = linkTarget(next.get());
@@ -260,7 +267,13 @@ std::optional<QString> FilePlace::refusalMessage(const QString& path)
     const FilePlace place(path);
     if (place.refusedLink().isEmpty())
         return std::nullopt;
-    return foreignLinkMessage(place.refusedLink());
+    return place.refusedLinkMessage();
+}
+
+QString FilePlace::refusedLinkMessage() const
+{
+    return m_folderOthersMayChange.isEmpty() ? foreignLinkMessage(m_refusedLink)
+                                             : linkInOpenFolderMessage(m_refusedLink, m_folderOthersMayChange);
 }
 
 QString FilePlace::foreignLinkMessage(const QString& link)
@@ -269,6 +282,15 @@ QString FilePlace::foreignLinkMessage(const QString& link)
                           "read or written through it, and the file it leads to was left as it was. Please remove "
                           "the link, or ask the person who made it to remove it, and try again.")
         .arg(QDir::toNativeSeparators(link));
+}
+
+QString FilePlace::linkInOpenFolderMessage(const QString& link, const QString& folder)
+{
+    return QStringLiteral("%1 is a link within the folder %2, which another account may change, so Tessivo does not "
+                          "follow links there: nothing was read or written through it, and the file it leads to was "
+                          "left as it was. Please choose the file itself instead of the link, or keep the link in one "
+                          "of your own folders that no other account may change, and try again.")
+        .arg(QDir::toNativeSeparators(link), QDir::toNativeSeparators(folder));
 }
 
 bool FilePlace::isRegularFile() const

@@ -31,6 +31,12 @@ public:
     bool isFound() const { return m_folder.isOpen(); }
     // The link that the rule refused, as a path, when that stopped the walk.
     const QString& refusedLink() const { return m_refusedLink; }
+    // Where that link is this account's or root's, why it was refused: the folder that another
+    // account may change, the one that holds it or one above it on the way (the outermost), as a
+    // path. Empty where the link is another account's.
+    const QString& folderOthersMayChange() const { return m_folderOthersMayChange; }
+    // What a command says of the refused link, for the reason the walk found.
+    QString refusedLinkMessage() const;
     // Why the walk stopped short, as an errno value: a folder on the way is missing or cannot be
     // passed, there are too many links, or the name ends in no file name.
     int error() const { return m_error; }
@@ -57,7 +63,10 @@ public:
     // What a command says when the rule refused a link on the way to the file at the path, or
     // nullopt when it did not.
     static std::optional<QString> refusalMessage(const QString& path);
+    // Of another account's link, and of a link of ours in or below a folder that another account
+    // may change.
     static QString foreignLinkMessage(const QString& link);
+    static QString linkInOpenFolderMessage(const QString& link, const QString& folder);
 
     // Whether a regular file stands at the place.
     bool isRegularFile() const;
@@ -70,5 +79,6 @@ private:
     QByteArray m_folderPath;
     QByteArray m_name;
     QString m_refusedLink;
+    QString m_folderOthersMayChange;
     int m_error = 0;
 };

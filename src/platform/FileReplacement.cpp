@@ -250,7 +250,7 @@ std::optional<QString> refusalMessage(Result result, const FilePlace& place)
     case Result::Unwritten:
         break;
     case Result::ForeignLink:
-        return FilePlace::foreignLinkMessage(place.refusedLink());
+        return place.refusedLinkMessage();
     case Result::OwnerOnlyFolder:
         return QStringLiteral("The folder %1 lets only the owner of a file replace it, and the file %2 belongs to "
                               "another account, so your change of it was not made and the file was left as it "

@@ -100,10 +100,16 @@ QString Printer::startupFontName()
 QString Printer::fileFolderAdvice(const QString& folder)
 {
     const FilePlace place(folder);
-    if (!place.refusedLink().isEmpty())
+    const QString link = QDir::toNativeSeparators(place.refusedLink());
+    if (!place.refusedLink().isEmpty() && place.folderOthersMayChange().isEmpty())
         return QStringLiteral("The folder is reached through %1, a link that belongs to another account, which "
                               "Tessivo does not follow: remove the link, or ask the person who made it to remove it")
-            .arg(QDir::toNativeSeparators(place.refusedLink()));
+            .arg(link);
+    if (!place.refusedLink().isEmpty())
+        return QStringLiteral("The folder is reached through %1, a link within the folder %2, which another account "
+                              "may change, so Tessivo does not follow it: choose the folder itself instead of the "
+                              "link, or keep the link in one of your own folders that no other account may change")
+            .arg(link, QDir::toNativeSeparators(place.folderOthersMayChange()));
     return QStringLiteral("Check that the folder can be written to and that the disk is not full");
 }
 

@@ -74,7 +74,7 @@ std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLoc
 {
     using TextFile::Outcome;
     if (!place.refusedLink().isEmpty())
-        return TextFile::Changed{Outcome::ForeignLink, FilePlace::foreignLinkMessage(place.refusedLink())};
+        return TextFile::Changed{Outcome::ForeignLink, place.refusedLinkMessage()};
     const auto file = [&] { return shownFile(place, path); };
     switch (lock.state()) {
     case FolderLock::State::Held:

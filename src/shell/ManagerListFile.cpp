@@ -52,7 +52,7 @@ void Manager::Command10_Click()
         return;
     const FilePlace place(*chosen);
     if (!place.refusedLink().isEmpty()) {
-        MsgBox(FilePlace::foreignLinkMessage(place.refusedLink()));
+        MsgBox(place.refusedLinkMessage());
         return;
     }
     if (!isListFile(place, *chosen)) {

@@ -544,16 +544,56 @@ TEST_F(FilePlaceTest, NoDataFileIsReadOrWrittenThroughAnotherAccountsLink)
     }
 }
 
-TEST_F(FilePlaceTest, ARefusedLinkIsNamedInTheMessage)
+// The message names the refused link and says why: another account's link keeps its words; a link
+// of this account's or root's is refused for the folder that another account may change, the one
+// that holds it or the outermost one above it, which the message names too.
+TEST_F(FilePlaceTest, ARefusedLinkIsNamedInTheMessageWithTheReason)
 {
-    makeLinkAs(TeacherB, privateFolder(), shared("folder"));
-    const QString expected = QDir::toNativeSeparators(shared("folder"))
-        + " is a link that belongs to another account, so Tessivo did not follow it: nothing was read or written "
-          "through it, and the file it leads to was left as it was. Please remove the link, or ask the person who "
-          "made it to remove it, and try again.";
-    EXPECT_EQ(FilePlace::refusalMessage(shared("folder/secret.dat")), expected);
-    EXPECT_EQ(TextFile::replaceLines(shared("folder/secret.dat"), {"B's"}).refusal, expected);
-    EXPECT_EQ(FileReplacement::write(shared("folder/secret.dat"), "B's").refusal, expected);
+    const auto becauseOf = [](const QString& link, const QString& folder) {
+        return QDir::toNativeSeparators(link) + " is a link within the folder " + QDir::toNativeSeparators(folder)
+            + ", which another account may change, so Tessivo does not follow links there: nothing was read or "
+              "written through it, and the file it leads to was left as it was. Please choose the file itself "
+              "instead of the link, or keep the link in one of your own folders that no other account may change, "
+              "and try again.";
+    };
+    makeFolder(file("sticky"), Root, Root.gid, 01777);
+    makeFolder(shared("a-own"), TeacherA, TeacherA.gid, 0755);
+    makeLinkAs(TeacherB, privateFolder(), shared("b-folder"));
+    makeLinkAs(TeacherA, privateFolder(), shared("a-folder"));
+    makeLinkAs(TeacherA, privateFolder(), shared("a-own/folder"));
+    makeLinkAs(Root, privateFolder(), file("sticky/folder"));
+    makeLinkAs(TeacherB, privateFolder(), file("sticky/b-folder"));
+    const struct
+    {
+        const char* label;
+        QString link;
+        QString expected;
+    } cases[] = {
+        {"B's link in the shared folder", shared("b-folder"),
+         QDir::toNativeSeparators(shared("b-folder"))
+             + " is a link that belongs to another account, so Tessivo did not follow it: nothing was read or "
+               "written through it, and the file it leads to was left as it was. Please remove the link, or ask the "
+               "person who made it to remove it, and try again."},
+        {"B's link in a sticky folder", file("sticky/b-folder"), FilePlace::foreignLinkMessage(file("sticky/b-folder"))},
+        {"A's link in the shared folder", shared("a-folder"), becauseOf(shared("a-folder"), shared())},
+        {"A's link in her own folder in the shared folder", shared("a-own/folder"),
+         becauseOf(shared("a-own/folder"), shared())},
+        {"root's link in a sticky folder", file("sticky/folder"), becauseOf(file("sticky/folder"), file("sticky"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString behind = c.link + "/secret.dat";
+        EXPECT_EQ(asAccount(TeacherA,
+                            [&] {
+                                return FilePlace::refusalMessage(behind) == c.expected
+                                        && TextFile::replaceLines(behind, {"B's"}).refusal == c.expected
+                                        && FileReplacement::write(behind, "B's").refusal == c.expected
+                                    ? 0
+                                    : 1;
+                            }),
+                  0);
+    }
+    EXPECT_EQ(bytesOf(secret()), "A's own\r\n");
     EXPECT_EQ(FilePlace::refusalMessage(shared("thelists.dat")), std::nullopt);
     EXPECT_EQ(TextFile::replaceLines(shared("thelists.dat"), {"A's"}).refusal, std::nullopt);
 }
