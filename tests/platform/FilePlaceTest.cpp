@@ -75,6 +75,14 @@ protected:
     }
     QString privateFolder() const { return file("a-private"); }
     QString secret() const { return file("a-private/secret.dat"); }
+    // Where a walk to the link comes to: 1 at the private file, 0 at the link refused, 2 elsewhere.
+    int walkedTo(const QString& link) const
+    {
+        const FilePlace place(link);
+        if (place.refusedLink().isEmpty() && place.path() == secret())
+            return 1;
+        return place.refusedLink() == link && !place.isFound() ? 0 : 2;
+    }
     QStringList privateFiles() const
     {
         return QDir(privateFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -151,14 +159,7 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHavePutIt)
                 makeLinkAs(linkOwner.account, secret(), link);
 
                 const bool followed = linkOwner.ours && folderOwner.ours && !folder.othersMayWrite;
-                EXPECT_EQ(asAccount(TeacherA,
-                                    [&] {
-                                        const FilePlace place(link);
-                                        if (place.refusedLink().isEmpty() && place.path() == secret())
-                                            return 1;
-                                        return place.refusedLink() == link && !place.isFound() ? 0 : 2;
-                                    }),
-                          followed ? 1 : 0);
+                EXPECT_EQ(asAccount(TeacherA, [&] { return walkedTo(link); }), followed ? 1 : 0);
             }
         }
     }
@@ -214,14 +215,7 @@ TEST_F(FilePlaceTest, ALinkIsFollowedOnlyWhereNoOtherAccountCouldHaveMovedAFolde
         makeFolder(folder, TeacherA, TeacherA.gid, 0755);
         const QString link = folder + "/thelists.dat";
         makeLinkAs(TeacherA, secret(), link);
-        EXPECT_EQ(asAccount(TeacherA,
-                            [&] {
-                                const FilePlace place(link);
-                                if (place.refusedLink().isEmpty() && place.path() == secret())
-                                    return 1;
-                                return place.refusedLink() == link && !place.isFound() ? 0 : 2;
-                            }),
-                  c.followed ? 1 : 0);
+        EXPECT_EQ(asAccount(TeacherA, [&] { return walkedTo(link); }), c.followed ? 1 : 0);
     }
 }
 
@@ -279,8 +273,7 @@ TEST_F(FilePlaceTest, AFolderOfTheAccountsOwnGroupIsItsAloneWhileTheAccountDatab
                                  [&] {
                                      if (c.listError != 0 && !systemCallsFailWith({{SYS_getxattr}}, c.listError))
                                          return 2;
-                                     const FilePlace place(link);
-                                     return place.refusedLink().isEmpty() && place.path() == secret() ? 1 : 0;
+                                     return walkedTo(link);
                                  }),
                   c.followed ? 1 : 0);
     }
