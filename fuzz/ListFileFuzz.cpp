@@ -59,12 +59,12 @@ void writersThatFindNothingLeaveTheFile(const QByteArray& original, const QStrin
                                         const ListFile::WordEntries& entries)
 {
     if (ListFile::ReadList(listPath(), name, ListMatch::ShownName).status == Status::ListNotFound) {
-        check(ListFile::RemoveList(listPath(), name) == Status::ListNotFound, "removed a missing list");
+        check(ListFile::RemoveList(listPath(), name).status == Status::ListNotFound, "removed a missing list");
         check(stored() == original, "removing a missing list changed the file");
     }
     if (ListFile::ReadList(listPath(), name, ListMatch::NameLine).status == Status::ListNotFound
         && writable({name})) {
-        check(ListFile::ReplaceList(listPath(), name, name, entries) == Status::ListNotFound,
+        check(ListFile::ReplaceList(listPath(), name, name, entries).status == Status::ListNotFound,
               "replaced a missing list");
         check(stored() == original, "replacing a missing list changed the file");
     }
@@ -80,7 +80,7 @@ void removeOne(const QByteArray& original, const QStringList& lines, int pick)
     const int found = findList(lines, shown, ListMatch::ShownName);
     check(found >= 0, "a shown name was not found");
     put(original);
-    check(ListFile::RemoveList(listPath(), shown) == Status::Ok, "remove failed");
+    check(ListFile::RemoveList(listPath(), shown).status == Status::Ok, "remove failed");
     if (!tidy(lines))
         return;
     QStringList expected = namesKept(lines);
@@ -102,7 +102,7 @@ void replaceOne(const QByteArray& original, const QStringList& lines, int pick,
     const int found = findList(lines, nameLine, ListMatch::NameLine);
     const ListFile::WordEntries entries = entriesOf(lines, found);
     put(original);
-    const Status status = ListFile::ReplaceList(listPath(), nameLine, newName, entries);
+    const Status status = ListFile::ReplaceList(listPath(), nameLine, newName, entries).status;
     if (keptPairs(entries).isEmpty()) {
         check(status == Status::NoWords && stored() == original, "wrote a list without words");
         return;
@@ -126,8 +126,8 @@ void addAtTheEnd(const QByteArray& original, const QStringList& lines, const QSt
                  const QString& code, const ListFile::WordEntries& entries, bool append)
 {
     put(original);
-    const Status status = append ? ListFile::AppendList(listPath(), name, entries)
-                                 : ListFile::AddNewList(listPath(), name, code, entries);
+    const Status status = append ? ListFile::AppendList(listPath(), name, entries).status
+                                 : ListFile::AddNewList(listPath(), name, code, entries).status;
     const QString nameLine = append || code.isEmpty()
         ? name
         : QLatin1Char('[') + code + QLatin1Char(']') + name;

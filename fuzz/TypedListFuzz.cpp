@@ -105,7 +105,7 @@ void create(FuzzInput& in, Model& model)
     const WordEntries pairs = typedPairs(in, in.byte() & 1);
     if (!nameAccepted(name) || pairs.isEmpty())
         return;
-    check(ListFile::AddNewList(listPath(), name, code, pairs) == Status::Ok, "a new list was not written");
+    check(ListFile::AddNewList(listPath(), name, code, pairs).status == Status::Ok, "a new list was not written");
     model.push_back({code.isEmpty() ? name : QLatin1Char('[') + code + QLatin1Char(']') + name, pairs});
 }
 
@@ -121,7 +121,7 @@ const List& listNamed(const Model& model, const QString& nameLine)
 void appendNew(const QString& name, const WordEntries& pairs, Model& model)
 {
     const QByteArray before = stored();
-    const Status status = ListFile::AppendList(listPath(), name, pairs);
+    const Status status = ListFile::AppendList(listPath(), name, pairs).status;
     const WordEntries kept = keptPairs(pairs);
     if (kept.isEmpty()) {
         check(status == Status::NoWords, "a list without words was not refused");
@@ -207,7 +207,7 @@ void edit(FuzzInput& in, Model& model)
     if (rows.isEmpty())
         return;
     const QByteArray before = stored();
-    const Status status = ListFile::ReplaceList(listPath(), read.nameLine, caption, rows);
+    const Status status = ListFile::ReplaceList(listPath(), read.nameLine, caption, rows).status;
     if (keptPairs(rows).isEmpty()) {
         check(status == Status::NoWords, "the editor saved a list without words");
         return check(stored() == before, "a list without words changed the file");
@@ -220,8 +220,8 @@ void edit(FuzzInput& in, Model& model)
 void remove(FuzzInput& in, Model& model)
 {
     const int index = pick(in, model);
-    check(ListFile::RemoveList(listPath(), withoutLanguagePrefix(model.at(size_t(index)).nameLine)) == Status::Ok,
-          "a list was not deleted");
+    const QString shown = withoutLanguagePrefix(model.at(size_t(index)).nameLine);
+    check(ListFile::RemoveList(listPath(), shown).status == Status::Ok, "a list was not deleted");
     model.erase(model.begin() + index);
 }
 

@@ -58,6 +58,12 @@ constexpr double ButtonHeight = 600;
 constexpr double FirstButtonTop = 360;
 constexpr double ButtonPitch = 840;
 constexpr double TabGap = 100;
+// The black copy of the heading lies this far left of it and above it.
+constexpr double ShadowLeft = 50;
+constexpr double ShadowRise = 70;
+// Between the heading's last line and the tabs where the screen is low, so that its letters that
+// reach below the line ("g") stay off them.
+constexpr double LowHeadingGap = 45;
 // Around a tab's caption, in pixels.
 constexpr QSize TabPadding(16, 4);
 constexpr double StripHeight = 180;
@@ -92,8 +98,8 @@ Manager::Manager(QWidget* parent)
     Image3->setScaledContents(true);
     Image1 = WizardLook::named<QLabel>("Image1", this);
     Image1->setScaledContents(true);
-    // The black copy lies behind the yellow heading; on a low screen both reach over the thin
-    // picture under the toolbar.
+    // The black copy lies behind the yellow heading; on a low screen the empty space above its
+    // letters reaches over the thin picture under the toolbar.
     Label2 = makeHeading("Label2", Qt::black, this);
     Label1 = makeHeading("Label1", Qt::yellow, this);
 
@@ -165,18 +171,20 @@ void Manager::Form_Load()
     placeTwips(Image1, 0, toolbarBottom, W, StripHeight);
 
     // The heading's lines end above the tabs: at the heading's own top where the screen has room,
-    // higher on a low screen, where the empty space above its first line goes under the strip. On
-    // the lowest screens the tabs and frames stand a little lower, so that its letters stay below
-    // the strip (its black copy rises above it by 70 twips).
+    // higher on a low screen, but never higher than the strip's bottom, so that its lines stand
+    // whole between the strip and the tabs; on the lowest screens the tabs and frames stand a
+    // little lower. Of its black copy, which rises above it, only the empty space above its
+    // letters may go under the strip.
     const double headingLeft = (W - HeadingWidth) / 2;
     const double headingHeight = Label1->heightForWidth(Twips::toPxX(HeadingWidth)) * Twips::perPixelY();
     const QFontMetricsF metrics(Label1->font());
     const double spaceAboveLetters =
         (metrics.ascent() + metrics.tightBoundingRect(Label1->text()).top()) * Twips::perPixelY();
-    const double lowestHeadingTop = toolbarBottom + StripHeight + 70 + Twips::perPixelY() - spaceAboveLetters;
+    const double lowestHeadingTop =
+        toolbarBottom + StripHeight + std::max(0.0, ShadowRise + Twips::perPixelY() - spaceAboveLetters);
     const double tabHeight = (TLabel[0]->sizeHint().height() + TabPadding.height()) * Twips::perPixelY();
 
-    const double frameTop = std::max(0.33 * H, lowestHeadingTop + headingHeight + tabHeight);
+    const double frameTop = std::max(0.33 * H, lowestHeadingTop + headingHeight + LowHeadingGap + tabHeight);
     const double frameLeft = (W - FrameWidth) / 2;
     for (QFrame* frame : {ListManFrame, ListOptionsFrame, ProgOptionsFrame})
         placeTwips(frame, frameLeft, frameTop, FrameWidth, FrameHeight);
@@ -191,9 +199,9 @@ void Manager::Form_Load()
     }
     TLabel_Click(0);
 
-    const double headingTop = std::min(HeadingTop, tabTop - headingHeight);
+    const double headingTop = std::min(HeadingTop, tabTop - LowHeadingGap - headingHeight);
     placeTwips(Label1, headingLeft, headingTop, HeadingWidth, headingHeight);
-    placeTwips(Label2, headingLeft - 50, headingTop - 70, HeadingWidth, headingHeight);
+    placeTwips(Label2, headingLeft - ShadowLeft, headingTop - ShadowRise, HeadingWidth, headingHeight);
 
     placeTwips(QuitButton, (W - ButtonWidth) / 2, frameTop + FrameHeight + 0.5 * ButtonHeight, ButtonWidth,
                ButtonHeight);

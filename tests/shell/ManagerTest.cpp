@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,13 +229,32 @@ TEST_F(ManagerTest, EveryTabStandsOnTheFrameAtTheFirstTabsTop)
     }
 }
 
+// The heading's lines as its box lays them out, the room above its letters and below them
+// included, stand between the strip under the toolbar and the tabs; the frames below, pushed down
+// on a low screen, still leave the Quit button on the window.
+TEST_F(ManagerTest, TheHeadingsLinesStandBetweenTheStripAndTheTabs)
+{
+    Manager* manager = showManager();
+    const auto* heading = Gui::control<QLabel>(manager, "Label1");
+    const QRect lines = QFontMetrics(heading->font())
+                            .boundingRect(heading->contentsRect(), int(heading->alignment()) | Qt::TextWordWrap,
+                                          heading->text())
+                            .translated(heading->pos());
+    EXPECT_GT(lines.top(), Gui::control<QLabel>(manager, "Image1")->geometry().bottom())
+        << "the first line's top lies under the strip";
+    EXPECT_LT(lines.bottom(), Gui::control<QLabel>(manager, "TLabel(0)")->y()) << "the last line stands on the tabs";
+    EXPECT_TRUE(manager->rect().contains(Gui::control<QPushButton>(manager, "QuitButton")->geometry()));
+}
+
 TEST(ManagerScreenSizes, TheHeadingAndTheTabsStandAtEveryScreenSize)
 {
     const QSize sizes[] = {{800, 600},  {1024, 600},  {1024, 768},  {1280, 720},
                            {1280, 1024}, {1366, 768}, {1920, 1080}, {2560, 1440}};
     for (const QSize& size : sizes)
-        EXPECT_TRUE(Gui::passesOnScreen(
-            "ManagerTest.TheHeadingStaysWholeAboveTheTabs:ManagerTest.EveryTabStandsOnTheFrameAtTheFirstTabsTop", size));
+        EXPECT_TRUE(Gui::passesOnScreen("ManagerTest.TheHeadingStaysWholeAboveTheTabs:"
+                                        "ManagerTest.TheHeadingsLinesStandBetweenTheStripAndTheTabs:"
+                                        "ManagerTest.EveryTabStandsOnTheFrameAtTheFirstTabsTop",
+                                        size));
 }
 
 TEST_F(ManagerTest, ATabShowsItsFrameAloneAndTheTabsNeverChange)

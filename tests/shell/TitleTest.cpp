@@ -199,7 +199,8 @@ TEST_F(TitleTest, LeftoversOfKilledWritesAreRemovedAndNothingElse)
                               "thelists.dat.backup", ".notes.txt" + mark, ".thelists.new" + mark,
                               ".THELISTS.DAT" + mark, ".lists.txt" + mark, ".temp.rtf" + mark,
                               "worksheets/.thelists.dat" + mark, "shared/.thelists.dat" + mark,
-                              ".kezdata.dat.tessivo-saving-Held000000000000"};
+                              // the word-processor files are the program folder's alone
+                              "shared/.temp12.rtf" + mark, ".kezdata.dat.tessivo-saving-Held000000000000"};
     for (const QString& name : kept) {
         writeLines(name, {QStringLiteral("the teacher's")});
         lastChangedSecondsAgo(file(name), 120);
@@ -218,16 +219,32 @@ TEST_F(TitleTest, LeftoversOfKilledWritesAreRemovedAndNothingElse)
     EXPECT_EQ(shared().ListFilePath, file(QStringLiteral("shared/lists.txt")));
 }
 
-class SettingsFailureTest : public TitleTest, public ::testing::WithParamInterface<bool>
+// What stands at the settings file's name, and beside it.
+struct SettingsFault
+{
+    const char* name;
+    bool unreadable;    // a folder at the settings file's name
+    bool shippedBeside; // a shipped settings file that cannot take its name: re-installing helps,
+                        // not the folder's permissions
+};
+
+void PrintTo(const SettingsFault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+class SettingsFailureTest : public TitleTest, public ::testing::WithParamInterface<SettingsFault>
 {
 };
 
 TEST_P(SettingsFailureTest, EndsTheProgramBeforeTheRestOfTheReset)
 {
     QFile::remove(file("kezdata.dat"));
-    if (GetParam()) { // a settings file that cannot be read
+    if (GetParam().unreadable) {
         ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("kezdata.dat")));
     }
+    if (GetParam().shippedBeside)
+        writeSettings(QStringLiteral("*****"), QStringLiteral("kezdata.new"));
     writeLines(QStringLiteral("temp5.rtf"), {QStringLiteral("x")});
     shared().Words[1] = QStringLiteral("cat");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
@@ -241,9 +258,14 @@ TEST_P(SettingsFailureTest, EndsTheProgramBeforeTheRestOfTheReset)
     EXPECT_FALSE(QFileInfo::exists(file("worksheets")));
     EXPECT_EQ(shared().Words[1], QStringLiteral("cat"));
     EXPECT_TRUE(QFile::exists(file("temp5.rtf")));
+    EXPECT_EQ(QFile::exists(file("kezdata.new")), GetParam().shippedBeside);
 }
 
-INSTANTIATE_TEST_SUITE_P(MissingOrUnreadable, SettingsFailureTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(MissingOrUnreadable, SettingsFailureTest,
+                         ::testing::Values(SettingsFault{"Missing", false, false},
+                                           SettingsFault{"Unreadable", true, false},
+                                           SettingsFault{"UnreadableBesideTheShippedOne", true, true}),
+                         [](const ::testing::TestParamInfo<SettingsFault>& info) { return std::string(info.param.name); });
 
 // Pipes and devices would hold the title screen forever: they are unreadable settings files.
 TEST_F(TitleTest, ASettingsFileThatIsAPipeIsReportedAndEndsTheProgram)
