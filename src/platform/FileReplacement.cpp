@@ -178,12 +178,16 @@ void removeLeftover(int folder, const QByteArray& name)
 
 // Removes from the folder the temporary files left for the names that `written` accepts, and for
 // the lock file, which no caller names. The names are compared as temporary names carry them: the
-// whole of a long one is known only from its file in the folder.
+// whole of a long one is known only from its file in the folder. A folder that cannot be listed
+// whole keeps everything.
 void removeLeftovers(int folder, const std::function<bool(const QString& name)>& written)
 {
+    const auto names = FolderEntries::names(folder);
+    if (!names)
+        return;
     QSet<QByteArray> carried{FolderLock::FileName};
     QList<std::pair<QByteArray, QByteArray>> temporaries;
-    for (const QByteArray& name : FolderEntries::names(folder)) {
+    for (const QByteArray& name : *names) {
         const QByteArray target = temporaryTarget(name);
         if (!target.isEmpty())
             temporaries.emplaceBack(name, target);
