@@ -292,7 +292,7 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
     if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes) || !synced(temporary.fd()) || !temporary.isNamed())
         return QString();
     const QDir dir(folder);
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= MaxNewNames; ++n) {
         const QString file = name(n);
         if (placeAsNew(at.get(), temporary.name(), QFile::encodeName(file))) {
             syncFolder(at.get());
@@ -301,6 +301,7 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
         if (errno != EEXIST)
             return QString();
     }
+    return QString();
 }
 
 void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written)
@@ -334,12 +335,12 @@ bool Temporary::isNamed() const
     return named(m_fd.get(), m_folder, m_name);
 }
 
-bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target)
+bool placeAsNew(int folder, const QByteArray& name, const QByteArray& target)
 {
-    if (::renameat2(folder, temporary.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folder, name.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
     return (errno == EINVAL || errno == ENOSYS)
-        && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
+        && ::linkat(folder, name.constData(), folder, target.constData(), 0) == 0;
 }
 
 void letWritesFailPastFileSizeLimit()

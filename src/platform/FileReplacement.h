@@ -62,10 +62,11 @@ Saved write(const QString& path, const QByteArray& bytes, const QString& likeFil
 Saved write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
 
 // Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
-// ... that no file has, written as write() does; it never replaces a file, not even one that
-// another process makes under that name meanwhile. The new file takes the umask's permission
-// bits. Its path, or an empty string when it could not be written (nor where the folder is reached
-// through another account's link); then nothing is left.
+// ... `name(MaxNewNames)` that no file has, written as write() does; it never replaces a file, not
+// even one that another process makes under that name meanwhile. The new file takes the umask's
+// permission bits. Its path, or an empty string when it could not be written (nor where the folder
+// is reached through another account's link, nor where every name is taken); then nothing is left.
+inline constexpr int MaxNewNames = 1000;
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes);
 
 // A temporary file is hidden and carries the name of its file, the program's mark and sixteen
@@ -103,10 +104,11 @@ private:
     QByteArray m_name;
 };
 
-// Gives the file at the name `temporary` in the folder the name `target` unless something has it
-// (false, EEXIST). Where the file system cannot rename so (a network folder), a second link to it
-// under that name does the same, and the temporary name stays until its Temporary goes.
-bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target);
+// Gives the entry at `name` in the folder the name `target` unless something has it (false,
+// EEXIST). Where the file system cannot rename so (a network folder), a second link to the entry
+// itself, never to what a link leads to, does the same under that name, and `name` stays, for
+// its Temporary to remove or for renameAsNew().
+bool placeAsNew(int folder, const QByteArray& name, const QByteArray& target);
 
 // From now on a write past a file-size limit (ulimit -f, a quota set that way) fails as on a full
 // disk instead of ending the program. The program and the tests call it at their start.
@@ -115,7 +117,8 @@ void letWritesFailPastFileSizeLimit();
 // Gives the entry at `name` in the folder (opened for *at() calls) the name `newName`, unless
 // anything stands there, even a link that leads nowhere: the rename never replaces and never
 // copies. Where the file system cannot rename so (a network folder), a second link under the new
-// name and the removal of the old name do the same. False, with errno set, when nothing moved.
+// name and the removal of the old name do the same; an entry that another process put at the old
+// name meanwhile stays. False, with errno set, when nothing moved.
 bool renameAsNew(int folder, const QByteArray& name, const QByteArray& newName);
 
 } // namespace FileReplacement
