@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -118,9 +120,10 @@ struct Changed
 // runs under the lock; it must not write a file itself.
 Changed changeLines(const QString& path, Missing missing, const Change& change);
 
-// Puts the lines in place of whatever the file holds, unread. A file made anew takes the
-// permission bits and attributes of `likeFile` when that names a file (FileReplacement::write).
-Changed replaceLines(const QString& path, const QStringList& lines, const QString& likeFile = QString());
+// Puts the lines in place of whatever the file holds, unread. A copy of another file takes the
+// access that `copy` says (FileReplacement::CopyOf).
+Changed replaceLines(const QString& path, const QStringList& lines,
+                     const std::optional<FileReplacement::CopyOf>& copy = std::nullopt);
 
 // replaceLines(), and whether the lines were written.
 bool writeLines(const QString& path, const QStringList& lines);
