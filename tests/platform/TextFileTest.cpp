@@ -328,7 +328,8 @@ TEST_F(TextFileWrite, AFileInAFolderThatCannotBeWrittenIsLeftWhole)
 // A sticky folder (as /tmp) lets only a file's owner replace it, though another account may write
 // the file itself: that account's save is refused with the reason, and the file left whole. A
 // rename refused with EPERM elsewhere, as in a folder with the append-only attribute, is not that
-// refusal: the save fails as any other. (An immutable file is refused sooner, at its opening.)
+// refusal, nor is another failure of the rename in a sticky folder: the save fails as any other.
+// (An immutable file is refused sooner, at its opening.)
 TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
 {
     const QString shared = file("sticky");
@@ -347,6 +348,8 @@ TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
     } cases[] = {
         {"in a sticky folder", 01777, [] { return true; }, TextFile::Outcome::OwnerOnlyFolder, ownerOnly},
         {"refused elsewhere", 0777, [] { return renamesFailWith(EPERM); }, TextFile::Outcome::Unwritten, {}},
+        {"an I/O error in a sticky folder", 01777, [] { return renamesFailWith(EIO); }, TextFile::Outcome::Unwritten,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1032,6 +1035,22 @@ TEST_F(TextFileWrite, AWritePastAFileSizeLimitFailsAndTheProgramGoesOn)
     });
     EXPECT_EQ(program.result(), 0) << "1: written past the limit; negative: ended by that signal";
     EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+}
+
+// A system call that a signal interrupts before it does anything (EINTR, as a network file system
+// gives where a local one would wait) is made again: a change whose first call of each kind is
+// interrupted so is made whole.
+TEST_F(TextFileWrite, ACallThatASignalInterruptsIsMadeAgain)
+{
+    const QString path = file("thelists.dat");
+    writeBytes(path, "Pets\r\n");
+    ChildProcess child([&] {
+        if (!systemCallsFailOnceWith({{SYS_openat}, {SYS_read}, {SYS_write}, {SYS_fsync}, {SYS_flock}}, EINTR))
+            return 125;
+        return TextFile::appendLines(path, {"dog"}) ? 0 : 1;
+    });
+    EXPECT_EQ(child.result(), 0);
+    EXPECT_EQ(bytesOf(path), "Pets\r\ndog\r\n");
 }
 
 // Another copy of the program in the middle of a change of a file of the folder: a change here
