@@ -216,7 +216,11 @@ std::optional<QStringList> readLines(const QString& path)
 
 std::optional<QStringList> readLines(const QString& path, Missing missing)
 {
-    const FilePlace place(path);
+    return readLines(FilePlace(path), missing);
+}
+
+std::optional<QStringList> readLines(const FilePlace& place, Missing missing)
+{
     if (missing == Missing::ReadsEmpty && place.isFound() && !place.exists())
         return QStringList();
     return readLines(place);

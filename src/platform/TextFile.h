@@ -46,6 +46,7 @@ enum class Missing { ReadsEmpty, Fails };
 std::optional<QStringList> readLines(const QString& path, Missing missing);
 // The same of a place already found, so that a caller that looked at it reads what it looked at.
 std::optional<QStringList> readLines(const FilePlace& place);
+std::optional<QStringList> readLines(const FilePlace& place, Missing missing);
 
 // Writing. A data file may be shared: two copies of the program, or another program of the maker
 // on a linked list file, a teacher at two machines on a shared folder. So a change is made on the
