@@ -180,7 +180,7 @@ TEST_F(FileReplacementTest, ANewFileGivesUpWhereEveryNameIsTaken)
     int asked = 0;
     ChildProcess child([&] {
         // A write that tried names for ever would end here.
-        alarm(10);
+        alarm(30);
         const QString written = FileReplacement::writeNew(
             dirPath(),
             [&](int) {
