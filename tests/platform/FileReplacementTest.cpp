@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <string>
 #include <functional>
 
 #include <gtest/gtest.h>

@@ -14,7 +14,6 @@
 
 #include <cerrno>
 #include <functional>
-#include <string>
 
 #include <gtest/gtest.h>
 
