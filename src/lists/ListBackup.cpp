@@ -1,9 +1,12 @@
 #include "lists/ListBackup.h"
 
 #include "lists/ListFormat.h"
+#include "platform/Descriptor.h"
 #include "platform/FilePlace.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextFile.h"
+
+#include <fcntl.h>
 
 namespace {
 
@@ -30,7 +33,10 @@ Copy prepare(const QString& from, const QString& to)
     if (source.isMissing())
         return copy;
     auto lines = TextFile::readLines(source);
-    if (!lines) {
+    // A copy whose source's access is not known could be more open than it.
+    const Descriptor opened(source.open(O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    const auto access = lines && opened.isOpen() ? FileAttributes::accessOf(opened.get()) : std::nullopt;
+    if (!access) {
         copy.status = Copy::Status::SourceUnreadable;
         if (!source.refusedLink().isEmpty())
             copy.linkRefused = source.refusedLinkMessage();
@@ -38,6 +44,7 @@ Copy prepare(const QString& from, const QString& to)
     }
     copy.status = Copy::Status::Ready;
     copy.lines = std::move(*lines);
+    copy.access = *access;
     copy.losesLists = ListFormat::isEmptyStore(copy.lines) && holdsLists(to);
     return copy;
 }

@@ -17,10 +17,29 @@ namespace {
 
 using ListFile::Status;
 
-// A missing file is a store without lines; one that exists but cannot be read is a failure.
-std::optional<QStringList> readStore(const QString& path)
+// What a window says where the read at the place gave no lines.
+QString unreadableMessage(const FilePlace& place, const QString& path)
 {
-    return TextFile::readLines(path, TextFile::Missing::ReadsEmpty);
+    if (!place.refusedLink().isEmpty())
+        return place.refusedLinkMessage();
+    const QString named = QDir::toNativeSeparators(path);
+    if (place.isMissing())
+        return QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be shown "
+                              "until it is put back.").arg(named);
+    return QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown "
+                          "until it can be read again.").arg(named);
+}
+
+ListFile::FileLines readAt(const QString& path, TextFile::Missing missing)
+{
+    if (path.isEmpty())
+        return {std::nullopt,
+                QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown.")};
+    const FilePlace place(path);
+    auto lines = TextFile::readLines(place, missing);
+    if (!lines)
+        return {std::nullopt, unreadableMessage(place, path)};
+    return {std::move(lines), QString()};
 }
 
 // What a write came to, each refusal under a status of its own; `refused` is the change's own
@@ -148,15 +167,21 @@ bool IsWordsOnlyList(const QString& path, const QString& shownName)
     return firstDefinition < listEnd(lines, index) && lines.at(firstDefinition) == WordsOnlyMarker;
 }
 
+FileLines readFileLines(const QString& path)
+{
+    return readAt(path, TextFile::Missing::Fails);
+}
+
 ListContent ReadList(const QString& path, const QString& name, ListMatch match)
 {
-    const auto lines = readStore(path);
-    if (!lines)
-        return {Status::ReadFailed, {}, {}};
-    const int index = findList(*lines, name, match);
+    const FileLines read = readAt(path, TextFile::Missing::ReadsEmpty);
+    if (!read.lines)
+        return {Status::ReadFailed, {}, {}, read.unreadable};
+    const QStringList& lines = *read.lines;
+    const int index = findList(lines, name, match);
     if (index < 0)
-        return {Status::ListNotFound, {}, {}};
-    return {Status::Ok, lines->at(index), entriesOf(*lines, index)};
+        return {Status::ListNotFound, {}, {}, {}};
+    return {Status::Ok, lines.at(index), entriesOf(lines, index), {}};
 }
 
 Changed RemoveList(const QString& path, const QString& shownName)
@@ -230,21 +255,6 @@ Changed AppendList(const QString& path, const QString& name, const WordEntries& 
             return TextFile::Edit::Added;
         });
     return changedBy(changed, Status::Ok);
-}
-
-QString unreadableFileMessage(const QString& path)
-{
-    if (path.isEmpty())
-        return QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown.");
-    const FilePlace place(path);
-    if (!place.refusedLink().isEmpty())
-        return place.refusedLinkMessage();
-    const QString named = QDir::toNativeSeparators(path);
-    if (place.isMissing())
-        return QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be shown "
-                              "until it is put back.").arg(named);
-    return QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown "
-                          "until it can be read again.").arg(named);
 }
 
 QString failureMessage(const Changed& changed, const QString& path)

@@ -40,7 +40,7 @@ enum class Status {
     // written holds at least one word. Nothing was written.
     NoWords,
     // The write was refused before anything was written, each for the reason of the
-    // TextFile::Outcome of its name (TextFile::refused()).
+    // TextFile::Outcome of its name.
     Busy,
     LockBlocked,
     Nested,
@@ -75,7 +75,19 @@ struct ListContent
     Status status = Status::ListNotFound;
     QString nameLine; // as stored, prefix included
     WordEntries entries;
+    QString unreadable; // where the file could not be read, what a window says (FileLines)
 };
+
+// The lines of the list file or, where it gave none, what a window says: no path was set (a
+// damaged settings file), a link on the way was refused, the file is missing or it cannot be
+// read, as the read's one walk found it. Without a word of why, the teacher's lists would look
+// gone.
+struct FileLines
+{
+    std::optional<QStringList> lines;
+    QString unreadable;
+};
+FileLines readFileLines(const QString& path);
 
 // The name of every list in file order; none for an empty store or an unreadable file.
 QStringList ReadListNames(const QString& path, NamePrefix prefix);
@@ -91,7 +103,8 @@ bool ListNameExists(const QString& path, const QString& typedName);
 // Whether the list's first definition line is "-----"; false when the list is not found.
 bool IsWordsOnlyList(const QString& path, const QString& shownName);
 
-// The first list whose name line matches, with its word/definition pairs in file order.
+// The first list whose name line matches, with its word/definition pairs in file order; a
+// missing file holds no list.
 ListContent ReadList(const QString& path, const QString& name, ListMatch match);
 
 // Removes the first list shown under that name (the delete dialog's names, without prefix).
@@ -110,10 +123,6 @@ Changed AddNewList(const QString& path, const QString& name, const QString& lang
 // Appends a built or merged list (a normal list, no prefix), leaving out every pair whose word or
 // definition is blank (ListFormat::isKept); NoWords when none is left.
 Changed AppendList(const QString& path, const QString& name, const WordEntries& entries);
-
-// What a window says when the list file gave it no lines: no path was set (a damaged settings
-// file), the file is missing, or it cannot be read. Without it the teacher's lists look gone.
-QString unreadableFileMessage(const QString& path);
 
 // What a window says when a change to the list file failed (a status other than Ok); the file
 // was left as it was.

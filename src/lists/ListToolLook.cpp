@@ -3,7 +3,6 @@
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
-#include "platform/TextFile.h"
 #include "state/SharedState.h"
 
 #include <QDir>
@@ -13,12 +12,10 @@ namespace ListToolLook {
 
 QStringList listFileLines()
 {
-    const QString& path = shared().ListFilePath;
-    const auto lines = TextFile::readLines(path);
-    // Without a word of why, the teacher's lists would just look gone.
-    if (!lines)
-        MsgBox(ListFile::unreadableFileMessage(path));
-    return lines.value_or(QStringList());
+    const ListFile::FileLines read = ListFile::readFileLines(shared().ListFilePath);
+    if (!read.lines)
+        MsgBox(read.unreadable);
+    return read.lines.value_or(QStringList());
 }
 
 QString listGoneMessage(const QString& name)
@@ -29,10 +26,9 @@ QString listGoneMessage(const QString& name)
 
 ListFile::ListContent readList(const QString& name, ListFile::ListMatch match)
 {
-    const QString& path = shared().ListFilePath;
-    ListFile::ListContent list = ListFile::ReadList(path, name, match);
+    ListFile::ListContent list = ListFile::ReadList(shared().ListFilePath, name, match);
     if (list.status == ListFile::Status::ReadFailed)
-        MsgBox(ListFile::unreadableFileMessage(path));
+        MsgBox(list.unreadable);
     else if (list.status == ListFile::Status::ListNotFound)
         MsgBox(listGoneMessage(name) + QStringLiteral(" Its words cannot be shown."));
     return list;

@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Pictures.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "platform/WizardLook.h"
 #include "state/SharedState.h"
@@ -92,19 +91,20 @@ void MergeForm::Command1_Click()
     }
     SharedState& s = shared();
     // Read once for the name test and the words: the file as it is now, not as it was at load.
-    const auto fileLines = TextFile::readLines(s.ListFilePath);
-    if (!fileLines) {
-        MsgBox(ListFile::unreadableFileMessage(s.ListFilePath));
+    const ListFile::FileLines read = ListFile::readFileLines(s.ListFilePath);
+    if (!read.lines) {
+        MsgBox(read.unreadable);
         return;
     }
-    if (!askNewListName(*fileLines))
+    const QStringList& fileLines = *read.lines;
+    if (!askNewListName(fileLines))
         return;
 
     QStringList nameLines;
     for (const QString& entry : entries)
         nameLines += ListBoxes::nameLineOfMergeEntry(entry);
     s.CurrentListName = nameLines.last();
-    const ListMerge::Collected collected = ListMerge::collect(*fileLines, nameLines);
+    const ListMerge::Collected collected = ListMerge::collect(fileLines, nameLines);
     if (collected.status != ListFile::Status::Ok) {
         MsgBox(ListToolLook::listGoneMessage(collected.missingNameLine) + QStringLiteral(" Nothing was merged."));
         return;

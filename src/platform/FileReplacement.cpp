@@ -137,29 +137,41 @@ bool ownerOnly(int folder)
     return errno == EPERM && ::fstat(folder, &status) == 0 && (status.st_mode & S_ISVTX) != 0;
 }
 
-// The access of the file the new one replaces, or of the file it is made like.
-FileAttributes::Result takeAccess(int fd, int from, bool sameFile)
+// The access of the file the new one replaces.
+FileAttributes::Result takeAccess(int fd, int from)
 {
     struct stat old{};
     if (::fstat(from, &old) != 0)
         return FileAttributes::Result::Failed;
     // Only root may give the file back to another owner; the group stays where we belong to it.
-    if (sameFile && ::fchown(fd, old.st_uid, old.st_gid) != 0)
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
         std::ignore = ::fchown(fd, uid_t(-1), old.st_gid);
     struct stat made{};
     if (::fstat(fd, &made) != 0)
         return FileAttributes::Result::Failed;
     // Another account's save: the owner and the group it could not keep keep their access.
     FileAttributes::Former former;
-    if (sameFile && made.st_uid != old.st_uid)
+    if (made.st_uid != old.st_uid)
         former.owner = old.st_uid;
-    if (sameFile && made.st_gid != old.st_gid)
+    if (made.st_gid != old.st_gid)
         former.group = old.st_gid;
     // Never the set-id bits: the bytes may be another account's, and would run with the owner's or
-    // the group's rights. A file made like another stays writable by its owner, so that a later
-    // write can replace it.
-    const mode_t mode = sameFile ? old.st_mode & 0777 : (old.st_mode & 0777) | S_IWUSR;
-    return FileAttributes::take(from, fd, mode, former);
+    // the group's rights.
+    return FileAttributes::take(from, fd, old.st_mode & 0777, former);
+}
+
+// A copy's access: no more than its source's and, where `from` is the file it replaces (not -1),
+// than that file's. Never given back to another owner, who would have the owner's access.
+FileAttributes::Result narrowedAccess(int fd, int from, const FileAttributes::Access& source)
+{
+    QList<FileAttributes::Access> limits{source};
+    if (from >= 0) {
+        const auto old = FileAttributes::accessOf(from);
+        if (!old)
+            return FileAttributes::Result::Failed;
+        limits += *old;
+    }
+    return FileAttributes::narrow(from, fd, limits);
 }
 
 void removeLeftover(int folder, const QByteArray& name)
@@ -178,12 +190,16 @@ void removeLeftover(int folder, const QByteArray& name)
 
 // Removes from the folder the temporary files left for the names that `written` accepts, and for
 // the lock file, which no caller names. The names are compared as temporary names carry them: the
-// whole of a long one is known only from its file in the folder.
+// whole of a long one is known only from its file in the folder. A folder that cannot be listed
+// whole keeps everything.
 void removeLeftovers(int folder, const std::function<bool(const QString& name)>& written)
 {
+    const auto names = FolderEntries::names(folder);
+    if (!names)
+        return;
     QSet<QByteArray> carried{FolderLock::FileName};
     QList<std::pair<QByteArray, QByteArray>> temporaries;
-    for (const QByteArray& name : FolderEntries::names(folder)) {
+    for (const QByteArray& name : *names) {
         const QByteArray target = temporaryTarget(name);
         if (!target.isEmpty())
             temporaries.emplaceBack(name, target);
@@ -204,7 +220,14 @@ namespace FileReplacement {
 
 namespace {
 
-Result replace(const FilePlace& place, const QByteArray& bytes, const QString& likeFile)
+FileAttributes::Result giveAccess(int fd, const Descriptor& from, const std::optional<CopyOf>& copy)
+{
+    if (copy && (!from.isOpen() || copy->replaced == CopyOf::Replaced::NoWiderThanBoth))
+        return narrowedAccess(fd, from.get(), copy->source);
+    return from.isOpen() ? takeAccess(fd, from.get()) : FileAttributes::Result::Taken;
+}
+
+Result replace(const FilePlace& place, const QByteArray& bytes, const std::optional<CopyOf>& copy)
 {
     if (!place.refusedLink().isEmpty())
         return Result::ForeignLink;
@@ -212,28 +235,19 @@ Result replace(const FilePlace& place, const QByteArray& bytes, const QString& l
         return Result::Unwritten;
     // The file is opened for writing, never truncated, so that one we may not change is refused
     // and a pipe or a device is not waited on.
-    Descriptor from(place.open(O_WRONLY | O_NONBLOCK | O_NOCTTY));
-    const bool replacing = from.isOpen();
-    if (replacing && !regular(from.get()))
+    const Descriptor from(place.open(O_WRONLY | O_NONBLOCK | O_NOCTTY));
+    if (from.isOpen() ? !regular(from.get()) : errno != ENOENT)
         return Result::Unwritten;
-    if (!replacing && errno != ENOENT)
-        return Result::Unwritten;
-    if (!replacing && !likeFile.isEmpty()) {
-        from.reset(FilePlace(likeFile).open(O_RDONLY | O_NONBLOCK | O_NOCTTY));
-        if (from.isOpen() && !regular(from.get()))
-            from.reset();
-    }
 
     const int folder = place.folder();
-    // Only the owner sees the new bytes until they carry the old file's access.
-    const Temporary temporary(folder, place.name(), from.isOpen() ? 0600 : 0666);
+    // Only the owner sees the new bytes until they carry the access they take.
+    const Temporary temporary(folder, place.name(), from.isOpen() || copy ? 0600 : 0666);
     if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes))
         return Result::Unwritten;
-    const auto access =
-        from.isOpen() ? takeAccess(temporary.fd(), from.get(), replacing) : FileAttributes::Result::Taken;
-    if (access == FileAttributes::Result::NoAccessList)
+    const FileAttributes::Result taken = giveAccess(temporary.fd(), from, copy);
+    if (taken == FileAttributes::Result::NoAccessList)
         return Result::NoAccessList;
-    if (access != FileAttributes::Result::Taken || !synced(temporary.fd()) || !temporary.isNamed())
+    if (taken != FileAttributes::Result::Taken || !synced(temporary.fd()) || !temporary.isNamed())
         return Result::Unwritten;
     if (::renameat(folder, temporary.name().constData(), folder, place.name().constData()) != 0)
         return ownerOnly(folder) ? Result::OwnerOnlyFolder : Result::Unwritten;
@@ -268,14 +282,14 @@ std::optional<QString> refusalMessage(Result result, const FilePlace& place)
 
 } // namespace
 
-Saved write(const QString& path, const QByteArray& bytes, const QString& likeFile)
+Saved write(const QString& path, const QByteArray& bytes, const std::optional<CopyOf>& copy)
 {
-    return write(FilePlace(path), bytes, likeFile);
+    return write(FilePlace(path), bytes, copy);
 }
 
-Saved write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile)
+Saved write(const FilePlace& place, const QByteArray& bytes, const std::optional<CopyOf>& copy)
 {
-    const Result result = replace(place, bytes, likeFile);
+    const Result result = replace(place, bytes, copy);
     return {result, refusalMessage(result, place)};
 }
 
@@ -288,7 +302,7 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
     if (!temporary.isOpen() || !writeAll(temporary.fd(), bytes) || !synced(temporary.fd()) || !temporary.isNamed())
         return QString();
     const QDir dir(folder);
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= MaxNewNames; ++n) {
         const QString file = name(n);
         if (placeAsNew(at.get(), temporary.name(), QFile::encodeName(file))) {
             syncFolder(at.get());
@@ -297,6 +311,7 @@ QString writeNew(const QString& folder, const std::function<QString(int n)>& nam
         if (errno != EEXIST)
             return QString();
     }
+    return QString();
 }
 
 void removeUnfinished(const QString& folder, const std::function<bool(const QString& name)>& written)
@@ -330,12 +345,12 @@ bool Temporary::isNamed() const
     return named(m_fd.get(), m_folder, m_name);
 }
 
-bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target)
+bool placeAsNew(int folder, const QByteArray& name, const QByteArray& target)
 {
-    if (::renameat2(folder, temporary.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(folder, name.constData(), folder, target.constData(), RENAME_NOREPLACE) == 0)
         return true;
     return (errno == EINVAL || errno == ENOSYS)
-        && ::linkat(folder, temporary.constData(), folder, target.constData(), 0) == 0;
+        && ::linkat(folder, name.constData(), folder, target.constData(), 0) == 0;
 }
 
 void letWritesFailPastFileSizeLimit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Descriptor.h"
+#include "platform/FileAttributes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,11 +45,11 @@ enum class Result {
 // that takes no such list refuses the save (NoAccessList) unless the permission bits keep that
 // access already: the group and other bits give the former owner its access, and the former
 // group's bits are the other bits.
-// A file made anew takes the permission bits and attributes of `likeFile` when that names a file,
-// and stays writable by its owner, otherwise the umask's bits. Unwritten when it could not be
-// written: the old file is left whole and the temporary file removed. A file we may not write is
-// refused, as is one in a folder that cannot be written. Old temporary files of the file that a
-// kill left in the folder go (removeUnfinished's rule).
+// A file made anew takes the umask's permission bits. A copy of another file takes the access
+// that CopyOf says instead. Unwritten when it could not be written: the old file is left whole
+// and the temporary file removed. A file we may not write is refused, as is one in a folder that
+// cannot be written. Old temporary files of the file that a kill left in the folder go
+// (removeUnfinished's rule).
 // What a write came to and, where it was refused (ForeignLink, OwnerOnlyFolder, NoAccessList),
 // what a command says, in the words of the walk that the write made: another walk could meet
 // another link. The other results' messages are the command's own.
@@ -57,15 +58,28 @@ struct Saved
     Result result = Result::Unwritten;
     std::optional<QString> refusal;
 };
-Saved write(const QString& path, const QByteArray& bytes, const QString& likeFile = QString());
+// A file written as a copy of another, which is no more open than that file, as the read of it
+// found its access: made anew, it gives no account but its owner more than the source does
+// (FileAttributes::narrowest), and stays readable and writable by its owner, so that a later copy
+// can replace it. A file that it replaces keeps its own access (a list file restored), or gives
+// no one more than both it and the source did (a backup, never more open than the list it copies
+// nor than itself before).
+struct CopyOf
+{
+    enum class Replaced { KeepsItsAccess, NoWiderThanBoth };
+    FileAttributes::Access source;
+    Replaced replaced = Replaced::KeepsItsAccess;
+};
+Saved write(const QString& path, const QByteArray& bytes, const std::optional<CopyOf>& copy = std::nullopt);
 // The same at a place already found, so that the folder written is the one the caller locked.
-Saved write(const FilePlace& place, const QByteArray& bytes, const QString& likeFile = QString());
+Saved write(const FilePlace& place, const QByteArray& bytes, const std::optional<CopyOf>& copy = std::nullopt);
 
 // Puts the bytes in the folder as a new file, under the first of the names `name(1)`, `name(2)`,
-// ... that no file has, written as write() does; it never replaces a file, not even one that
-// another process makes under that name meanwhile. The new file takes the umask's permission
-// bits. Its path, or an empty string when it could not be written (nor where the folder is reached
-// through another account's link); then nothing is left.
+// ... `name(MaxNewNames)` that no file has, written as write() does; it never replaces a file, not
+// even one that another process makes under that name meanwhile. The new file takes the umask's
+// permission bits. Its path, or an empty string when it could not be written (nor where the folder
+// is reached through another account's link, nor where every name is taken); then nothing is left.
+inline constexpr int MaxNewNames = 1000;
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes);
 
 // A temporary file is hidden and carries the name of its file, the program's mark and sixteen
@@ -103,10 +117,11 @@ private:
     QByteArray m_name;
 };
 
-// Gives the file at the name `temporary` in the folder the name `target` unless something has it
-// (false, EEXIST). Where the file system cannot rename so (a network folder), a second link to it
-// under that name does the same, and the temporary name stays until its Temporary goes.
-bool placeAsNew(int folder, const QByteArray& temporary, const QByteArray& target);
+// Gives the entry at `name` in the folder the name `target` unless something has it (false,
+// EEXIST). Where the file system cannot rename so (a network folder), a second link to the entry
+// itself, never to what a link leads to, does the same under that name, and `name` stays, for
+// its Temporary to remove or for renameAsNew().
+bool placeAsNew(int folder, const QByteArray& name, const QByteArray& target);
 
 // From now on a write past a file-size limit (ulimit -f, a quota set that way) fails as on a full
 // disk instead of ending the program. The program and the tests call it at their start.
@@ -115,7 +130,8 @@ void letWritesFailPastFileSizeLimit();
 // Gives the entry at `name` in the folder (opened for *at() calls) the name `newName`, unless
 // anything stands there, even a link that leads nowhere: the rename never replaces and never
 // copies. Where the file system cannot rename so (a network folder), a second link under the new
-// name and the removal of the old name do the same. False, with errno set, when nothing moved.
+// name and the removal of the old name do the same; an entry that another process put at the old
+// name meanwhile stays. False, with errno set, when nothing moved.
 bool renameAsNew(int folder, const QByteArray& name, const QByteArray& newName);
 
 } // namespace FileReplacement

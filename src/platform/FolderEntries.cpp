@@ -29,26 +29,38 @@ Descriptor open(const QString& path)
     return Descriptor(FilePlace(path).open(O_PATH | O_DIRECTORY));
 }
 
-QList<QByteArray> names(int folder)
+std::optional<QList<QByteArray>> names(int folder)
 {
     Descriptor listing(
         retryingInterrupted([folder] { return ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
     DIR* entries = listing.isOpen() ? ::fdopendir(listing.get()) : nullptr;
     if (!entries)
-        return {};
+        return std::nullopt;
     listing.release();
     QList<QByteArray> found;
-    while (const dirent* entry = ::readdir(entries))
+    // readdir() ends the listing and fails alike, with no entry: only errno tells them apart.
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(entries);
+        if (!entry)
+            break;
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
             found += entry->d_name;
+    }
+    const bool whole = errno == 0;
     ::closedir(entries);
+    if (!whole)
+        return std::nullopt;
     return found;
 }
 
-QStringList regularFiles(int folder)
+std::optional<QStringList> regularFiles(int folder)
 {
+    const auto all = names(folder);
+    if (!all)
+        return std::nullopt;
     QStringList files;
-    for (const QByteArray& name : names(folder))
+    for (const QByteArray& name : *all)
         if (isRegularFile(folder, name))
             files += QFile::decodeName(name);
     return files;

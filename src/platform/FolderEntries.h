@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The entries of a folder found by FilePlace's walk, used there through its descriptor, never by
 // path: each name is looked at where it stands, without following a link, so that what another
 // account put at it (a link, a pipe, a folder swapped in) leads no removal or new folder elsewhere.
@@ -16,14 +18,18 @@ namespace FolderEntries {
 // or found no folder there.
 Descriptor open(const QString& path);
 
-// The names of the entries of the folder, "." and ".." left out, in no order.
-QList<QByteArray> names(int folder);
+// The names of the entries of the folder, "." and ".." left out, in no order; nullopt where it
+// cannot be listed, even part way through (an I/O error, a network folder gone): a part of it
+// would read as the whole.
+std::optional<QList<QByteArray>> names(int folder);
 // The names of the regular files in the folder, in no order; a link is none, whatever it leads to.
-QStringList regularFiles(int folder);
+// Nullopt as above.
+std::optional<QStringList> regularFiles(int folder);
 
 // Whether a regular file stands at the name.
 bool isRegularFile(int folder, const QByteArray& name);
-// Whether nothing at all stands at the name: a link that leads nowhere is something.
+// Whether nothing at all stands at the name: a link that leads nowhere is something, and so is
+// a name that cannot be looked at (a folder that cannot be searched).
 bool isFree(int folder, const QByteArray& name);
 
 // Removes the regular file of that name; a folder, a link, a pipe or a device stays.

@@ -216,7 +216,11 @@ std::optional<QStringList> readLines(const QString& path)
 
 std::optional<QStringList> readLines(const QString& path, Missing missing)
 {
-    const FilePlace place(path);
+    return readLines(FilePlace(path), missing);
+}
+
+std::optional<QStringList> readLines(const FilePlace& place, Missing missing)
+{
     if (missing == Missing::ReadsEmpty && place.isFound() && !place.exists())
         return QStringList();
     return readLines(place);
@@ -263,7 +267,7 @@ Changed changeLines(const QString& path, Missing missing, const Change& change)
     return out ? changedBy(FileReplacement::write(place, *out)) : Changed(Outcome::Unwritten);
 }
 
-Changed replaceLines(const QString& path, const QStringList& lines, const QString& likeFile)
+Changed replaceLines(const QString& path, const QStringList& lines, const std::optional<FileReplacement::CopyOf>& copy)
 {
     const auto bytes = joinLines(lines);
     if (!bytes)
@@ -273,7 +277,7 @@ Changed replaceLines(const QString& path, const QStringList& lines, const QStrin
     const FolderLock lock(place);
     if (auto refused = refusal(place, lock, path))
         return *std::move(refused);
-    return changedBy(FileReplacement::write(place, *bytes, likeFile));
+    return changedBy(FileReplacement::write(place, *bytes, copy));
 }
 
 bool writeLines(const QString& path, const QStringList& lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,7 @@ enum class Missing { ReadsEmpty, Fails };
 std::optional<QStringList> readLines(const QString& path, Missing missing);
 // The same of a place already found, so that a caller that looked at it reads what it looked at.
 std::optional<QStringList> readLines(const FilePlace& place);
+std::optional<QStringList> readLines(const FilePlace& place, Missing missing);
 
 // Writing. A data file may be shared: two copies of the program, or another program of the maker
 // on a linked list file, a teacher at two machines on a shared folder. So a change is made on the
@@ -118,9 +121,10 @@ struct Changed
 // runs under the lock; it must not write a file itself.
 Changed changeLines(const QString& path, Missing missing, const Change& change);
 
-// Puts the lines in place of whatever the file holds, unread. A file made anew takes the
-// permission bits and attributes of `likeFile` when that names a file (FileReplacement::write).
-Changed replaceLines(const QString& path, const QStringList& lines, const QString& likeFile = QString());
+// Puts the lines in place of whatever the file holds, unread. A copy of another file takes the
+// access that `copy` says (FileReplacement::CopyOf).
+Changed replaceLines(const QString& path, const QStringList& lines,
+                     const std::optional<FileReplacement::CopyOf>& copy = std::nullopt);
 
 // replaceLines(), and whether the lines were written.
 bool writeLines(const QString& path, const QStringList& lines);

@@ -85,12 +85,10 @@ void ChooseList::Timer1_Timer()
 
 void ChooseList::LoadListNames()
 {
-    const QString& path = shared().ListFilePath;
-    const auto lines = TextFile::readLines(path);
-    // Without a word of why, the teacher's lists would just look gone.
-    if (!lines)
-        MsgBox(ListFile::unreadableFileMessage(path));
-    const ListNames names = ListChoice::loadListNames(lines.value_or(QStringList()));
+    const ListFile::FileLines read = ListFile::readFileLines(shared().ListFilePath);
+    if (!read.lines)
+        MsgBox(read.unreadable);
+    const ListNames names = ListChoice::loadListNames(read.lines.value_or(QStringList()));
     ForeignLists = names.foreignLists;
     TheLists->clear();
     TheLists->addItems(ListBoxes::sorted(names.entries));

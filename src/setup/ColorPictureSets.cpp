@@ -22,7 +22,8 @@ QStringList names(const QString& folder)
     const Descriptor at = FolderEntries::open(folder);
     if (!at.isOpen())
         return names;
-    for (const QString& file : FolderEntries::regularFiles(at.get()))
+    // A folder that cannot be listed whole shows no set rather than some of them.
+    for (const QString& file : FolderEntries::regularFiles(at.get()).value_or(QStringList()))
         if (file.endsWith(QLatin1String(".cs"), Qt::CaseInsensitive))
             names.append(file.chopped(3));
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

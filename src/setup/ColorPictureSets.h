@@ -11,7 +11,7 @@ namespace ColorPictureSets {
 QString folder();
 
 // Every "*.cs" file of the folder less its ".cs", in alphabetical order; none when the folder
-// is missing or empty.
+// is missing, empty or cannot be listed whole.
 QStringList names(const QString& folder);
 
 QString drawingFile(const QString& folder, const QString& name);

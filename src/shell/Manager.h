@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
 #include "platform/Form.h"
 
 #include <QList>
@@ -54,6 +55,8 @@ private:
         QString question;
         QString from;
         QString to;
+        // What a target that is there keeps: its own access, or no more than the source's too.
+        FileReplacement::CopyOf::Replaced replaced;
         // The error to show instead of copying the source as read, or nullopt.
         std::function<std::optional<QString>(const ListBackup::Copy&)> refusal;
         QString losesLists; // the second question, when the copy would leave no list anywhere

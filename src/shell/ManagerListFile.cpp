@@ -86,6 +86,8 @@ void Manager::Command8_Click()
         QStringLiteral("Make a backup copy of your Vocabulary Lists?"),
         listFile,
         backup,
+        // Never more open than the list it copies, whichever list that was before.
+        FileReplacement::CopyOf::Replaced::NoWiderThanBoth,
         [&listFile](const ListBackup::Copy& copy) -> std::optional<QString> {
             if (copy.status == ListBackup::Copy::Status::Ready)
                 return std::nullopt;
@@ -111,6 +113,8 @@ void Manager::Command9_Click()
         QStringLiteral("Restore backup copy of your Vocabulary Lists?"),
         ListBackup::backupPath(),
         listFile,
+        // A shared list file stays shared.
+        FileReplacement::CopyOf::Replaced::KeepsItsAccess,
         // An empty backup restores nothing: it is no backup at all.
         [](const ListBackup::Copy& copy) -> std::optional<QString> {
             if (copy.status == ListBackup::Copy::Status::Ready && !copy.lines.isEmpty())
@@ -151,8 +155,8 @@ void Manager::copyLines(const LinesCopy& copying)
     if (copy.losesLists
         && (MsgBox(copying.losesLists, MsgButtons::YesNo, copying.title) != MsgAnswer::Yes || isUnloaded()))
         return;
-    // A copy made anew is no more open than its source.
-    const TextFile::Changed copied = TextFile::replaceLines(copying.to, copy.lines, copying.from);
+    const TextFile::Changed copied =
+        TextFile::replaceLines(copying.to, copy.lines, FileReplacement::CopyOf{copy.access, copying.replaced});
     if (copied.outcome != TextFile::Outcome::Written) {
         MsgBox(copied.refusal.value_or(copying.unwritten), MsgButtons::OK, QStringLiteral("Error"));
         return;

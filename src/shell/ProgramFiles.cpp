@@ -90,7 +90,8 @@ void DeleteTempWorksheets(const QString& folder)
     const Descriptor at = FolderEntries::open(folder);
     if (!at.isOpen())
         return;
-    for (const QString& name : FolderEntries::regularFiles(at.get()))
+    // A folder that cannot be listed whole keeps its files for the next time.
+    for (const QString& name : FolderEntries::regularFiles(at.get()).value_or(QStringList()))
         if (isTempWorksheet(name))
             FolderEntries::removeRegularFile(at.get(), QFile::encodeName(name));
 }

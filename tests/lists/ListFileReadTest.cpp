@@ -1,10 +1,19 @@
 #include "lists/ListFile.h"
 
 #include "ListFileFixture.h"
+#include "platform/FilePlace.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
 
 using ListFile::ListMatch;
 using ListFile::NamePrefix;
@@ -209,18 +218,81 @@ TEST_F(ListFileTest, ReadListFindsTheListTheWayItsCallerHoldsTheName)
     }
 }
 
-TEST_F(ListFileTest, AFileThatGivesNoLinesIsExplainedByItsPath)
+// A read that gives no lines says why, in the words of its own walk: no path was set, the file
+// is missing or cannot be read, or another account's link stands on the way. A list is then not
+// read either: from a missing file it is no list, otherwise the read failed, with those words.
+TEST_F(ListFileTest, AFileThatGivesNoLinesIsExplainedByItsRead)
 {
-    QFile::remove(listPath());
-    const QString missing = QStringLiteral("The vocabulary list file %1 cannot be found. Your word lists cannot be "
-                                           "shown until it is put back.").arg(listPath());
-    EXPECT_EQ(ListFile::unreadableFileMessage(listPath()), missing);
+    makeSharedFolder(file("shared"));
+    const QString linked = file("shared/thelists.dat");
+    makeLinkAs(TeacherB, listPath(), linked);
+    const struct
+    {
+        const char* label;
+        QString path;
+        std::function<void()> make;
+        QString message;
+        Status listRead;
+    } cases[] = {
+        {"no path", QString(), [] {},
+         "The settings file names no vocabulary list file, so no word lists can be shown.", Status::ReadFailed},
+        {"a missing file", listPath(), [&] { QFile::remove(listPath()); },
+         "The vocabulary list file " + listPath() + " cannot be found. Your word lists cannot be shown until it is put "
+         "back.",
+         Status::ListNotFound},
+        {"a folder", listPath(), [&] { ASSERT_TRUE(QDir(folder()).mkdir("thelists.dat")); },
+         "The vocabulary list file " + listPath() + " cannot be read. Your word lists cannot be shown until it can be "
+         "read again.",
+         Status::ReadFailed},
+        {"another account's link", linked, [&] { put(Lines{"A", "a", "1"}); }, FilePlace::foreignLinkMessage(linked),
+         Status::ReadFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QDir(folder()).rmdir("thelists.dat");
+        c.make();
+        const ListFile::FileLines read = ListFile::readFileLines(c.path);
+        EXPECT_EQ(read.lines, std::nullopt);
+        EXPECT_EQ(read.unreadable, c.message);
+        const ListFile::ListContent list = ListFile::ReadList(c.path, "A", ListMatch::ShownName);
+        EXPECT_EQ(list.status, c.listRead);
+        EXPECT_EQ(list.unreadable, c.listRead == Status::ReadFailed ? c.message : QString());
+    }
+}
 
-    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("thelists.dat")));
-    EXPECT_EQ(ListFile::unreadableFileMessage(listPath()),
-              QStringLiteral("The vocabulary list file %1 cannot be read. Your word lists cannot be shown until "
-                             "it can be read again.").arg(listPath()));
-
-    EXPECT_EQ(ListFile::unreadableFileMessage(QString()),
-              QStringLiteral("The settings file names no vocabulary list file, so no word lists can be shown."));
+// Teacher B turns the list file's name in a shared folder, again and again, from his link into a
+// file of his that can be read: a read that his link refused says so, never that a file it did not
+// read cannot be read, as a second walk that met his file would.
+TEST_F(ListFileTest, ARefusedReadIsExplainedByThatRead)
+{
+    makeSharedFolder(file("shared"));
+    const QString linked = file("shared/thelists.dat");
+    const QByteArray name = QFile::encodeName(linked);
+    const QByteArray next = QFile::encodeName(file("shared/next"));
+    const QByteArray target = QFile::encodeName(listPath());
+    put(Lines{"A", "a", "1"});
+    int refused = 0;
+    {
+        const RepeatedElsewhere flipping({TeacherB, {}}, [&] {
+            if (symlink(target.constData(), next.constData()) == 0)
+                rename(next.constData(), name.constData());
+            QFile file(QFile::decodeName(next));
+            if (file.open(QIODevice::WriteOnly) && file.write("B\r\nb\r\n2\r\n") == 12) {
+                file.close();
+                rename(next.constData(), name.constData());
+            }
+        });
+        // Until B's first round, nothing stands there.
+        struct stat found{};
+        for (int wait = 0; wait < 10000 && lstat(name.constData(), &found) != 0; ++wait)
+            usleep(1000);
+        for (int i = 0; i < 3000; ++i) {
+            const ListFile::FileLines read = ListFile::readFileLines(linked);
+            if (read.lines)
+                continue;
+            ++refused;
+            ASSERT_EQ(read.unreadable, FilePlace::foreignLinkMessage(linked)) << "read " << i;
+        }
+    }
+    EXPECT_GT(refused, 0) << "B's link was never met";
 }

@@ -308,7 +308,7 @@ TEST_F(MergeFormTest, NothingIsWrittenWhenAListIsGoneOrTheFileCannotBeWritten)
     QDir(folder()).mkdir("thelists.dat");
     ScriptedDialogs::answerMessage(MsgAnswer::OK);
     Gui::click(dialog, "Command1");
-    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, ListFile::unreadableFileMessage(listPath()));
+    EXPECT_EQ(ScriptedDialogs::lastMessage()->text, ListFile::readFileLines(listPath()).unreadable);
     QDir(folder()).rmdir("thelists.dat");
 
     put(file);

@@ -2,6 +2,7 @@
 
 #include "platform/AccessList.h"
 #include "platform/Descriptor.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileReplacement.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
@@ -100,6 +101,17 @@ int madeBy(const GroupMember& account, const QString& path, const std::function<
 bool setAccessList(int fd, const QByteArray& list)
 {
     return fsetxattr(fd, "system.posix_acl_access", list.constData(), size_t(list.size()), 0) == 0;
+}
+
+using Replaced = FileReplacement::CopyOf::Replaced;
+
+// A copy of the file at the path, with its access as a read of it finds it.
+FileReplacement::CopyOf copyOf(const QString& path, Replaced replaced = Replaced::KeepsItsAccess)
+{
+    const Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY));
+    const auto access = fd.isOpen() ? FileAttributes::accessOf(fd.get()) : std::nullopt;
+    EXPECT_TRUE(access) << path.toStdString();
+    return {access.value_or(FileAttributes::Access{}), replaced};
 }
 
 } // namespace
@@ -316,7 +328,8 @@ TEST_F(TextFileWrite, AFileInAFolderThatCannotBeWrittenIsLeftWhole)
 // A sticky folder (as /tmp) lets only a file's owner replace it, though another account may write
 // the file itself: that account's save is refused with the reason, and the file left whole. A
 // rename refused with EPERM elsewhere, as in a folder with the append-only attribute, is not that
-// refusal: the save fails as any other. (An immutable file is refused sooner, at its opening.)
+// refusal, nor is another failure of the rename in a sticky folder: the save fails as any other.
+// (An immutable file is refused sooner, at its opening.)
 TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
 {
     const QString shared = file("sticky");
@@ -335,6 +348,8 @@ TEST_F(TextFileWrite, InAStickyFolderOnlyTheFilesOwnerMayReplaceIt)
     } cases[] = {
         {"in a sticky folder", 01777, [] { return true; }, TextFile::Outcome::OwnerOnlyFolder, ownerOnly},
         {"refused elsewhere", 0777, [] { return renamesFailWith(EPERM); }, TextFile::Outcome::Unwritten, {}},
+        {"an I/O error in a sticky folder", 01777, [] { return renamesFailWith(EIO); }, TextFile::Outcome::Unwritten,
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -435,7 +450,7 @@ TEST_F(TextFileAttributes, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
     writeBytes(model, "Pets\r\n");
     ASSERT_TRUE(QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner));
     const mode_t umaskBefore = umask(022);
-    const TextFile::Outcome made = TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model).outcome;
+    const TextFile::Outcome made = TextFile::replaceLines(file("thelists.bak"), {"Pets"}, copyOf(model)).outcome;
     const TextFile::Outcome plain = TextFile::replaceLines(file("other.bak"), {"Pets"}).outcome;
     umask(umaskBefore);
     ASSERT_EQ(made, TextFile::Outcome::Written);
@@ -445,12 +460,14 @@ TEST_F(TextFileAttributes, AFileMadeLikeAnotherTakesItsPermissionsAndAccessList)
 
     // An existing file keeps its own.
     ASSERT_TRUE(QFile::setPermissions(file("thelists.bak"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model).outcome, TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, copyOf(model)).outcome,
+              TextFile::Outcome::Written);
     EXPECT_EQ(modeOf(file("thelists.bak")), 0640);
 
     QFile::remove(file("thelists.bak"));
     ASSERT_TRUE(setAttribute(model, "system.posix_acl_access", PrivateToTwo));
-    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, model).outcome, TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(file("thelists.bak"), {"Pets"}, copyOf(model)).outcome,
+              TextFile::Outcome::Written);
     EXPECT_EQ(attribute(file("thelists.bak"), "system.posix_acl_access"), attribute(model, "system.posix_acl_access"));
     EXPECT_EQ(modeOf(file("thelists.bak")), 0660);
 }
@@ -464,11 +481,11 @@ TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
     const QString backup = file("thelists.bak");
     writeBytes(model, "Pets\r\n");
     ASSERT_TRUE(QFile::setPermissions(model, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model).outcome, TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, copyOf(model)).outcome, TextFile::Outcome::Written);
     EXPECT_EQ(modeOf(backup), 0644);
     {
         const PermissionsBindRoot bound;
-        EXPECT_EQ(TextFile::replaceLines(backup, {"Pets", "Dogs"}, model).outcome, TextFile::Outcome::Written);
+        EXPECT_EQ(TextFile::replaceLines(backup, {"Pets", "Dogs"}, copyOf(model)).outcome, TextFile::Outcome::Written);
     }
     EXPECT_EQ(bytesOf(backup), QByteArray("Pets\r\nDogs\r\n"));
 
@@ -476,11 +493,81 @@ TEST_F(TextFileAttributes, AFileMadeLikeAReadOnlyFileStaysWritableByItsOwner)
     ASSERT_TRUE(setAttribute(model, "system.posix_acl_access",
                              accessList({{AclUserObj, 4, AclNoId}, {AclUser, 4, 12345}, {AclGroupObj, 0, AclNoId},
                                          {AclMask, 4, AclNoId}, {AclOther, 4, AclNoId}})));
-    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, model).outcome, TextFile::Outcome::Written);
+    ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, copyOf(model)).outcome, TextFile::Outcome::Written);
     EXPECT_EQ(attribute(backup, "system.posix_acl_access"),
               accessList({{AclUserObj, 6, AclNoId}, {AclUser, 4, 12345}, {AclGroupObj, 0, AclNoId},
                           {AclMask, 4, AclNoId}, {AclOther, 4, AclNoId}}));
     EXPECT_EQ(modeOf(backup), 0644);
+}
+
+// A backup is no more open than the list it copies, nor than itself before, whatever access each
+// had: no one may do more with the new backup than with both. Its teacher may read and write it.
+TEST_F(TextFileAttributes, ABackupIsNoMoreOpenThanItsSourceNorThanItselfBefore)
+{
+    const QByteArray sharedWithGroup = accessList({{AclUserObj, 6, AclNoId}, {AclUser, 6, 12345},
+                                                   {AclGroupObj, 0, AclNoId}, {AclMask, 6, AclNoId},
+                                                   {AclOther, 4, AclNoId}});
+    const struct
+    {
+        const char* label;
+        mode_t sourceMode;
+        QByteArray sourceList; // none where empty
+        int backupMode;        // no backup before where negative
+        QByteArray backupList;
+        mode_t mode;
+        std::optional<QByteArray> list;
+    } cases[] = {
+        {"her private list over a backup that every account could read", 0600, {}, 0644, {}, 0600, std::nullopt},
+        {"her private list over a backup shared by name", 0600, {}, 0, sharedWithGroup, 0600, std::nullopt},
+        {"a list shared by name over a private backup", 0, PrivateToTwo, 0600, {}, 0600, std::nullopt},
+        {"a list shared by name, backed up anew", 0, PrivateToTwo, -1, {}, 0660, PrivateToTwo},
+        {"a list that every account may read over a backup she made private", 0644, {}, 0600, {}, 0600,
+         std::nullopt},
+        {"a read-only list over a backup she may write", 0444, {}, 0644, {}, 0644, std::nullopt},
+    };
+    const QString source = file("thelists.dat");
+    const QString backup = file("thelists.bak");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(source);
+        QFile::remove(backup);
+        writeBytes(source, "Pets\r\n");
+        ASSERT_EQ(chmod(QFile::encodeName(source).constData(), c.sourceMode), 0);
+        if (!c.sourceList.isEmpty()) {
+            ASSERT_TRUE(setAttribute(source, "system.posix_acl_access", c.sourceList));
+        }
+        if (c.backupMode >= 0) {
+            writeBytes(backup, "Farm\r\n");
+            ASSERT_EQ(chmod(QFile::encodeName(backup).constData(), mode_t(c.backupMode)), 0);
+            if (!c.backupList.isEmpty()) {
+                ASSERT_TRUE(setAttribute(backup, "system.posix_acl_access", c.backupList));
+            }
+        }
+        ASSERT_EQ(TextFile::replaceLines(backup, {"Pets"}, copyOf(source, Replaced::NoWiderThanBoth)).outcome,
+                  TextFile::Outcome::Written);
+        EXPECT_EQ(bytesOf(backup), "Pets\r\n");
+        EXPECT_EQ(modeOf(backup), int(c.mode));
+        EXPECT_EQ(attribute(backup, "system.posix_acl_access"), c.list);
+    }
+}
+
+// On a file system that takes no access-control list, a backup's permission bits give no one more
+// than its list would: an account that the list file's list shuts out gets nothing from them.
+TEST_F(TextFileWrite, ABackupWithoutAnAccessListGivesNoOneMoreThanItsSource)
+{
+    ASSERT_TRUE(QDir(folder()).mkdir("plain"));
+    const auto shutOut = AccessList::read(accessList({{AclUserObj, 6, AclNoId}, {AclUser, 0, 12345},
+                                                      {AclGroupObj, 4, AclNoId}, {AclMask, 4, AclNoId},
+                                                      {AclOther, 4, AclNoId}}));
+    ASSERT_TRUE(shutOut);
+    const FileReplacement::CopyOf copy{{geteuid(), getegid(), *shutOut}, Replaced::NoWiderThanBoth};
+    const QString backup = file("plain/thelists.bak");
+    const int result = onFileSystemWithoutAttributes(file("plain"), [&] {
+        if (TextFile::replaceLines(backup, {"Pets"}, copy).outcome != TextFile::Outcome::Written)
+            return 1;
+        return modeOf(backup) == 0600 ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0) << "1: not written; 2: other permission bits";
 }
 
 // A list file of teacher A that only A may read, shared with teacher B through its access-control
@@ -950,6 +1037,22 @@ TEST_F(TextFileWrite, AWritePastAFileSizeLimitFailsAndTheProgramGoesOn)
     });
     EXPECT_EQ(program.result(), 0) << "1: written past the limit; negative: ended by that signal";
     EXPECT_EQ(bytesOf(path), QByteArray("old\r\n"));
+}
+
+// A system call that a signal interrupts before it does anything (EINTR, as a network file system
+// gives where a local one would wait) is made again: a change whose first call of each kind is
+// interrupted so is made whole.
+TEST_F(TextFileWrite, ACallThatASignalInterruptsIsMadeAgain)
+{
+    const QString path = file("thelists.dat");
+    writeBytes(path, "Pets\r\n");
+    ChildProcess child([&] {
+        if (!systemCallsFailOnceWith({{SYS_openat}, {SYS_read}, {SYS_write}, {SYS_fsync}, {SYS_flock}}, EINTR))
+            return 125;
+        return TextFile::appendLines(path, {"dog"}) ? 0 : 1;
+    });
+    EXPECT_EQ(child.result(), 0);
+    EXPECT_EQ(bytesOf(path), "Pets\r\ndog\r\n");
 }
 
 // Another copy of the program in the middle of a change of a file of the folder: a change here

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -771,6 +772,40 @@ TEST_F(ManagerCopyTest, ACopyMadeAnewTakesThePermissionsOfItsSource)
         EXPECT_EQ(QFileInfo(file(c.to)).permissions() & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner);
         manager->Unload();
     }
+}
+
+// The teacher backs up a shared list file that every account may read, then links back to her
+// own list file, which only she may read: her next backup is as private as that list, and no
+// other account can read it, or write a line into it that a restore would bring into her lists.
+TEST_F(ManagerCopyTest, EveryBackupIsNoMoreOpenThanTheListItCopies)
+{
+    makeSharedFolder(file("shared"));
+    putBytes("shared/thelists.dat", TwoLists);
+    giveTo(TeacherB, file("shared/thelists.dat"), 0644);
+    putBytes("thelists.dat", OlderLists);
+    ASSERT_TRUE(QFile::setPermissions(file("thelists.dat"), QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray backup = QFile::encodeName(file("thelists.bak"));
+    const auto opensAsAnother = [&](int flags) {
+        return asAccount(TeacherA, [&] {
+            const int fd = ::open(backup.constData(), flags);
+            return fd >= 0 ? 1 : 0;
+        });
+    };
+
+    shared().ListFilePath = file("shared/thelists.dat");
+    Manager* manager = showManager();
+    run(manager, "Command8", {button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+    EXPECT_EQ(readBytes("thelists.bak"), TwoLists);
+    EXPECT_EQ(opensAsAnother(O_RDONLY), 1) << "the shared list's backup is as open as the shared list";
+
+    shared().ListFilePath = file("thelists.dat");
+    run(manager, "Command8", {button(MsgAnswer::Yes), button(MsgAnswer::OK)});
+    EXPECT_EQ(titledMessages().mid(1), QStringList({BackupDone, BackupQuestion, BackupDone}));
+    EXPECT_EQ(readBytes("thelists.bak"), OlderLists);
+    EXPECT_EQ(opensAsAnother(O_RDONLY), 0) << "another account reads her private lists";
+    EXPECT_EQ(opensAsAnother(O_WRONLY), 0) << "another account may write into her backup";
+    EXPECT_EQ(QFileInfo(file("thelists.bak")).permissions() & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner);
+    manager->Unload();
 }
 
 // A list file on a shared folder that the teacher may read but not write.

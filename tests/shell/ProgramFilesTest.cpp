@@ -2,6 +2,7 @@
 
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"
+#include "support/SystemCallTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <string>
@@ -215,6 +217,38 @@ TEST_F(ProgramFilesTest, OnlyARegularShippedFileTakesItsName)
             if (!QDir().rmdir(name))
                 QFile::remove(name);
     }
+}
+
+// The teacher's own settings appear at the ".dat" name after the start-up step looked, as another
+// copy of the program supplies them and she changes them at once: they are never replaced by the
+// shipped ones.
+TEST_F(ProgramFilesTest, ASettingsFileThatAppearsAfterTheLookIsKept)
+{
+    put(program("kezdata.new"), "shipped settings\r\n");
+    const QByteArray data = QFile::encodeName(program("kezdata.dat"));
+    std::vector<uint64_t> renames{SYS_renameat2};
+#ifdef SYS_renameat
+    renames.push_back(SYS_renameat);
+#endif
+#ifdef SYS_rename
+    renames.push_back(SYS_rename);
+#endif
+    bool appeared = false;
+    const int result = traceSystemCalls(
+        [&] {
+            ProgramFiles::supplyShippedDefaults(program());
+            return 0;
+        },
+        [&](const SystemCall& call) {
+            if (appeared || std::find(renames.cbegin(), renames.cend(), call.number) == renames.cend())
+                return;
+            QFile settings(QFile::decodeName(data));
+            appeared = settings.open(QIODevice::WriteOnly) && settings.write("her own settings\r\n") == 18;
+        });
+    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(appeared);
+    EXPECT_EQ(standing(program("kezdata.dat")), "0 file: her own settings\r\n");
+    EXPECT_EQ(standing(program("kezdata.new")), "0 file: shipped settings\r\n");
 }
 
 // Where the file system cannot rename without replacing (some network folders), a shipped file

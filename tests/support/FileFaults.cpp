@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <poll.h>
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -309,7 +311,10 @@ LockHeldElsewhere::~LockHeldElsewhere()
         waitpid(m_child, &status, 0);
 }
 
-bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error)
+namespace {
+
+// A seccomp program that gives the matching calls the action, and lets every other run.
+std::vector<sock_filter> filterProgram(const QList<SystemCallMatch>& calls, uint32_t action)
 {
     // The low half of an argument, wherever this machine keeps it.
     const auto lowHalf = [](int argument) {
@@ -327,15 +332,67 @@ bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error)
             program.push_back(BPF_STMT(BPF_ALU | BPF_AND | BPF_K, call.bits));
             program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call.bits, 0, 1));
         }
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA)));
+        program.push_back(BPF_STMT(BPF_RET | BPF_K, action));
     }
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return program;
+}
+
+// Answers the calls that the filter of the listener hands it, until the process ends: the one
+// of each number after `passing` of them fails with the error, every other runs.
+void answerCalls(const std::atomic<int>* listener, int error, int passing)
+{
+    int fd = -1;
+    while ((fd = listener->load()) == -1)
+        std::this_thread::yield();
+    std::map<int, int> made;
+    for (;;) {
+        seccomp_notif call{};
+        if (ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        seccomp_notif_resp answer{};
+        answer.id = call.id;
+        if (made[call.data.nr]++ == passing)
+            answer.error = -error;
+        else
+            answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        std::ignore = ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+    }
+}
+
+} // namespace
+
+bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error)
+{
+    std::vector<sock_filter> program =
+        filterProgram(calls, SECCOMP_RET_ERRNO | (uint32_t(error) & SECCOMP_RET_DATA));
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     // A process that took another account's id may take a filter only once it can gain no rights.
     const bool taken = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
         && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
     EXPECT_TRUE(taken) << "no seccomp filter: " << strerror(errno);
     return taken;
+}
+
+bool systemCallsFailOnceWith(const QList<SystemCallMatch>& calls, int error, int passing)
+{
+    std::vector<sock_filter> program = filterProgram(calls, SECCOMP_RET_USER_NOTIF);
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    // The answering thread is made before the filter, which binds only the thread that takes it;
+    // it learns the listener once there is one (-2: none), without a system call of this thread,
+    // which the filter could hand to it before it listens.
+    static std::atomic<int> listener{-1};
+    listener = -1;
+    std::thread(answerCalls, &listener, error, passing).detach();
+    const long fd = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        ? syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter)
+        : -1;
+    listener = fd >= 0 ? int(fd) : -2;
+    EXPECT_GE(fd, 0) << "no seccomp filter that hands calls on: " << strerror(errno);
+    return fd >= 0;
 }
 
 bool renamesFailWith(int error)

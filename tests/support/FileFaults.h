@@ -206,6 +206,14 @@ bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error);
 // From now on every rename fails with the error, whichever call makes it.
 bool renamesFailWith(int error);
 
+// From now on, of the calls of each number that match, the one after the first `passing` fails
+// with the error, once, and every other runs: a call that a signal interrupts (EINTR) and that is
+// made again, a folder whose listing fails part way (getdents64 with EIO). A seccomp filter whose
+// calls a thread of this process answers, which binds root as well, for a child's work as
+// systemCallsFailWith(): only the calling thread, and those it makes after, are bound. False, and
+// a failure, where the kernel takes no such filter.
+bool systemCallsFailOnceWith(const QList<SystemCallMatch>& calls, int error, int passing = 0);
+
 // Gives the file, the folder or the link at the path to that account, with the mode (the mode is
 // left alone for a link), as though the account had made it.
 void giveTo(const Account& account, const QString& path, mode_t mode);
