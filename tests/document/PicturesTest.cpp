@@ -7,6 +7,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/RichTextView.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
@@ -119,6 +120,20 @@ TEST_F(PicturesTest, PickerListsTheImagesFolderWithThePictureFilter)
     EXPECT_FALSE(addButton(picker)->isEnabled());
     EXPECT_TRUE(preview(picker)->isHidden());
 
+    picker->setDirPath(m_pictures.path());
+    EXPECT_EQ(listed(picker), QStringList({"apple.jpg", "big.bmp", "Small.BMP"}));
+}
+
+// The list shows the folder's own picture files: no hidden file, and no link, which the read
+// would refuse without a word where another account made it.
+TEST_F(PicturesTest, PickerListsNoLinkAndNoHiddenFile)
+{
+    const QString apple = m_pictures.filePath(QStringLiteral("apple.jpg"));
+    makeLinkAs(TeacherB, apple, m_pictures.filePath(QStringLiteral("linked.jpg")));
+    ASSERT_TRUE(QFile::link(apple, m_pictures.filePath(QStringLiteral("mine.jpg"))));
+    ASSERT_TRUE(QFile::copy(apple, m_pictures.filePath(QStringLiteral("._apple.jpg"))));
+    QuizForm* form = worksheet();
+    AddPic* picker = openPicker(form);
     picker->setDirPath(m_pictures.path());
     EXPECT_EQ(listed(picker), QStringList({"apple.jpg", "big.bmp", "Small.BMP"}));
 }
