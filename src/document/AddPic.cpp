@@ -130,9 +130,9 @@ void AddPic::showFiles(const QString& folder)
 {
     m_fileFolder = folder;
     File1->clear();
-    QDir dir(folder);
-    dir.setNameFilters(m_patterns);
-    File1->addItems(dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    // Regular files only: the read refuses another account's link, which would stand in the list
+    // as a picture that cannot be opened.
+    File1->addItems(FileFilter::listedFiles(folder, m_patterns));
 }
 
 void AddPic::Drive1_Change()

@@ -1,10 +1,10 @@
 #include "generation/ColorSheetForm.h"
 
+#include "generation/ColorPictureSets.h"
 #include "generation/ColorSheetPicture.h"
 #include "generation/RegionAssignment.h"
 #include "platform/Pictures.h"
 #include "platform/Program.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "state/SharedState.h"
 
@@ -48,7 +48,7 @@ void ColorSheetForm::Form_Load()
 void ColorSheetForm::ReadRegionFile()
 {
     SharedState& state = shared();
-    const QString path = ProgramFolder::file(QStringLiteral("cs/") + state.ColorPictureName + QStringLiteral(".cs"));
+    const QString path = ColorPictureSets::regionFile(ColorPictureSets::folder(), state.ColorPictureName);
     // A region file that vanished since the picture was chosen gives the bare drawing.
     m_regions = RegionFile::read(path).value_or(QList<RegionRecord>());
     state.RegionCount = int16_t(m_regions.size());

@@ -1,6 +1,11 @@
 #include "platform/FileFilter.h"
 
+#include "platform/FolderEntries.h"
+
+#include <QDir>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +67,23 @@ QStringList patterns(const QString& patternList)
 {
     static const QRegularExpression separators(QStringLiteral("[;\\s]+"));
     return patternList.split(separators, Qt::SkipEmptyParts);
+}
+
+QStringList listedFiles(const QString& folder, const QStringList& patterns)
+{
+    QStringList files;
+    const Descriptor at = FolderEntries::open(folder);
+    if (!at.isOpen())
+        return files;
+    // A folder that cannot be listed whole shows no file rather than some of them.
+    for (const QString& name : FolderEntries::regularFiles(at.get()).value_or(QStringList()))
+        if (!name.startsWith(QLatin1Char('.')) && (patterns.isEmpty() || QDir::match(patterns, name)))
+            files.append(name);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return files;
 }
 
 } // namespace FileFilter

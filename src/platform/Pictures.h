@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QString>
 
-// Pictures from JPEG, BMP, GIF, ICO, DIB and WMF files. A missing or broken file gives a null image.
+// Pictures from JPEG, BMP, GIF, ICO, DIB and WMF files. A missing or broken file gives a null image,
+// as does one that would take long or much memory to draw. A metafile comes in at the size its
+// header gives in pixels of the screen, and its dots per metre say that size.
 namespace Pictures {
 
 // The bytes of a regular file only, read through FilePlace: a pipe or a device gives a null image

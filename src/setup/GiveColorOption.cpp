@@ -1,10 +1,10 @@
 #include "setup/GiveColorOption.h"
 
+#include "generation/ColorPictureSets.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/WizardLook.h"
-#include "setup/ColorPictureSets.h"
 #include "state/SharedState.h"
 
 #include <QGroupBox>

@@ -4,10 +4,13 @@
 #include "generation/ClipBoardModule.h"
 #include "platform/Clipboard.h"
 #include "platform/DocumentPictures.h"
+#include "platform/PrinterBackends.h"
 #include "platform/RichTextBox.h"
 #include "platform/RichTextView.h"
 #include "state/SharedState.h"
+#include "support/FileFaults.h"
 #include "support/GuiKit.h"
+#include "support/MetafileWriting.h"
 #include "support/ProgramFolderFixture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -20,7 +23,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
@@ -123,6 +128,20 @@ TEST_F(PicturesTest, PickerListsTheImagesFolderWithThePictureFilter)
     EXPECT_EQ(listed(picker), QStringList({"apple.jpg", "big.bmp", "Small.BMP"}));
 }
 
+// The list shows the folder's own picture files: no hidden file, and no link, which the read
+// would refuse without a word where another account made it.
+TEST_F(PicturesTest, PickerListsNoLinkAndNoHiddenFile)
+{
+    const QString apple = m_pictures.filePath(QStringLiteral("apple.jpg"));
+    makeLinkAs(TeacherB, apple, m_pictures.filePath(QStringLiteral("linked.jpg")));
+    ASSERT_TRUE(QFile::link(apple, m_pictures.filePath(QStringLiteral("mine.jpg"))));
+    ASSERT_TRUE(QFile::copy(apple, m_pictures.filePath(QStringLiteral("._apple.jpg"))));
+    QuizForm* form = worksheet();
+    AddPic* picker = openPicker(form);
+    picker->setDirPath(m_pictures.path());
+    EXPECT_EQ(listed(picker), QStringList({"apple.jpg", "big.bmp", "Small.BMP"}));
+}
+
 // "File Location:" names the folder whose pictures "Pictures Available:" lists, not the folder
 // the program happened to start in.
 TEST_F(PicturesTest, TheFolderListShowsTheFolderOfThePicturesListed)
@@ -164,6 +183,33 @@ TEST_F(PicturesTest, AddThisPicturePastesAtTheCaretAtItsOwnSizeAndKeepsItOnTheCl
     form->QuizBox()->setSelStart(0);
     EXPECT_FALSE(Gui::control<QAction>(form, "mnuPaste")->isEnabled());
     EXPECT_TRUE(alive.isNull() || alive->isUnloaded());
+}
+
+// A metafile of 2 x 1 inches, as clip art, comes into the worksheet at 2 x 1 inches on paper: the
+// worksheet laid out for the printer, at its dots per inch, gives the picture that much room.
+TEST_F(PicturesTest, AMetafileOfTwoInchesByOnePrintsSo)
+{
+    using namespace MetafileWriting;
+    QFile clip(m_pictures.filePath(QStringLiteral("wide.wmf")));
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    clip.write(metafile(window({0, 0}, {2880, 1440}) + brush(qRgb(255, 0, 0), 0) + rectangle({0, 0, 2880, 1440}), 1,
+                        Placeable{{0, 0, 2880, 1440}, 1440}));
+    clip.close();
+    QuizForm* form = worksheet();
+    form->QuizBox()->setText(QString());
+    AddPic* picker = openPicker(form);
+    picker->setDirPath(m_pictures.path());
+    picker->File1_Click(QStringLiteral("wide.wmf"));
+    addButton(picker)->click();
+    ASSERT_EQ(picturesIn(*form->QuizBox()->document()), (QList<std::pair<int, QSize>>{{0, QSize(192, 96)}}));
+
+    const std::unique_ptr<QTextDocument> printed(form->QuizBox()->document()->clone());
+    RecordingPrinterBackend printer;
+    printed->documentLayout()->setPaintDevice(printer.metricsDevice());
+    printed->setPageSize(printer.printableSize(PrintOrientation::Portrait));
+    const QTextLine line = printed->begin().layout()->lineAt(0);
+    EXPECT_NEAR(line.naturalTextWidth(), 2 * Printer::DotsPerInch, 1);
+    EXPECT_NEAR(line.ascent(), Printer::DotsPerInch, 1);
 }
 
 TEST_F(PicturesTest, AFileChosenByMouseOrKeyboardIsPreviewedAndAdded)

@@ -155,6 +155,15 @@ TEST_F(ColorSheetFormTest, FilesThatVanishedLeaveTheWindowWorking)
     }
 }
 
+// A set listed by a region file named in capitals reads that file, in its case.
+TEST_F(ColorSheetFormTest, ASetNamedInCapitalsReadsItsRegionFile)
+{
+    ASSERT_TRUE(QFile::rename(file(QStringLiteral("cs/tiny.cs")), file(QStringLiteral("cs/TINY.CS"))));
+    shared().ColorPictureName = QStringLiteral("TINY");
+    ASSERT_FALSE(copiedSheet().isNull());
+    EXPECT_EQ(shared().RegionCount, 2);
+}
+
 TEST_F(ColorSheetFormTest, EscEndsTheProgramAndOtherKeysAreIgnored)
 {
     auto* sheet = new ColorSheetForm;

@@ -1,17 +1,25 @@
 #include "platform/Pictures.h"
 
 #include "support/FileFaults.h"
+#include "support/MetafileWriting.h"
 #include "support/ProgramFolderFixture.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
+#include <optional>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace MetafileWriting;
 
 namespace {
 
@@ -33,20 +41,6 @@ QByteArray encoded(const QImage& image, const char* format)
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(image.save(&buffer, format)) << format;
     return bytes;
-}
-
-void put16(QByteArray& bytes, int value)
-{
-    char b[2];
-    qToLittleEndian<quint16>(quint16(value), b);
-    bytes.append(b, 2);
-}
-
-void put32(QByteArray& bytes, quint32 value)
-{
-    char b[4];
-    qToLittleEndian<quint32>(value, b);
-    bytes.append(b, 4);
 }
 
 // An 8-bit headerless DIB whose palette size is implied (colours used = 0: all 256 entries).
@@ -92,46 +86,101 @@ QByteArray coreHeaderDib()
     return dib;
 }
 
-// A placeable metafile: a 200 x 100 window with a red rectangle from (10,10) to (190,90).
+// A placeable metafile of 2 x 1 inches with a red rectangle in the middle of its frame.
 QByteArray redRectangleMetafile()
 {
-    auto record = [](int function, std::initializer_list<int> parameters) {
-        QByteArray r;
-        put32(r, quint32(3 + parameters.size()));
-        put16(r, function);
-        for (int p : parameters)
-            put16(r, p);
-        return r;
+    return metafile(window({0, 0}, {2880, 1440}) + brush(qRgb(255, 0, 0), 0) + rectangle({288, 144, 2304, 1152}), 1,
+                    Placeable{{0, 0, 2880, 1440}, 1440});
+}
+
+// A metafile of a million rectangles, 14 MB, as one that takes long to convert and draw.
+QByteArray millionRectangles()
+{
+    QByteArray records = window({0, 0}, {1000, 1000}) + brush(qRgb(255, 0, 0), 0);
+    const QByteArray one = record(0x041B, {900, 900, 100, 100});
+    records.reserve(records.size() + one.size() * 1000000);
+    for (int i = 0; i < 1000000; ++i)
+        records += one;
+    return metafile(records, 1, Placeable{{0, 0, 1000, 1000}, 1440});
+}
+
+// Points that jump to and fro across a square of that side, so that every edge between them crosses
+// most of it: a few of them make a polygon that takes long to draw.
+QList<QPoint> crossingPoints(int count, int side)
+{
+    QList<QPoint> points;
+    quint32 state = 12345;
+    const auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return int((state >> 8) % quint32(side));
     };
-    QByteArray records;
-    records += record(0x020B, {0, 0});                  // window origin
-    records += record(0x020C, {100, 200});              // window extent
-    records += record(0x02FC, {0, 0x00FF, 0x0000, 0});  // solid red brush
-    records += record(0x012D, {0});                     // select it
-    records += record(0x041B, {90, 190, 10, 10});       // rectangle
-    records += record(0x0000, {});                      // end
-    QByteArray placeable;
-    put32(placeable, 0x9AC6CDD7u);
-    put16(placeable, 0);
-    put16(placeable, 0);
-    put16(placeable, 0);
-    put16(placeable, 200);
-    put16(placeable, 100);
-    put16(placeable, 1440);
-    put32(placeable, 0);
-    quint16 checksum = 0;
-    for (int i = 0; i < 20; i += 2)
-        checksum ^= qFromLittleEndian<quint16>(placeable.constData() + i);
-    put16(placeable, checksum);
-    QByteArray header;
-    put16(header, 1);
-    put16(header, 9);
-    put16(header, 0x0300);
-    put32(header, quint32(9 + records.size() / 2));
-    put16(header, 1);
-    put32(header, 7);
-    put16(header, 0);
-    return placeable + header + records;
+    for (int i = 0; i < count; ++i)
+        points.append(QPoint(next(), next()));
+    return points;
+}
+
+// A metafile of 20 x 20 inches of one polygon of 20000 such points: small, and long to draw.
+QByteArray crossingPolygonMetafile()
+{
+    const QList<QPoint> points = crossingPoints(20000, 28800);
+    QByteArray polygon;
+    put32(polygon, quint32(3 + 1 + 2 * points.size()));
+    put16(polygon, 0x0324);
+    put16(polygon, int(points.size()));
+    for (const QPoint& p : points) {
+        put16(polygon, p.x());
+        put16(polygon, p.y());
+    }
+    return metafile(window({0, 0}, {28800, 28800}) + brush(qRgb(255, 0, 0), 0) + polygon, 1,
+                    Placeable{{0, 0, 28800, 28800}, 1440});
+}
+
+QByteArray svgOf(const QByteArray& elements, QSize size)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(size.width()) + "\" height=\""
+        + QByteArray::number(size.height()) + "\">\n" + elements + "</svg>\n";
+}
+
+// An SVG of 45 MB, of rectangles as the converter writes them.
+QByteArray hugeSvg()
+{
+    const QByteArray one = "<rect x=\"25.6\" y=\"51.2\" width=\"460.8\" height=\"409.6\" style=\"fill-opacity:1.0; "
+                           "fill-rule:evenodd; fill:red; stroke-width:76.8; stroke-linecap:round; stroke-linejoin:round; "
+                           "stroke-dasharray:none; stroke:black\" />\n";
+    QByteArray elements;
+    elements.reserve(46 * 1000 * 1000);
+    while (elements.size() < 45 * 1000 * 1000)
+        elements += one;
+    return svgOf(elements, {512, 512});
+}
+
+QByteArray crossingPolygonSvg()
+{
+    QByteArray points;
+    for (const QPoint& p : crossingPoints(20000, 2000))
+        points += QByteArray::number(p.x()) + ',' + QByteArray::number(p.y()) + ' ';
+    return svgOf("<polygon style=\"fill:red; stroke:black; stroke-width:3\" points=\"" + points + "\"/>\n", {2000, 2000});
+}
+
+// Clip art as drawing programs write it: 400 hexagons and an ellipse in each, in eight colours, over
+// a frame of 3 x 3 inches.
+QByteArray clipArtMetafile()
+{
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 160, 0), qRgb(255, 200, 0),
+                            qRgb(128, 0, 128), qRgb(0, 200, 200), qRgb(120, 70, 20), qRgb(0, 0, 0)};
+    QByteArray records = window({0, 0}, {4320, 4320});
+    for (int i = 0; i < 8; ++i)
+        records += record(0x02FC, {0, int(qRed(colours[i]) | qGreen(colours[i]) << 8), qBlue(colours[i]), 0});
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < 20; ++column) {
+            const int x = column * 216;
+            const int y = row * 216;
+            records += record(0x012D, {(row + column) % 8});
+            records += record(0x0324, {6, x + 54, y, x + 162, y, x + 216, y + 108, x + 162, y + 216, x + 54, y + 216, x, y + 108});
+            records += record(0x012D, {(row + column + 1) % 8});
+            records += record(0x0418, {y + 162, x + 162, y + 54, x + 54});
+        }
+    return metafile(records, 8, Placeable{{0, 0, 4320, 4320}, 1440});
 }
 
 // A 1 x 1 GIF whose only pixel is red.
@@ -199,12 +248,56 @@ TEST_F(PicturesTest, ReadsHeaderlessDibsWithImpliedPaletteAndCoreHeader)
     EXPECT_EQ(core.pixelColor(1, 0), QColor(255, 0, 0));
 }
 
-TEST_F(PicturesTest, ReadsAMetafile)
+// A metafile comes in at the size its header gives, its drawing where it stands in its frame: a red
+// rectangle in the left upper part of the frame, nothing right and below it.
+TEST_F(PicturesTest, AMetafileComesInAtItsOwnSize)
 {
-    const QImage image = Pictures::load(write("clip.wmf", redRectangleMetafile()));
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(200, 100));
-    EXPECT_TRUE(near(image.pixelColor(100, 50), Qt::red));
+    const QByteArray red = brush(qRgb(255, 0, 0), 0);
+    const struct
+    {
+        const char* label;
+        QByteArray bytes;
+        QSize size;
+        int dotsPerMetre;
+    } cases[] = {
+        {"2 x 1 inches at 1440 units an inch",
+         metafile(window({0, 0}, {2880, 1440}) + red + rectangle({288, 144, 1152, 432}), 1,
+                  Placeable{{0, 0, 2880, 1440}, 1440}),
+         {192, 96}, 3780},
+        {"2 x 1 inches at 576 units an inch, its frame away from the origin",
+         metafile(window({100, 200}, {1152, 576}) + red + rectangle({215, 257, 461, 173}), 1,
+                  Placeable{{100, 200, 1152, 576}, 576}),
+         {192, 96}, 3780},
+        {"no placeable header: its window, a unit a pixel",
+         metafile(window({0, 0}, {300, 150}) + red + rectangle({30, 15, 120, 45}), 1), {300, 150}, 3780},
+        {"no placeable header, the window's axes upside down",
+         metafile(window({0, 150}, {300, -150}) + red + rectangle({30, 75, 120, 60}), 1), {300, 150}, 3780},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QImage image = Pictures::load(write("clip.wmf", c.bytes));
+        ASSERT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.dotsPerMeterX(), c.dotsPerMetre);
+        EXPECT_EQ(image.dotsPerMeterY(), c.dotsPerMetre);
+        const auto at = [&](double x, double y) { return image.pixelColor(int(x * c.size.width()), int(y * c.size.height())); };
+        EXPECT_TRUE(near(at(0.25, 0.2), Qt::red));
+        EXPECT_EQ(at(0.75, 0.2).alpha(), 0) << "the drawing was stretched over the frame";
+        EXPECT_EQ(at(0.25, 0.8).alpha(), 0) << "the drawing was stretched over the frame";
+    }
+}
+
+// One larger than a picture is held comes in smaller, at fewer dots per metre, so that it still
+// measures what its header gives.
+TEST_F(PicturesTest, AMetafileTooLargeToHoldComesInSmallerAtItsSize)
+{
+    const QByteArray poster = metafile(window({0, 0}, {10000, 10000}) + brush(qRgb(255, 0, 0), 0)
+                                           + rectangle({1000, 1000, 8000, 8000}),
+                                       1, Placeable{{0, 0, 10000, 10000}, 100});
+    const QImage image = Pictures::load(write("poster.wmf", poster));
+    ASSERT_EQ(image.size(), QSize(2048, 2048));
+    EXPECT_EQ(image.dotsPerMeterX(), 806);
+    EXPECT_EQ(image.dotsPerMeterY(), 806);
+    EXPECT_TRUE(near(image.pixelColor(1024, 1024), Qt::red));
 }
 
 TEST_F(PicturesTest, MissingOrBrokenFilesGiveANullPicture)
@@ -240,6 +333,101 @@ TEST_F(PicturesTest, MissingOrBrokenFilesGiveANullPicture)
     EXPECT_TRUE(Pictures::load(file("missing.jpg")).isNull());
     EXPECT_TRUE(Pictures::load(folder()).isNull());
     EXPECT_TRUE(Pictures::loadImage("no-such-picture.jpg").isNull());
+}
+
+// Shapes in the hundreds, as clip art has them, still draw at once, from a metafile or an SVG file.
+TEST_F(PicturesTest, ClipArtStillDraws)
+{
+    const QImage art = Pictures::load(write("clipart.wmf", clipArtMetafile()));
+    ASSERT_EQ(art.size(), QSize(288, 288));
+    // The hexagon of the top left corner is red, the ellipse in it blue; the next hexagon blue.
+    EXPECT_TRUE(near(art.pixelColor(2, 7), Qt::red));
+    EXPECT_TRUE(near(art.pixelColor(7, 7), Qt::blue));
+    EXPECT_TRUE(near(art.pixelColor(17, 7), Qt::blue));
+
+    const QImage svg = Pictures::load(
+        write("drawn.jpg", svgOf("<rect x=\"0\" y=\"0\" width=\"30\" height=\"20\" fill=\"red\"/>", {60, 40})));
+    ASSERT_EQ(svg.size(), QSize(60, 40));
+    EXPECT_TRUE(near(svg.pixelColor(10, 10), Qt::red));
+    EXPECT_EQ(svg.pixelColor(45, 30).alpha(), 0);
+}
+
+// A picture that would take long or much memory to draw gives no picture within a few seconds, and
+// the program grows by little: the load runs in a child, which a freeze ends with SIGALRM, and which
+// says how much it grew.
+TEST_F(PicturesTest, APictureTooCostlyToDrawGivesNoPictureAtOnce)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"million.wmf", millionRectangles()},
+        {"crossing.wmf", crossingPolygonMetafile()},
+        {"huge-svg.jpg", hugeSvg()},
+        {"crossing-svg.gif", crossingPolygonSvg()},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        const QString path = write(f.name, f.bytes);
+        ChildProcess loading([&] {
+            alarm(20);
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            const bool none = Pictures::load(path).isNull();
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            const long grownMiB = (after.ru_maxrss - before.ru_maxrss) / 1024;
+            return !none ? 1 : grownMiB < 150 ? 0 : 2;
+        });
+        EXPECT_EQ(loading.result(), 0) << "1: a picture; 2: it took 150 MiB or more; minus SIGALRM: it froze";
+        QFile::remove(path);
+    }
+}
+
+// The converter reads a file by name: it is handed a copy of the bytes read, in a folder of this
+// account's alone, never the picture's own name, at which another account may have put another
+// file since. A converter of the test's own says what it was handed.
+TEST_F(PicturesTest, TheConverterIsHandedACopyNeverThePicturesName)
+{
+    const QString picture = write("clip.wmf", redRectangleMetafile());
+    const QString converters = file("converters");
+    ASSERT_TRUE(QDir().mkdir(converters));
+    const QString handed = file("handed");
+    const QString converter = write("converters/wmf2svg",
+                                    "#!/bin/sh\n"
+                                    "for last; do :; done\n"
+                                    "stat -c '%a %u' \"$(dirname \"$last\")\" > '" + QFile::encodeName(handed) + "'\n"
+                                    "printf '%s\\n' \"$last\" >> '" + QFile::encodeName(handed) + "'\n"
+                                    "cat \"$last\" > '" + QFile::encodeName(handed) + ".copy'\n"
+                                    "printf '<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"4\">"
+                                    "<rect width=\"8\" height=\"4\" fill=\"red\"/></svg>'\n");
+    ASSERT_EQ(chmod(QFile::encodeName(converter).constData(), 0755), 0);
+    ChildProcess loading([&] {
+        const QByteArray path = QFile::encodeName(converters) + ':' + qgetenv("PATH");
+        setenv("PATH", path.constData(), 1);
+        const QImage image = Pictures::load(picture);
+        return image.size() == QSize(192, 96) && near(image.pixelColor(96, 48), Qt::red) ? 0 : 1;
+    });
+    ASSERT_EQ(loading.result(), 0) << "the converter of the test was not the one that drew";
+    const QList<QByteArray> lines = readBytes("handed").split('\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], "700 " + QByteArray::number(getuid()));
+    const QString copy = QFile::decodeName(lines[1]);
+    EXPECT_NE(QFileInfo(copy).canonicalFilePath(), QFileInfo(picture).canonicalFilePath());
+    EXPECT_FALSE(copy.startsWith(folder())) << copy.toStdString();
+    EXPECT_TRUE(readBytes("handed.copy").startsWith(redRectangleMetafile().left(28)));
+}
+
+// A file larger than any picture is not read: a picture followed by nothing up to a size past
+// 256 MiB (a sparse file, which takes no room) gives none, though its picture comes first.
+TEST_F(PicturesTest, AFileLargerThanAnyPictureIsNotRead)
+{
+    const QString path = write("huge.bmp", encoded(redAndBlue(), "BMP"));
+    ASSERT_TRUE(QFile::resize(path, 1024 * 1024));
+    EXPECT_EQ(Pictures::load(path).size(), QSize(16, 12)) << "what follows a picture is no harm to it";
+    ASSERT_TRUE(QFile::resize(path, qint64(256) * 1024 * 1024 + 1));
+    EXPECT_TRUE(Pictures::load(path).isNull());
 }
 
 // Teacher B links a picture name in a folder both may write to teacher A's private pictures: A's

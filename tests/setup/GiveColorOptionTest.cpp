@@ -65,6 +65,32 @@ TEST_F(GiveColorOptionTest, ListsTheSetsAndShowsTheFirstBeforeAndAfter)
     EXPECT_EQ(shown(1), picture("houseC.jpg"));
 }
 
+// A set whose files are named in capitals shows its pictures and can be chosen; the hidden file that
+// another computer leaves beside it ("._Boat.CS") is no set, and so not the first one.
+TEST_F(GiveColorOptionTest, ASetNamedInCapitalsShowsItsPictures)
+{
+    const QString cs = ownFolder(QStringLiteral("cs"));
+    QImage drawing(20, 20, QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    ASSERT_TRUE(drawing.save(cs + "/Boat.JPG", "JPG"));
+    drawing.fill(Qt::blue);
+    ASSERT_TRUE(drawing.save(cs + "/BoatC.JPG", "JPG"));
+    writeLines(QStringLiteral("cs/Boat.CS"), {"15", "15", "1", "12"});
+    writeLines(QStringLiteral("cs/._Boat.CS"), {"Mac OS X"});
+    open();
+    ASSERT_EQ(list()->count(), 1);
+    EXPECT_EQ(list()->item(0)->text(), "Boat");
+    EXPECT_FALSE(shown(0).isNull());
+    EXPECT_EQ(shown(0), picture("Boat.JPG"));
+    EXPECT_EQ(shown(1), picture("BoatC.JPG"));
+
+    Gui::click(screen, "Command1");
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(shared().ColorPictureName, "Boat");
+    EXPECT_EQ(shared().ColorPicturePath, cs + "/Boat.JPG");
+    EXPECT_NE(Gui::waitForWindow<GiveColorClue>(), nullptr);
+}
+
 TEST_F(GiveColorOptionTest, ContinueStoresTheChosenSet)
 {
     const QString cs = ownFolder(QStringLiteral("cs"));

@@ -1,13 +1,27 @@
-#include "setup/ColorPictureSets.h"
+#include "generation/ColorPictureSets.h"
 
 #include "generation/RegionFile.h"
-#include "platform/FolderEntries.h"
+#include "platform/FileFilter.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
+namespace {
+
+// The set's file of that name as the folder holds it, in whatever case (a set listed by "Boat.CS"
+// has "Boat.JPG"), the name in its own case first; the name as it is when the folder holds none.
+QString setFile(const QString& folder, const QString& fileName)
+{
+    const QStringList files = FileFilter::listedFiles(folder, {});
+    if (!files.contains(fileName))
+        for (const QString& file : files)
+            if (file.compare(fileName, Qt::CaseInsensitive) == 0)
+                return folder + QLatin1Char('/') + file;
+    return folder + QLatin1Char('/') + fileName;
+}
+
+} // namespace
 
 namespace ColorPictureSets {
 
@@ -19,33 +33,24 @@ QString folder()
 QStringList names(const QString& folder)
 {
     QStringList names;
-    const Descriptor at = FolderEntries::open(folder);
-    if (!at.isOpen())
-        return names;
-    // A folder that cannot be listed whole shows no set rather than some of them.
-    for (const QString& file : FolderEntries::regularFiles(at.get()).value_or(QStringList()))
-        if (file.endsWith(QLatin1String(".cs"), Qt::CaseInsensitive))
-            names.append(file.chopped(3));
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    for (const QString& file : FileFilter::listedFiles(folder, {QStringLiteral("*.cs")}))
+        names.append(file.chopped(3));
     return names;
 }
 
 QString drawingFile(const QString& folder, const QString& name)
 {
-    return folder + QLatin1Char('/') + name + QStringLiteral(".jpg");
+    return setFile(folder, name + QStringLiteral(".jpg"));
 }
 
 QString colouredFile(const QString& folder, const QString& name)
 {
-    return folder + QLatin1Char('/') + name + QStringLiteral("C.jpg");
+    return setFile(folder, name + QStringLiteral("C.jpg"));
 }
 
 QString regionFile(const QString& folder, const QString& name)
 {
-    return folder + QLatin1Char('/') + name + QStringLiteral(".cs");
+    return setFile(folder, name + QStringLiteral(".cs"));
 }
 
 QString picturePath(const QString& folder, const QString& name)

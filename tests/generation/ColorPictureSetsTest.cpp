@@ -1,4 +1,4 @@
-#include "setup/ColorPictureSets.h"
+#include "generation/ColorPictureSets.h"
 
 #include "support/FileFaults.h"
 
@@ -30,10 +30,12 @@ void writeDrawing(const QString& path)
 TEST(ColorPictureSets, ListsEveryRegionFileByItsNameAlphabetically)
 {
     QTemporaryDir dir;
-    for (const char* file : {"rocket.cs", "Butterfly.cs", "apple.cs", "fish.jpg", "fishC.jpg", "notes.txt", "two words.cs"})
+    for (const char* file : {"rocket.cs", "Butterfly.cs", "apple.cs", "fish.jpg", "fishC.jpg", "notes.txt", "two words.cs",
+                             "Boat.CS", "._fish.cs", ".cs"})
         writeFile(dir.filePath(QLatin1String(file)), "1\r\n");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.cs")));
-    EXPECT_EQ(ColorPictureSets::names(dir.path()), QStringList({"apple", "Butterfly", "rocket", "two words"}));
+    // No hidden file is a set: "._fish.cs" is what another computer leaves on a memory stick.
+    EXPECT_EQ(ColorPictureSets::names(dir.path()), QStringList({"apple", "Boat", "Butterfly", "rocket", "two words"}));
 
     EXPECT_TRUE(ColorPictureSets::names(dir.filePath(QStringLiteral("missing"))).isEmpty());
     QTemporaryDir empty;
@@ -62,6 +64,22 @@ TEST(ColorPictureSets, TheFilesOfASet)
     EXPECT_EQ(ColorPictureSets::picturePath("/p/cs", " fish "), "/p/cs/fish.jpg");
 }
 
+// A set named in capitals, or in any case, finds its files as the folder names them, its own
+// name's case first.
+TEST(ColorPictureSets, TheFilesOfASetInTheCaseTheFolderHolds)
+{
+    QTemporaryDir dir;
+    for (const char* file : {"Boat.CS", "Boat.JPG", "BoatC.JPG", "kite.cs", "KITE.JPG", "kite.jpg", "Kitec.jpg"})
+        writeFile(dir.filePath(QLatin1String(file)), "1\r\n");
+    const QString cs = dir.path() + QLatin1Char('/');
+    EXPECT_EQ(ColorPictureSets::regionFile(dir.path(), "Boat"), cs + "Boat.CS");
+    EXPECT_EQ(ColorPictureSets::drawingFile(dir.path(), "Boat"), cs + "Boat.JPG");
+    EXPECT_EQ(ColorPictureSets::colouredFile(dir.path(), "Boat"), cs + "BoatC.JPG");
+    EXPECT_EQ(ColorPictureSets::picturePath(dir.path(), "Boat"), cs + "Boat.JPG");
+    EXPECT_EQ(ColorPictureSets::drawingFile(dir.path(), "kite"), cs + "kite.jpg");
+    EXPECT_EQ(ColorPictureSets::colouredFile(dir.path(), "kite"), cs + "Kitec.jpg");
+}
+
 TEST(ColorPictureSets, ASetIsUsableWhenItsDrawingAndRegionFileCanBeRead)
 {
     QTemporaryDir dir;
@@ -71,6 +89,8 @@ TEST(ColorPictureSets, ASetIsUsableWhenItsDrawingAndRegionFileCanBeRead)
     writeFile(dir.filePath(QStringLiteral("broken.jpg")), "not a picture");
     writeFile(dir.filePath(QStringLiteral("broken.cs")), "600\r\n900\r\n3\r\n14\r\n");
     writeDrawing(dir.filePath(QStringLiteral("noregions.jpg")));
+    writeDrawing(dir.filePath(QStringLiteral("Boat.JPG")));
+    writeFile(dir.filePath(QStringLiteral("Boat.CS")), "600\r\n900\r\n3\r\n14\r\n");
 
     const struct
     {
@@ -78,6 +98,7 @@ TEST(ColorPictureSets, ASetIsUsableWhenItsDrawingAndRegionFileCanBeRead)
         QString message;
     } cases[] = {
         {"good", QString()},
+        {"Boat", QString()},
         {"nodrawing", "The picture \"nodrawing\" cannot be used: the file nodrawing.jpg cannot be read. Please choose "
                       "another picture."},
         {"broken", "The picture \"broken\" cannot be used: the file broken.jpg cannot be read. Please choose another "
