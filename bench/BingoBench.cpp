@@ -1,8 +1,8 @@
 #include "cards/BingoRun.h"
 #include "cards/CallSheet.h"
 #include "platform/ProgramFolder.h"
-#include "platform/RichTextBox.h"
 #include "platform/Shell.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "cards/CardSheets.h"
-#include "platform/Printer.h"
-#include "platform/PrinterBackends.h"
+#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterBackends.h"
 
 #include <QTemporaryDir>
 

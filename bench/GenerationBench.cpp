@@ -1,8 +1,8 @@
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
 #include "platform/ProgramFolder.h"
-#include "platform/RichTextBox.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/ColorClue.h"
 #include "state/SharedState.h"
 

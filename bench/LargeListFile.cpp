@@ -1,6 +1,6 @@
 #include "LargeListFile.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include "lists/EditChooseList.h"
 #include "lists/EditList.h"
 #include "lists/MergeForm.h"
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 #include "state/SharedState.h"
 #include "support/GuiKit.h"
 

@@ -1,6 +1,6 @@
 #include "ManagementFolder.h"
 #include "lists/MakeNewList.h"
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 #include "ProgramWindows.h"
 #include "shell/Manager.h"
 #include "state/SharedState.h"

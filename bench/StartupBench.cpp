@@ -1,7 +1,7 @@
 #include "QuietDialogs.h"
-#include "platform/Form.h"
-#include "platform/Program.h"
 #include "platform/ProgramFolder.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/Program.h"
 #include "shell/SplashBack.h"
 #include "shell/ZlSplash.h"
 

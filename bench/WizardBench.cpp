@@ -1,5 +1,5 @@
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "setup/ChooseList.h"
 #include "setup/PickWords.h"
 #include "state/SharedState.h"

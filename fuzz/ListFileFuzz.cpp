@@ -6,7 +6,7 @@
 #include "ListFuzzSupport.h"
 #include "lists/ListFile.h"
 #include "lists/ListFormat.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QByteArray>
 #include <QFile>

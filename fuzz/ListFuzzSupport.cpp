@@ -1,6 +1,6 @@
 #include "ListFuzzSupport.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "platform/DocumentPictures.h"
-#include "platform/RtfReader.h"
-#include "platform/RtfWriter.h"
+#include "platform/richtext/DocumentPictures.h"
+#include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
 
 #include <QGuiApplication>
 #include <QList>

@@ -13,7 +13,7 @@
 #include "lists/ListFormat.h"
 #include "lists/ListMerge.h"
 #include "lists/TypedText.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "setup/ListChoice.h"
 #include "state/SharedState.h"
 

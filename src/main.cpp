@@ -1,10 +1,10 @@
 #include "ProgramWindows.h"
 #include "platform/Dialogs.h"
-#include "platform/FileReplacement.h"
 #include "platform/Fonts.h"
-#include "platform/FrameStyle.h"
-#include "platform/SystemPrinter.h"
-#include "platform/WidgetDialogs.h"
+#include "platform/files/FileReplacement.h"
+#include "platform/printing/SystemPrinter.h"
+#include "platform/windows/FrameStyle.h"
+#include "platform/windows/WidgetDialogs.h"
 #include "shell/SplashBack.h"
 
 #include <QApplication>

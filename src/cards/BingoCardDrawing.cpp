@@ -1,7 +1,7 @@
 #include "cards/BingoCardDrawing.h"
 
 #include "cards/BingoCard.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "cards/BingoCardText.h"
 
 #include "cards/BingoCard.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 
 #include <cmath>
 

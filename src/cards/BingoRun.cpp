@@ -4,10 +4,10 @@
 #include "cards/BingoCardDrawing.h"
 #include "cards/BingoCardText.h"
 #include "document/WorksheetFiles.h"
-#include "platform/FileReplacement.h"
-#include "platform/Printer.h"
-#include "platform/RichTextBox.h"
 #include "platform/Shell.h"
+#include "platform/files/FileReplacement.h"
+#include "platform/printing/Printer.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileReplacement.h"
+#include "platform/files/FileReplacement.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "cards/CallSheet.h"
 
 #include "cards/BingoCard.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "cards/CardSheetGeometry.h"
 #include "cards/DefinitionLines.h"
-#include "platform/Printer.h"
+#include "platform/printing/Printer.h"
 #include "state/SharedState.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "cards/DefinitionLines.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <algorithm>
 #include <cmath>

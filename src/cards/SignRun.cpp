@@ -1,7 +1,7 @@
 #include "cards/SignRun.h"
 
-#include "platform/Printer.h"
-#include "platform/RichTextBox.h"
+#include "platform/printing/Printer.h"
+#include "platform/richtext/RichTextBox.h"
 #include "setup/SignFormat.h"
 #include "state/SharedState.h"
 

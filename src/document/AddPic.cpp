@@ -3,12 +3,12 @@
 #include "document/QuizForm.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
-#include "platform/FileFilter.h"
-#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/FileFilter.h"
+#include "platform/windows/ListBox.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "generation/BlackOutLine.h"
 #include "generation/NumberedItems.h"
 #include "generation/WordDraw.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 void WriteBlackOutWorksheet(RichTextBox& box, QString& answerKey)

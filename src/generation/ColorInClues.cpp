@@ -1,7 +1,7 @@
 #include "generation/ColorInClues.h"
 
 #include "platform/Random.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/ColorClue.h"
 #include "state/SharedState.h"
 

@@ -1,9 +1,9 @@
 #include "generation/ColorPictureSets.h"
 
 #include "generation/RegionFile.h"
-#include "platform/FileFilter.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
+#include "platform/windows/FileFilter.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 #include "generation/ColorSheetPicture.h"
 #include "generation/RegionAssignment.h"
 #include "platform/Pictures.h"
-#include "platform/Program.h"
 #include "platform/Twips.h"
+#include "platform/windows/Program.h"
 #include "state/SharedState.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "generation/ClipBoardModule.h"
 #include "generation/RegionFile.h"
-#include "platform/Form.h"
+#include "platform/windows/Form.h"
 
 #include <QImage>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "generation/HandwritingStrip.h"
 #include "generation/HandwritingStripView.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QTimer>

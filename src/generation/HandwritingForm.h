@@ -1,7 +1,7 @@
 #pragma once
 
 #include "generation/ClipBoardModule.h"
-#include "platform/Form.h"
+#include "platform/windows/Form.h"
 
 class HandwritingStripView;
 class QTimer;

@@ -1,6 +1,6 @@
 #include "generation/HandwritingSheet.h"
 
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 void WriteHandwritingSheet(RichTextBox& box, const HandwritingStrips& strips)

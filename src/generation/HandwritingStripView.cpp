@@ -2,7 +2,7 @@
 
 #include "generation/HandwritingStrip.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 
 #include <QLabel>
 #include <QPainter>

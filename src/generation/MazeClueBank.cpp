@@ -1,7 +1,7 @@
 #include "generation/MazeClueBank.h"
 
 #include "generation/WordBank.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/MazeClueType.h"
 #include "state/SharedState.h"
 

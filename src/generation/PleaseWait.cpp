@@ -17,10 +17,10 @@
 #include "generation/WorksheetHeading.h"
 #include "platform/Clipboard.h"
 #include "platform/Pictures.h"
-#include "platform/Program.h"
-#include "platform/RichTextBox.h"
-#include "platform/RichTextView.h"
-#include "platform/WizardLook.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RichTextView.h"
+#include "platform/windows/Program.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FullScreenForm.h"
+#include "platform/windows/FullScreenForm.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "generation/RegionFile.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QLocale>
 

@@ -2,7 +2,7 @@
 
 #include "generation/RiddleBlock.h"
 #include "generation/WordBank.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "generation/WordDraw.h"
 #include "platform/Random.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "generation/WordBank.h"
 
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "generation/MazeDrawing.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>

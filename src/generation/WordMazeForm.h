@@ -2,7 +2,7 @@
 
 #include "generation/ClipBoardModule.h"
 #include "generation/MazePath.h"
-#include "platform/Form.h"
+#include "platform/windows/Form.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "generation/WorksheetHeading.h"
 
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 
 namespace {
 const QString HeadingFont = QStringLiteral("Times New Roman");

@@ -7,7 +7,7 @@
 #include "lists/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QCheckBox>

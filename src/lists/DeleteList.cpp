@@ -4,9 +4,9 @@
 #include "lists/ListFile.h"
 #include "lists/ListToolLook.h"
 #include "platform/Dialogs.h"
-#include "platform/ListBox.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/ListBox.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "lists/EditWord.h"
 
 #include "lists/WordDialogLook.h"
-#include "platform/TextBox.h"
+#include "platform/windows/TextBox.h"
 #include "state/SharedState.h"
 
 #include <QLabel>

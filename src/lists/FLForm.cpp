@@ -1,8 +1,8 @@
 #include "lists/FLForm.h"
 
-#include "platform/LabelClick.h"
-#include "platform/TextFile.h"
-#include "platform/WizardLook.h"
+#include "platform/files/TextFile.h"
+#include "platform/windows/LabelClick.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "lists/ListBackup.h"
 
 #include "lists/ListFormat.h"
-#include "platform/Descriptor.h"
-#include "platform/FilePlace.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/Descriptor.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/TextFile.h"
 
 #include <fcntl.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileAttributes.h"
+#include "platform/files/FileAttributes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "lists/ListFile.h"
 
-#include "platform/FilePlace.h"
-#include "platform/TextFile.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/TextFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "lists/ListFormat.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <algorithm>
 #include <iterator>

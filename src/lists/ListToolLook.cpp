@@ -2,7 +2,7 @@
 
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
-#include "platform/ListBox.h"
+#include "platform/windows/ListBox.h"
 #include "state/SharedState.h"
 
 #include <QDir>

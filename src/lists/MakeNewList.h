@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lists/ListFormat.h"
-#include "platform/Form.h"
+#include "platform/windows/Form.h"
 
 class ListBox;
 class QFrame;

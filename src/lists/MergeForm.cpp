@@ -6,10 +6,10 @@
 #include "lists/ListToolLook.h"
 #include "lists/TypedText.h"
 #include "platform/Dialogs.h"
-#include "platform/ListBox.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/ListBox.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>

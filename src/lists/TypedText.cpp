@@ -1,7 +1,7 @@
 #include "lists/TypedText.h"
 
 #include "lists/ListFormat.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "lists/TypedText.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "platform/BoundedChild.h"
 
-#include "platform/Descriptor.h"
-#include "platform/FilePlace.h"
-#include "platform/Interrupted.h"
+#include "platform/files/Descriptor.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/Interrupted.h"
 
 #include <QList>
 

@@ -1,12 +1,12 @@
 #include "platform/Pictures.h"
 
 #include "platform/BoundedChild.h"
-#include "platform/Descriptor.h"
-#include "platform/FilePlace.h"
-#include "platform/FileReplacement.h"
 #include "platform/Metafile.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
+#include "platform/files/Descriptor.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/FileReplacement.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "document/FormattingBar.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/SignFormat.h"
 #include "state/SharedState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WizardStep.h"
+#include "platform/windows/WizardStep.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/BingoCardCount.h"
 #include "state/SharedState.h"
 

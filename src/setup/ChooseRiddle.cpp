@@ -2,7 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/RiddleFile.h"
 #include "state/SharedState.h"
 

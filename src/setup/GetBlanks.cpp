@@ -1,8 +1,8 @@
 #include "setup/GetBlanks.h"
 
 #include "platform/Dialogs.h"
-#include "platform/TextFile.h"
-#include "platform/WizardLook.h"
+#include "platform/files/TextFile.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/HeadingBlanks.h"
 #include "setup/LanguageBlanks.h"
 #include "lists/LanguageCodes.h"

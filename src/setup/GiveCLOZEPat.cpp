@@ -2,7 +2,7 @@
 
 #include "generation/ClozePattern.h"
 #include "platform/Dialogs.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QCheckBox>

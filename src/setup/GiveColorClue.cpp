@@ -1,6 +1,6 @@
 #include "setup/GiveColorClue.h"
 
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/Activity.h"
 #include "state/ColorClue.h"
 #include "state/SharedState.h"

@@ -2,9 +2,9 @@
 
 #include "generation/ColorPictureSets.h"
 #include "platform/Dialogs.h"
-#include "platform/ListBox.h"
 #include "platform/Pictures.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/ListBox.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "setup/GiveDHuntPat.h"
 
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/SharedState.h"
 
 #include <QFrame>

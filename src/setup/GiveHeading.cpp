@@ -1,6 +1,6 @@
 #include "setup/GiveHeading.h"
 
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/HeadingProposal.h"
 #include "state/SharedState.h"
 

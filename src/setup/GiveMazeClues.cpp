@@ -1,6 +1,6 @@
 #include "setup/GiveMazeClues.h"
 
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "state/MazeClueType.h"
 #include "state/SharedState.h"
 

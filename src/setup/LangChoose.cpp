@@ -1,7 +1,7 @@
 #include "setup/LangChoose.h"
 
 #include "platform/Dialogs.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "lists/LanguageCodes.h"
 #include "setup/LanguageFileNotice.h"
 #include "state/SharedState.h"

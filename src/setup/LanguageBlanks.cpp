@@ -1,7 +1,7 @@
 #include "setup/LanguageBlanks.h"
 
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "state/Activity.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "setup/LanguageFileNotice.h"
 
-#include "platform/FilePlace.h"
+#include "platform/files/FilePlace.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #include "setup/PickWords.h"
 
 #include "platform/Dialogs.h"
-#include "platform/Program.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/Program.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/WordMarking.h"
 #include "state/SharedState.h"
 

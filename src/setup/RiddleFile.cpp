@@ -1,7 +1,7 @@
 #include "setup/RiddleFile.h"
 
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 namespace RiddleFile {
 

@@ -2,7 +2,7 @@
 
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/WizardLook.h"
 #include "setup/ActivityDescription.h"
 #include "setup/DescriptionLayout.h"
 #include "state/SharedState.h"

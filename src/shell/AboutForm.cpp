@@ -1,10 +1,10 @@
 #include "shell/AboutForm.h"
 
 #include "platform/Dialogs.h"
-#include "platform/LabelClick.h"
 #include "platform/Shell.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/LabelClick.h"
+#include "platform/windows/WizardLook.h"
 
 #include <QLabel>
 #include <QPushButton>

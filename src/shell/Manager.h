@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/FileReplacement.h"
-#include "platform/Form.h"
+#include "platform/files/FileReplacement.h"
+#include "platform/windows/Form.h"
 
 #include <QList>
 #include <QString>

@@ -4,8 +4,8 @@
 
 #include "lists/ListBackup.h"
 #include "platform/Dialogs.h"
-#include "platform/FilePlace.h"
-#include "platform/TextFile.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/TextFile.h"
 #include "shell/SettingsFile.h"
 #include "state/SharedState.h"
 

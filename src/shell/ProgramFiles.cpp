@@ -1,9 +1,9 @@
 #include "shell/ProgramFiles.h"
 
 #include "lists/ListBackup.h"
-#include "platform/FilePlace.h"
-#include "platform/FileReplacement.h"
-#include "platform/FolderEntries.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/FileReplacement.h"
+#include "platform/files/FolderEntries.h"
 
 #include <QFile>
 #include <QMap>

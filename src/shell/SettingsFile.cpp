@@ -1,8 +1,8 @@
 #include "shell/SettingsFile.h"
 
-#include "platform/FilePlace.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/TextFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "shell/ZlSplash.h"
 
 #include "platform/Pictures.h"
-#include "platform/Program.h"
 #include "platform/Twips.h"
-#include "platform/WizardLook.h"
+#include "platform/windows/Program.h"
+#include "platform/windows/WizardLook.h"
 #include "shell/SplashBack.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "cards/BingoCardDrawing.h"
 
 #include "cards/BingoCard.h"
-#include "platform/Printer.h"
-#include "platform/PrinterBackends.h"
+#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterBackends.h"
 
 #include <gtest/gtest.h>
 

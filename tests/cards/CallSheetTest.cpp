@@ -1,7 +1,7 @@
 #include "cards/CallSheet.h"
 
 #include "BingoTestWords.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 #include <QTextBlock>

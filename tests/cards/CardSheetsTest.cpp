@@ -1,7 +1,7 @@
 #include "cards/CardSheets.h"
 
-#include "platform/Printer.h"
-#include "platform/PrinterBackends.h"
+#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterBackends.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "cards/CardsPrint.h"
 
 #include "platform/Dialogs.h"
-#include "platform/Program.h"
-#include "platform/PrinterBackends.h"
+#include "platform/printing/PrinterBackends.h"
+#include "platform/windows/Program.h"
 #include "shell/Title.h"
 #include "state/Activity.h"
 #include "state/SharedState.h"

@@ -1,9 +1,9 @@
 #include "cards/SignRun.h"
 
 #include "BingoTestWords.h"
-#include "platform/Printer.h"
-#include "platform/PrinterBackends.h"
-#include "platform/RichTextBox.h"
+#include "platform/printing/Printer.h"
+#include "platform/printing/PrinterBackends.h"
+#include "platform/richtext/RichTextBox.h"
 #include "setup/SignFormat.h"
 #include "state/SharedState.h"
 

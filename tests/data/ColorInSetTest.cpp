@@ -1,7 +1,7 @@
 #include "ShippedFiles.h"
 
 #include "platform/Pictures.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <QColor>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "document/QuizForm.h"
 #include "generation/PleaseWait.h"
-#include "platform/PrinterBackends.h"
 #include "platform/Pictures.h"
+#include "platform/printing/PrinterBackends.h"
 #include "setup/ActivityDescription.h"
 #include "state/Activity.h"
 #include "state/SharedState.h"

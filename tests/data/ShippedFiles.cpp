@@ -1,6 +1,6 @@
 #include "ShippedFiles.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <gtest/gtest.h>
 

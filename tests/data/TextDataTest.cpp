@@ -2,7 +2,7 @@
 
 #include "lists/ListFile.h"
 #include "lists/ListFormat.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "setup/LanguageBlanks.h"
 #include "lists/LanguageCodes.h"
 #include "shell/SettingsFile.h"

@@ -2,7 +2,7 @@
 
 #include "support/DocumentParagraphs.h"
 #include "platform/Random.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/ColorClue.h"
 #include "state/SharedState.h"
 

@@ -1,6 +1,6 @@
 #include "generation/MazeClueBank.h"
 
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/MazeClueType.h"
 #include "state/SharedState.h"
 

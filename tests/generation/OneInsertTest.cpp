@@ -1,6 +1,6 @@
 #include "generation/OneInsert.h"
 
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "support/DocumentParagraphs.h"
 
 #include <QTextDocument>

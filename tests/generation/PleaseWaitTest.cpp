@@ -2,8 +2,8 @@
 
 #include "document/QuizForm.h"
 #include "platform/Clipboard.h"
-#include "platform/RichTextBox.h"
-#include "platform/RichTextView.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/richtext/RichTextView.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"
 #include "support/DocumentParagraphs.h"

@@ -3,7 +3,7 @@
 #include "generation/DictionaryHuntWorksheet.h"
 
 #include "platform/Random.h"
-#include "platform/RichTextBox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "state/SharedState.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "lists/CreateList.h"
 
 #include "lists/MakeNewList.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "shell/Manager.h"
 #include "state/SharedState.h"
 #include "support/GuiKit.h"

@@ -2,7 +2,7 @@
 
 #include "ListToolFixture.h"
 #include "lists/ListFile.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "support/FileFaults.h"
 #include "support/RefusalTexts.h"
 #include "support/ScriptedDialogs.h"

@@ -8,7 +8,7 @@
 #include "lists/EditList.h"
 #include "lists/MakeNewList.h"
 #include "lists/MergeForm.h"
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 #include "shell/Manager.h"
 #include "state/SharedState.h"
 #include "support/ScriptedDialogs.h"

@@ -2,7 +2,7 @@
 
 #include "ListFileFixture.h"
 #include "lists/TypedText.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 using ListEditorRules::RenameOutcome;
 using ListFormat::WordEntries;

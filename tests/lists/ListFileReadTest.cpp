@@ -1,7 +1,7 @@
 #include "lists/ListFile.h"
 
 #include "ListFileFixture.h"
-#include "platform/FilePlace.h"
+#include "platform/files/FilePlace.h"
 #include "state/SharedState.h"
 #include "support/FileFaults.h"
 

@@ -1,7 +1,7 @@
 #include "lists/ListFile.h"
 
 #include "ListFileFixture.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "support/FileFaults.h"
 #include "support/RefusalTexts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ListFileFixture.h"
-#include "platform/Form.h"
+#include "platform/windows/Form.h"
 #include "support/GuiKit.h"
 
 #include <QPointer>

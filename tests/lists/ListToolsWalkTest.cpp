@@ -5,7 +5,7 @@
 #include "lists/EditList.h"
 #include "lists/EditWord.h"
 #include "lists/MergeForm.h"
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 #include "shell/Manager.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"

@@ -2,8 +2,8 @@
 
 #include "ListFileFixture.h"
 #include "lists/FLForm.h"
-#include "platform/Program.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/windows/Program.h"
 #include "state/SharedState.h"
 #include "support/FileFaults.h"
 #include "support/GuiKit.h"

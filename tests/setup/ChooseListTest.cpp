@@ -3,7 +3,7 @@
 #include "WizardTestSupport.h"
 #include "lists/CreateList.h"
 #include "lists/LanguageCodes.h"
-#include "platform/FilePlace.h"
+#include "platform/files/FilePlace.h"
 #include "setup/LangChoose.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"

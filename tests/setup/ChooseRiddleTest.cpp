@@ -1,7 +1,7 @@
 #include "setup/ChooseRiddle.h"
 
 #include "WizardTestSupport.h"
-#include "platform/WizardStep.h"
+#include "platform/windows/WizardStep.h"
 #include "setup/GiveHeading.h"
 #include "setup/PickWords.h"
 #include "state/SharedState.h"

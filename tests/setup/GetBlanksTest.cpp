@@ -2,7 +2,7 @@
 
 #include "generation/PleaseWait.h"
 #include "platform/ProgramFolder.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "setup/GiveHeading.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"

@@ -1,6 +1,6 @@
 #include "setup/LanguageBlanks.h"
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "state/Activity.h"
 #include "support/FileFaults.h"
 #include "support/ProgramFolderFixture.h"

@@ -1,7 +1,7 @@
 #include "lists/ListFile.h"
 #include "lists/ListFormat.h"
 #include "lists/TypedText.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "setup/ListChoice.h"
 #include "support/ProgramFolderFixture.h"
 

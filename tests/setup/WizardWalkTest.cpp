@@ -1,7 +1,7 @@
 #include "WizardTestSupport.h"
 #include "lists/CreateList.h"
 #include "lists/MakeNewList.h"
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 #include "setup/ChooseList.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"

@@ -1,9 +1,9 @@
 #include "shell/Manager.h"
 
-#include "platform/FilePlace.h"
-#include "platform/Program.h"
-#include "platform/TextFile.h"
 #include "platform/Twips.h"
+#include "platform/files/FilePlace.h"
+#include "platform/files/TextFile.h"
+#include "platform/windows/Program.h"
 #include "shell/AboutForm.h"
 #include "shell/Title.h"
 #include "state/SharedState.h"

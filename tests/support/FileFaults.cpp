@@ -1,7 +1,7 @@
 #include "support/FileFaults.h"
 
-#include "platform/FolderLock.h"
-#include "platform/TextFile.h"
+#include "platform/files/FolderLock.h"
+#include "platform/files/TextFile.h"
 
 #include <QDir>
 #include <QFile>

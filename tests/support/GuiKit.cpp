@@ -1,7 +1,7 @@
 #include "support/GuiKit.h"
 
 #include "ProgramWindows.h"
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 
 #include <QAbstractButton>
 #include <QAction>

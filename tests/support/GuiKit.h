@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Form.h"
-#include "platform/Program.h"
+#include "platform/windows/Form.h"
+#include "platform/windows/Program.h"
 #include "support/QtPrinting.h"
 
 #include <QAnyStringView>

@@ -1,6 +1,6 @@
 #include "support/ScriptedDialogs.h"
 
-#include "platform/WidgetDialogs.h"
+#include "platform/windows/WidgetDialogs.h"
 #include "support/GuiKit.h"
 
 #include <QPrintDialog>

@@ -1,8 +1,8 @@
 #include "ProgramWindows.h"
-#include "platform/FileReplacement.h"
-#include "platform/FolderLock.h"
 #include "platform/Fonts.h"
-#include "platform/FrameStyle.h"
+#include "platform/files/FileReplacement.h"
+#include "platform/files/FolderLock.h"
+#include "platform/windows/FrameStyle.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedDialogs.h"
 

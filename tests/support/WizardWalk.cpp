@@ -1,6 +1,6 @@
 #include "support/WizardWalk.h"
 
-#include "platform/Program.h"
+#include "platform/windows/Program.h"
 #include "setup/ChooseList.h"
 #include "setup/PickWords.h"
 #include "setup/WhatIsIt.h"
