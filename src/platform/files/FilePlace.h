@@ -9,6 +9,10 @@
 
 #include <optional>
 
+// The file layer (platform/files): every file and folder the program finds, reads, writes, renames
+// or removes, the links it follows on the way and the lock of a folder's changes. Everything else
+// of the program reaches a file through it, never by path; it calls nothing else of the program.
+
 // Where the name of a file leads: the folder that holds it, open, and its name there.
 //
 // Every link on the way, at the file's name or at a folder's, is followed only where no other

@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+// Printing (platform/printing): the printer the windows and the rich text draw on, its back ends
+// (the system printer, PDF files, the recording one of the tests). It calls the file layer and the
+// single services of platform (the dialogs' seam, the program folder), never a window.
+
 class QPagedPaintDevice;
 class QPaintDevice;
 class QPainter;

@@ -12,6 +12,10 @@
 
 #include <optional>
 
+// The rich text (platform/richtext): the document box and its view, the RTF reader and writer,
+// the document's pictures. It calls printing, the file layer and the single services of platform
+// (fonts), never a window but its own view.
+
 class QTextDocument;
 class Printer;
 

@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+// The windows and controls (platform/windows): forms and full-screen forms, the wizard's steps,
+// look, route and screens, the list box, text box and the other controls, the dialogs' widgets.
+// It may call every other folder of platform and the shared state; nothing of platform calls it.
+
 class QEventLoop;
 class QPushButton;
 
