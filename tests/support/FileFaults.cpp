@@ -338,9 +338,12 @@ std::vector<sock_filter> filterProgram(const QList<SystemCallMatch>& calls, uint
     return program;
 }
 
-// Answers the calls that the filter of the listener hands it, until the process ends: the one
-// of each number after `passing` of them fails with the error, every other runs.
-void answerCalls(const std::atomic<int>* listener, int error, int passing)
+// What the answering thread does with a call that the filter hands it, given how many of its
+// number were made before it: the error it fails with, or 0 to let it run.
+using Answer = std::function<int(int made)>;
+
+// Answers the calls that the filter of the listener hands it, until the process ends.
+void answerCalls(const std::atomic<int>* listener, const Answer& answer)
 {
     int fd = -1;
     while ((fd = listener->load()) == -1)
@@ -353,14 +356,34 @@ void answerCalls(const std::atomic<int>* listener, int error, int passing)
                 continue;
             return;
         }
-        seccomp_notif_resp answer{};
-        answer.id = call.id;
-        if (made[call.data.nr]++ == passing)
-            answer.error = -error;
+        seccomp_notif_resp response{};
+        response.id = call.id;
+        if (const int error = answer(made[call.data.nr]++); error != 0)
+            response.error = -error;
         else
-            answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-        std::ignore = ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+            response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        std::ignore = ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &response);
     }
+}
+
+// Hands the matching calls of this thread, and of those it makes after, to a thread of this
+// process that gives each the answer.
+bool handCallsOn(const QList<SystemCallMatch>& calls, const Answer& answer)
+{
+    std::vector<sock_filter> program = filterProgram(calls, SECCOMP_RET_USER_NOTIF);
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    // The answering thread is made before the filter, which binds only the thread that takes it;
+    // it learns the listener once there is one (-2: none), without a system call of this thread,
+    // which the filter could hand to it before it listens.
+    static std::atomic<int> listener{-1};
+    listener = -1;
+    std::thread(answerCalls, &listener, answer).detach();
+    const long fd = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+        ? syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter)
+        : -1;
+    listener = fd >= 0 ? int(fd) : -2;
+    EXPECT_GE(fd, 0) << "no seccomp filter that hands calls on: " << strerror(errno);
+    return fd >= 0;
 }
 
 } // namespace
@@ -379,20 +402,15 @@ bool systemCallsFailWith(const QList<SystemCallMatch>& calls, int error)
 
 bool systemCallsFailOnceWith(const QList<SystemCallMatch>& calls, int error, int passing)
 {
-    std::vector<sock_filter> program = filterProgram(calls, SECCOMP_RET_USER_NOTIF);
-    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-    // The answering thread is made before the filter, which binds only the thread that takes it;
-    // it learns the listener once there is one (-2: none), without a system call of this thread,
-    // which the filter could hand to it before it listens.
-    static std::atomic<int> listener{-1};
-    listener = -1;
-    std::thread(answerCalls, &listener, error, passing).detach();
-    const long fd = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
-        ? syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &filter)
-        : -1;
-    listener = fd >= 0 ? int(fd) : -2;
-    EXPECT_GE(fd, 0) << "no seccomp filter that hands calls on: " << strerror(errno);
-    return fd >= 0;
+    return handCallsOn(calls, [error, passing](int made) { return made == passing ? error : 0; });
+}
+
+bool beforeSystemCalls(const QList<SystemCallMatch>& calls, const std::function<void(int made)>& work)
+{
+    return handCallsOn(calls, [work](int made) {
+        work(made);
+        return 0;
+    });
 }
 
 bool renamesFailWith(int error)

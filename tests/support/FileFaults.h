@@ -214,6 +214,11 @@ bool renamesFailWith(int error);
 // a failure, where the kernel takes no such filter.
 bool systemCallsFailOnceWith(const QList<SystemCallMatch>& calls, int error, int passing = 0);
 
+// From now on the work runs just before each call that matches, in a thread of this process that no
+// filter binds, given how many calls of its number were made before it: as another process that
+// changes a file between two calls of ours. A seccomp filter as for systemCallsFailOnceWith().
+bool beforeSystemCalls(const QList<SystemCallMatch>& calls, const std::function<void(int made)>& work);
+
 // Gives the file, the folder or the link at the path to that account, with the mode (the mode is
 // left alone for a link), as though the account had made it.
 void giveTo(const Account& account, const QString& path, mode_t mode);

@@ -31,21 +31,27 @@ bool governsAccess(const QByteArray& name)
     return name.startsWith("system.");
 }
 
-// Asks for the size first; a value that grew in between is asked for again.
+// Another account that may write a file may change its user attributes at any moment.
+constexpr int SizedReadAttempts = 8;
+
+// Asks for the size first; a value that grew in between is asked for again, a few times, then
+// given up (ERANGE). The room is a byte at least: a read into none would ask for the size again,
+// and give one larger than the room where the value grew.
 template <class Read>
 std::optional<QByteArray> readSized(Read read)
 {
-    for (;;) {
+    for (int attempt = 0; attempt < SizedReadAttempts; ++attempt) {
         const ssize_t size = read(nullptr, 0);
         if (size < 0)
             return std::nullopt;
-        QByteArray buffer(size, Qt::Uninitialized);
+        QByteArray buffer(std::max<qsizetype>(size, 1), Qt::Uninitialized);
         const ssize_t n = read(buffer.data(), size_t(buffer.size()));
         if (n >= 0)
             return buffer.first(n);
         if (errno != ERANGE)
             return std::nullopt;
     }
+    return std::nullopt;
 }
 
 QList<QByteArray> names(int fd)

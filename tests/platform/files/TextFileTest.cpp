@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -440,6 +441,51 @@ TEST_F(TextFileAttributes, TheNewFileKeepsTheOldOnesExtendedAttributesAndAccessL
     ASSERT_TRUE(TextFile::writeLines(plain, {"new"}));
     EXPECT_EQ(attribute(plain, "system.posix_acl_access"), std::nullopt) << "the save opened the file to user 12345";
     EXPECT_EQ(modeOf(plain), 0600);
+}
+
+// An attribute that another account changes while a save copies it (anyone who may write a shared
+// list file may set its user attributes): the new file takes it as it stood at one moment, never
+// more bytes than were read, and goes without one that changes at every look, instead of looking
+// again for ever.
+TEST_F(TextFileAttributes, AnAttributeThatChangesWhileASaveCopiesItIsTakenWholeOrLeftOut)
+{
+    const QString path = file("thelists.dat");
+    const QByteArray grown(100, 'g');
+    // Set from the thread that answers the calls, which a failed expectation would not stop.
+    const auto note = [name = QFile::encodeName(path)](const QByteArray& value) {
+        std::ignore = setxattr(name.constData(), "user.tessivo-note", value.constData(), size_t(value.size()), 0);
+    };
+    const struct
+    {
+        const char* label;
+        // Before each read of an attribute's value, the first of them asking for its size.
+        std::function<void(int made)> change;
+        std::optional<QByteArray> taken;
+    } cases[] = {
+        {"an empty value that grows between the look at its size and its read",
+         [&](int made) {
+             if (made == 1)
+                 note(grown);
+         },
+         grown},
+        {"a value that changes its size between every two reads",
+         [&](int made) { note(made % 2 == 0 ? "short" : grown); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeBytes(path, "Pets\r\n");
+        ASSERT_TRUE(setAttribute(path, "user.tessivo-note", ""));
+        ChildProcess child([&] {
+            // A save that looks for ever ends here.
+            alarm(10);
+            if (!beforeSystemCalls({{SYS_fgetxattr}}, c.change))
+                return 125;
+            return TextFile::writeLines(path, {"Pets", "dog"}) ? 0 : 1;
+        });
+        EXPECT_EQ(child.result(), 0);
+        EXPECT_EQ(bytesOf(path), "Pets\r\ndog\r\n");
+        EXPECT_EQ(attribute(path, "user.tessivo-note"), c.taken);
+    }
 }
 
 // A file made anew like another (the first backup of a list file only its owner may read) is no
