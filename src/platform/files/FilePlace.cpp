@@ -224,12 +224,6 @@ QString FilePlace::path() const
     return QFile::decodeName(folder + '/' + m_name);
 }
 
-bool FilePlace::exists() const
-{
-    struct stat status{};
-    return isFound() && ::fstatat(m_folder.get(), m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 int FilePlace::open(int flags, mode_t mode) const
 {
     if (!isFound()) {

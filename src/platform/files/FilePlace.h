@@ -53,9 +53,6 @@ public:
     QString folderPath() const;
     QString path() const;
 
-    // Whether anything stands at the place: a file that cannot be read is no missing file.
-    bool exists() const;
-
     // Opens the file in the folder, never through a link (O_NOFOLLOW, O_CLOEXEC added): a
     // descriptor, or -1 with errno set as by open().
     int open(int flags, mode_t mode = 0) const;

@@ -221,7 +221,9 @@ std::optional<QStringList> readLines(const QString& path, Missing missing)
 
 std::optional<QStringList> readLines(const FilePlace& place, Missing missing)
 {
-    if (missing == Missing::ReadsEmpty && place.isFound() && !place.exists())
+    // A name that cannot be looked at is no missing file: a list file read as empty would be
+    // written back with its lists gone.
+    if (missing == Missing::ReadsEmpty && place.isFound() && place.isMissing())
         return QStringList();
     return readLines(place);
 }
@@ -242,7 +244,7 @@ Changed changeLines(const QString& path, Missing missing, const Change& change)
     if (auto refused = refusal(place, lock, path))
         return *std::move(refused);
     QByteArray bytes;
-    if (place.exists()) {
+    if (!place.isMissing()) {
         auto read = place.read(MaxFileSize);
         if (!read)
             return Outcome::Unreadable;

@@ -1188,6 +1188,59 @@ TEST_F(TextFileWrite, AppendEndsAnUnfinishedLastLineFirst)
 
 // A change gets the lines the file holds when it runs, under the lock; what it makes of them is
 // written, all lines anew or, when it only added some, after the file's own bytes.
+// A file whose name cannot be looked at is no missing file, even where a missing one reads as
+// empty: a look that fails once (a network folder that stops answering a moment) or a folder that
+// cannot be searched. Taken for missing, the list file would read as holding no list, and a list
+// added would be written in place of all the others.
+TEST_F(TextFileWrite, AFileThatCannotBeLookedAtIsNoMissingFile)
+{
+    makeSharedFolder(file("teachers"));
+    const QString folder = file("teachers/lists");
+    const QString path = folder + "/thelists.dat";
+    ASSERT_TRUE(QDir().mkdir(folder));
+    giveTo(TeacherA, folder, 0700);
+    writeBytes(path, "Pets\r\n");
+    giveTo(TeacherA, path, 0600);
+    const auto added = [&] {
+        return TextFile::changeLines(path, TextFile::Missing::ReadsEmpty, [](QStringList& lines) {
+                   lines += "Toys";
+                   return TextFile::Edit::Added;
+               }).outcome;
+    };
+    const struct
+    {
+        const char* label;
+        mode_t folderMode;
+        // The look at the file's name, without following a link, fails once so.
+        bool lookFails;
+        std::optional<QStringList> read;
+        TextFile::Outcome outcome;
+        QByteArray after;
+    } cases[] = {
+        {"a look that fails once", 0700, true, QStringList{"Pets"}, TextFile::Outcome::Written, "Pets\r\nToys\r\n"},
+        {"a folder that cannot be searched", 0600, false, std::nullopt, TextFile::Outcome::Unreadable, "Pets\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeBytes(path, "Pets\r\n");
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        const auto failing = [&] {
+            return !c.lookFails
+                || systemCallsFailOnceWith({{SYS_newfstatat, 3, AT_SYMLINK_NOFOLLOW}}, EIO);
+        };
+        EXPECT_EQ(asAccount(TeacherA,
+                            [&] {
+                                if (!failing())
+                                    return 125;
+                                return TextFile::readLines(path, TextFile::Missing::ReadsEmpty) == c.read ? 0 : 1;
+                            }),
+                  0);
+        EXPECT_EQ(asAccount(TeacherA, [&] { return failing() ? int(added()) : 125; }), int(c.outcome));
+        ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        EXPECT_EQ(bytesOf(path), c.after);
+    }
+}
+
 TEST_F(TextFileWrite, AChangeIsMadeOnTheLinesAsTheFileHoldsThemNow)
 {
     const struct {
