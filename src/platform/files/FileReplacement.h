@@ -24,7 +24,7 @@ enum class Result {
     Written,
     // The new file could not be written; the old one is left as it was.
     Unwritten,
-    // The way to the file goes through another account's link (FilePlace): nothing was written.
+    // The way to the file goes through a link that FilePlace does not follow: nothing was written.
     ForeignLink,
     // The folder is sticky and the file another account's, so only that account may replace it,
     // though the file itself could be written: nothing was written.
@@ -78,7 +78,8 @@ Saved write(const FilePlace& place, const QByteArray& bytes, const std::optional
 // ... `name(MaxNewNames)` that no file has, written as write() does; it never replaces a file, not
 // even one that another process makes under that name meanwhile. The new file takes the umask's
 // permission bits. Its path, or an empty string when it could not be written (nor where the folder
-// is reached through another account's link, nor where every name is taken); then nothing is left.
+// is reached through a link that is not followed, nor where every name is taken); then nothing is
+// left.
 inline constexpr int MaxNewNames = 1000;
 QString writeNew(const QString& folder, const std::function<QString(int n)>& name, const QByteArray& bytes);
 

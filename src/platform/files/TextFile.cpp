@@ -69,7 +69,7 @@ QString shownFile(const FilePlace& place, const QString& path)
     return QDir::toNativeSeparators(place.isFound() ? place.path() : QFileInfo(path).absoluteFilePath());
 }
 
-// Nothing may be written through another account's link, nor without the lock.
+// Nothing may be written through a link that is not followed, nor without the lock.
 std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLock& lock, const QString& path)
 {
     using TextFile::Outcome;
@@ -239,7 +239,7 @@ std::optional<QStringList> readLines(const FilePlace& place)
 Changed changeLines(const QString& path, Missing missing, const Change& change)
 {
     const FilePlace place(path);
-    // A place behind another account's link has no folder: its lock takes nothing.
+    // A place behind a link that is not followed has no folder: its lock takes nothing.
     const FolderLock lock(place);
     if (auto refused = refusal(place, lock, path))
         return *std::move(refused);
@@ -275,7 +275,7 @@ Changed replaceLines(const QString& path, const QStringList& lines, const std::o
     if (!bytes)
         return Outcome::Unwritten;
     const FilePlace place(path);
-    // A place behind another account's link has no folder: its lock takes nothing.
+    // A place behind a link that is not followed has no folder: its lock takes nothing.
     const FolderLock lock(place);
     if (auto refused = refusal(place, lock, path))
         return *std::move(refused);

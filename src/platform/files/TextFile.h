@@ -36,9 +36,9 @@ QString trimBlanks(const QString& text);
 // Splits on CR LF, LF or CR; a last line without an ending still counts; no trailing empty line.
 QStringList splitLines(const QString& text);
 
-// All lines of the file, blank ones included; nullopt when it cannot be read (nor through another
-// account's link: FilePlace), is not a regular file (a pipe or a device would block or never end)
-// or is larger than MaxFileSize.
+// All lines of the file, blank ones included; nullopt when it cannot be read (nor through a link
+// that FilePlace does not follow), is not a regular file (a pipe or a device would block or never
+// end) or is larger than MaxFileSize.
 std::optional<QStringList> readLines(const QString& path);
 
 // Whether a missing file is a file without lines or a failure.
@@ -79,7 +79,7 @@ enum class Outcome {
     // The change began while this thread was making another one in a folder, a fault of the
     // program (FolderLock::State::Nested): nothing was written.
     Nested,
-    // The way to the file goes through another account's link (FilePlace): nothing was read or
+    // The way to the file goes through a link that FilePlace does not follow: nothing was read or
     // written.
     ForeignLink,
     // A sticky folder lets only the owner of the file replace it (FileReplacement): nothing was

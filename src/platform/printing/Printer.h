@@ -108,8 +108,8 @@ public:
     // The face a printer starts with, before any font name is set.
     static QString startupFontName();
     // What a message about a job that could not be saved in the file folder asks the teacher to
-    // check, or to do where the folder is reached through another account's link, without a full
-    // stop.
+    // check, or to do where the folder is reached through a link that is not followed, without a
+    // full stop.
     static QString fileFolderAdvice(const QString& folder);
 
     // The printer and copies chosen in the printer dialog, for the next job only.
