@@ -5,6 +5,7 @@
 #include "platform/files/Interrupted.h"
 
 #include <QList>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -69,6 +70,12 @@ std::optional<QByteArray> run(const std::function<int(int out)>& work, qint64 ma
         return std::nullopt;
     Descriptor reading(ends[0]);
     Descriptor writing(ends[1]);
+    // The child has the forking thread alone. Qt's pool keeps threads waiting for tasks once it has
+    // been used (a picture scaled or converted in parts), and work that hands it a task in the child
+    // would wait for ever on one of them there: they end first, and the pool starts new ones when the
+    // program next needs them.
+    if (!QThreadPool::globalInstance()->waitForDone(remainingMs(deadline)))
+        return std::nullopt;
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0)

@@ -1,6 +1,7 @@
 #include "platform/BoundedChild.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -64,4 +65,23 @@ TEST(BoundedChild, GivesTheOutputOfWorkThatEndedWellWithinItsBounds)
         EXPECT_EQ(BoundedChild::run(c.work, 100, QDeadlineTimer(1000)), c.output);
         EXPECT_LT(took.elapsed(), 5000);
     }
+}
+
+// Once a large picture has been scaled smoothly, as every window's background is, Qt's pool keeps
+// threads waiting for tasks. The child has none of them, and work there that scales or converts a
+// large picture hands its parts to the pool: it still ends, well before its deadline.
+TEST(BoundedChild, WorkMayHandTasksToQtsThreadPool)
+{
+    QImage background(1600, 1000, QImage::Format_RGB32);
+    background.fill(Qt::red);
+    ASSERT_FALSE(background.scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).isNull());
+    const auto scales = [&](int out) {
+        const QImage scaled = background.scaled(500, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage converted = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return !scaled.isNull() && !converted.isNull() ? writes(out, "scaled") : 1;
+    };
+    QElapsedTimer took;
+    took.start();
+    EXPECT_EQ(BoundedChild::run(scales, 100, QDeadlineTimer(3000)), QByteArray("scaled"));
+    EXPECT_LT(took.elapsed(), 2000);
 }
