@@ -59,6 +59,17 @@ void boundChild(pid_t parent, const QDeadlineTimer& deadline)
     ::setrlimit(RLIMIT_CPU, &processorTime);
 }
 
+// The work's exit status, 1 for whatever it throws: the child ends here, never unwinding into the
+// program it was forked from, through that program's handlers and destructors.
+int statusOf(const std::function<int(int out)>& work, int out) noexcept
+{
+    try {
+        return work(out);
+    } catch (...) {
+        return 1;
+    }
+}
+
 } // namespace
 
 namespace BoundedChild {
@@ -83,7 +94,7 @@ std::optional<QByteArray> run(const std::function<int(int out)>& work, qint64 ma
     if (child == 0) {
         boundChild(parent, deadline);
         ::close(ends[0]);
-        ::_exit(work(ends[1]));
+        ::_exit(statusOf(work, ends[1]));
     }
     writing.reset();
     QByteArray output;

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -65,6 +66,27 @@ TEST(BoundedChild, GivesTheOutputOfWorkThatEndedWellWithinItsBounds)
         EXPECT_EQ(BoundedChild::run(c.work, 100, QDeadlineTimer(1000)), c.output);
         EXPECT_LT(took.elapsed(), 5000);
     }
+}
+
+// Work that throws, as a drawing does that runs out of memory, ends its child there with a
+// failure: the child never unwinds into the program it was forked from, to go on in it.
+TEST(BoundedChild, WorkThatThrowsEndsItsChild)
+{
+    int wentOn[2];
+    ASSERT_EQ(pipe(wentOn), 0);
+    std::optional<QByteArray> output = QByteArray("not run");
+    try {
+        output = BoundedChild::run([](int) -> int { throw std::bad_alloc(); }, 100, QDeadlineTimer(1000));
+    } catch (...) {
+        // Only a child that went on in the test comes here.
+        [[maybe_unused]] const ssize_t written = write(wentOn[1], "x", 1);
+        _exit(0);
+    }
+    close(wentOn[1]);
+    char mark = 0;
+    EXPECT_EQ(read(wentOn[0], &mark, 1), 0) << "the child went on in the program it was forked from";
+    close(wentOn[0]);
+    EXPECT_EQ(output, std::nullopt);
 }
 
 // Once a large picture has been scaled smoothly, as every window's background is, Qt's pool keeps
