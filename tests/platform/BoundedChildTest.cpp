@@ -1,11 +1,15 @@
 #include "platform/BoundedChild.h"
 
+#include "support/FileFaults.h"
+
 #include <QElapsedTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <cstring>
@@ -106,4 +110,38 @@ TEST(BoundedChild, WorkMayHandTasksToQtsThreadPool)
     took.start();
     EXPECT_EQ(BoundedChild::run(scales, 100, QDeadlineTimer(3000)), QByteArray("scaled"));
     EXPECT_LT(took.elapsed(), 2000);
+}
+
+// Where the program was started with SIGCHLD ignored, or with a handler that asks the kernel not to
+// keep ended children, the kernel would reap the child by itself, leaving no exit status to read:
+// the work's output still counts.
+TEST(BoundedChild, WorkEndsWellWhereEndedChildrenWereNotToBeKept)
+{
+    const struct
+    {
+        const char* label;
+        struct sigaction action;
+    } cases[] = {
+        {"SIGCHLD ignored", [] {
+             struct sigaction ignored {};
+             ignored.sa_handler = SIG_IGN;
+             return ignored;
+         }()},
+        {"a handler with SA_NOCLDWAIT", [] {
+             struct sigaction handled {};
+             handled.sa_handler = [](int) {};
+             handled.sa_flags = SA_NOCLDWAIT;
+             return handled;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ChildProcess started([&] {
+            if (sigaction(SIGCHLD, &c.action, nullptr) != 0)
+                return 2;
+            const auto output = BoundedChild::run([](int out) { return writes(out, "a picture"); }, 100, QDeadlineTimer(1000));
+            return output == QByteArray("a picture") ? 0 : 1;
+        });
+        EXPECT_EQ(started.result(), 0);
+    }
 }
