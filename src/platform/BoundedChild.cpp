@@ -5,6 +5,7 @@
 #include "platform/files/Interrupted.h"
 
 #include <QList>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -58,6 +59,32 @@ void boundChild(pid_t parent, const QDeadlineTimer& deadline)
     ::setrlimit(RLIMIT_CPU, &processorTime);
 }
 
+// Where the program was started with SIGCHLD ignored, or its handler asks for no ended children to
+// be kept, the kernel reaps a child by itself and leaves no exit status to read: ended children are
+// kept to be waited for from now on. Nothing else of the program relies on their going by themselves.
+void keepEndedChildren()
+{
+    struct sigaction action {};
+    if (::sigaction(SIGCHLD, nullptr, &action) != 0
+        || (action.sa_handler != SIG_IGN && (action.sa_flags & SA_NOCLDWAIT) == 0))
+        return;
+    if (action.sa_handler == SIG_IGN)
+        action.sa_handler = SIG_DFL;
+    action.sa_flags &= ~SA_NOCLDWAIT;
+    ::sigaction(SIGCHLD, &action, nullptr);
+}
+
+// The work's exit status, 1 for whatever it throws: the child ends here, never unwinding into the
+// program it was forked from, through that program's handlers and destructors.
+int statusOf(const std::function<int(int out)>& work, int out) noexcept
+{
+    try {
+        return work(out);
+    } catch (...) {
+        return 1;
+    }
+}
+
 } // namespace
 
 namespace BoundedChild {
@@ -69,6 +96,13 @@ std::optional<QByteArray> run(const std::function<int(int out)>& work, qint64 ma
         return std::nullopt;
     Descriptor reading(ends[0]);
     Descriptor writing(ends[1]);
+    // The child has the forking thread alone. Qt's pool keeps threads waiting for tasks once it has
+    // been used (a picture scaled or converted in parts), and work that hands it a task in the child
+    // would wait for ever on one of them there: they end first, and the pool starts new ones when the
+    // program next needs them.
+    if (!QThreadPool::globalInstance()->waitForDone(remainingMs(deadline)))
+        return std::nullopt;
+    keepEndedChildren();
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0)
@@ -76,7 +110,7 @@ std::optional<QByteArray> run(const std::function<int(int out)>& work, qint64 ma
     if (child == 0) {
         boundChild(parent, deadline);
         ::close(ends[0]);
-        ::_exit(work(ends[1]));
+        ::_exit(statusOf(work, ends[1]));
     }
     writing.reset();
     QByteArray output;

@@ -15,8 +15,9 @@
 namespace BoundedChild {
 
 // Runs the work in a child forked from this process, `out` the descriptor it writes its output
-// to, the work's result the child's exit status (0 for success). What it wrote, when it ended with
-// 0 by the deadline having written at most `maxOutput` bytes; nullopt otherwise.
+// to, the work's result the child's exit status (0 for success; whatever it throws is a failure).
+// What it wrote, when it ended with 0 by the deadline having written at most `maxOutput` bytes;
+// nullopt otherwise. The threads of Qt's pool end before the fork, so the work may use the pool.
 std::optional<QByteArray> run(const std::function<int(int out)>& work, qint64 maxOutput, QDeadlineTimer deadline);
 
 // For the work: from now on this process may take at most `bytes` of address space besides what

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QtEndian>
 
 #include <algorithm>
@@ -335,9 +336,14 @@ TEST_F(PicturesTest, MissingOrBrokenFilesGiveANullPicture)
     EXPECT_TRUE(Pictures::loadImage("no-such-picture.jpg").isNull());
 }
 
-// Shapes in the hundreds, as clip art has them, still draw at once, from a metafile or an SVG file.
+// Shapes in the hundreds, as clip art has them, still draw at once, from a metafile or an SVG file,
+// and so does a metafile's bitmap, also once the program has scaled a window's background.
 TEST_F(PicturesTest, ClipArtStillDraws)
 {
+    QImage background(1600, 1000, QImage::Format_RGB32);
+    background.fill(Qt::white);
+    ASSERT_FALSE(background.scaled(1024, 768, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).isNull());
+
     const QImage art = Pictures::load(write("clipart.wmf", clipArtMetafile()));
     ASSERT_EQ(art.size(), QSize(288, 288));
     // The hexagon of the top left corner is red, the ellipse in it blue; the next hexagon blue.
@@ -350,6 +356,17 @@ TEST_F(PicturesTest, ClipArtStillDraws)
     ASSERT_EQ(svg.size(), QSize(60, 40));
     EXPECT_TRUE(near(svg.pixelColor(10, 10), Qt::red));
     EXPECT_EQ(svg.pixelColor(45, 30).alpha(), 0);
+
+    // A photo, red above and blue below, stretched over a square inch.
+    QImage photo(400, 400, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QPainter(&photo).fillRect(0, 0, 400, 200, Qt::red);
+    const QImage stretched = Pictures::load(write(
+        "photo.wmf", metafile(window({0, 0}, {1440, 1440}) + bitmap({0, 0, 1440, 1440}, photo), 0,
+                              Placeable{{0, 0, 1440, 1440}, 1440})));
+    ASSERT_EQ(stretched.size(), QSize(96, 96));
+    EXPECT_TRUE(near(stretched.pixelColor(48, 24), Qt::red));
+    EXPECT_TRUE(near(stretched.pixelColor(48, 72), Qt::blue));
 }
 
 // A picture that would take long or much memory to draw gives no picture within a few seconds, and

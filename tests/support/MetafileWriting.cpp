@@ -48,6 +48,29 @@ QByteArray rectangle(const QRect& r)
     return record(0x0324, {4, r.x(), r.y(), right, r.y(), right, bottom, r.x(), bottom});
 }
 
+QByteArray bitmap(const QRect& r, const QImage& picture)
+{
+    // A bitmap's rows run from the bottom up, each of blue, green and red bytes, padded to four
+    // bytes, as QImage pads its own.
+    const QImage rows = picture.convertToFormat(QImage::Format_BGR888).mirrored();
+    const QByteArray bits(reinterpret_cast<const char*>(rows.constBits()), rows.sizeInBytes());
+    QByteArray parameters;
+    put32(parameters, 0x00CC0020); // the source copied
+    put16(parameters, 0);          // colours as RGB values
+    for (int p : {rows.height(), rows.width(), 0, 0, r.height(), r.width(), r.y(), r.x()})
+        put16(parameters, p);
+    for (quint32 p : {40u, quint32(rows.width()), quint32(rows.height())})
+        put32(parameters, p);
+    put16(parameters, 1);
+    put16(parameters, 24);
+    for (quint32 p : {0u, quint32(bits.size()), 0u, 0u, 0u, 0u})
+        put32(parameters, p);
+    QByteArray stretched;
+    put32(stretched, quint32(3 + (parameters.size() + bits.size()) / 2));
+    put16(stretched, 0x0F43);
+    return stretched + parameters + bits;
+}
+
 QByteArray metafile(const QByteArray& records, int objects, std::optional<Placeable> placeable)
 {
     const QByteArray all = records + record(0x0000, {});

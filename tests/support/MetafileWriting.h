@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -25,6 +26,9 @@ QByteArray brush(QRgb colour, int index);
 // The rectangle filled with the brush, as a polygon: the converter writes a rectangle in an
 // upside-down window with a negative height, which no SVG reader draws.
 QByteArray rectangle(const QRect& r);
+
+// The picture stretched over the rectangle, as a 24-bit bitmap.
+QByteArray bitmap(const QRect& r, const QImage& picture);
 
 struct Placeable
 {
