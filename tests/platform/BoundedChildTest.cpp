@@ -12,7 +12,6 @@
 #include <csignal>
 
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace {
@@ -23,13 +22,17 @@ int writes(int out, const QByteArray& bytes)
 }
 
 // Takes that many bytes of memory and touches each page: 0 when it could, 2 when it could not.
+// The pages are written through a volatile pointer, since clang leaves out an allocation whose
+// bytes are only set and freed, and the child would then take nothing.
 int takes(size_t bytes)
 {
-    char* memory = static_cast<char*>(std::malloc(bytes));
+    auto* memory = static_cast<volatile char*>(std::malloc(bytes));
     if (!memory)
         return 2;
-    std::memset(memory, 1, bytes);
-    std::free(memory);
+    const auto page = size_t(sysconf(_SC_PAGESIZE));
+    for (size_t at = 0; at < bytes; at += page)
+        memory[at] = 1;
+    std::free(const_cast<char*>(memory));
     return 0;
 }
 

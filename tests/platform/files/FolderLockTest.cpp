@@ -544,6 +544,6 @@ TEST(FolderLockDeathTest, AChangeInsideAChangeEndsTheTest)
                                        [&](QStringList&) {
                                            TextFile::appendLines(folder.filePath("b.dat"), {"b"});
                                            return TextFile::Edit::None;
-                                       }).outcome,
+                                       }),
                  "took the folder lock while it held one");
 }
