@@ -130,8 +130,8 @@ void AddPic::showFiles(const QString& folder)
 {
     m_fileFolder = folder;
     File1->clear();
-    // Regular files only: the read refuses another account's link, which would stand in the list
-    // as a picture that cannot be opened.
+    // Regular files only: the read refuses a link that FilePlace does not follow, which would stand
+    // in the list as a picture that cannot be opened.
     File1->addItems(FileFilter::listedFiles(folder, m_patterns));
 }
 

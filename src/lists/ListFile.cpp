@@ -61,8 +61,8 @@ Status statusOf(TextFile::Outcome outcome, Status refused)
         return Status::LockBlocked;
     case TextFile::Outcome::Nested:
         return Status::Nested;
-    case TextFile::Outcome::ForeignLink:
-        return Status::ForeignLink;
+    case TextFile::Outcome::RefusedLink:
+        return Status::RefusedLink;
     case TextFile::Outcome::OwnerOnlyFolder:
         return Status::OwnerOnlyFolder;
     case TextFile::Outcome::NoAccessList:
@@ -272,7 +272,7 @@ QString failureMessage(const Changed& changed, const QString& path)
     case Status::Busy:
     case Status::LockBlocked:
     case Status::Nested:
-    case Status::ForeignLink:
+    case Status::RefusedLink:
     case Status::OwnerOnlyFolder:
     case Status::NoAccessList:
         return QStringLiteral("The vocabulary list file %1 cannot be written, so it was not changed.").arg(named);

@@ -44,7 +44,7 @@ enum class Status {
     Busy,
     LockBlocked,
     Nested,
-    ForeignLink,
+    RefusedLink,
     OwnerOnlyFolder,
     NoAccessList,
 };

@@ -10,7 +10,7 @@
 namespace Pictures {
 
 // The bytes of a regular file only, read through FilePlace: a pipe or a device gives a null image
-// at once, never waited on, as does a file behind another account's link.
+// at once, never waited on, as does a file behind a link that FilePlace does not follow.
 QImage load(const QString& path);
 // A picture of the program's images folder.
 QImage loadImage(const QString& name);

@@ -39,7 +39,7 @@ void PrintTo(Status status, std::ostream* os)
 {
     static const char* const names[] = {"Ok",     "ListNotFound", "ReadFailed",  "WriteFailed",
                                         "InvalidText", "NoWords", "Busy", "LockBlocked", "Nested",
-                                        "ForeignLink", "OwnerOnlyFolder", "NoAccessList"};
+                                        "RefusedLink", "OwnerOnlyFolder", "NoAccessList"};
     *os << names[static_cast<int>(status)];
 }
 }

@@ -561,7 +561,7 @@ const QString RestoreLosesLists = QStringLiteral(
 // that another account made in the program folder to a file of its choice holding the bytes.
 struct FileState
 {
-    enum { Bytes, Missing, Folder, Unreadable, TooLarge, ForeignLink } kind = Missing;
+    enum { Bytes, Missing, Folder, Unreadable, TooLarge, RefusedLink } kind = Missing;
     QByteArray bytes;
 };
 FileState holding(const QByteArray& bytes) { return {FileState::Bytes, bytes}; }
@@ -569,7 +569,7 @@ const FileState Missing{FileState::Missing, {}};
 const FileState AFolder{FileState::Folder, {}};
 const FileState NoPermission{FileState::Unreadable, "Farm\r\ncow\r\nvaca\r\n"};
 const FileState TooLarge{FileState::TooLarge, {}};
-const FileState ForeignLink{FileState::ForeignLink, "Private\r\nsecret\r\nsecreto\r\n"};
+const FileState RefusedLink{FileState::RefusedLink, "Private\r\nsecret\r\nsecreto\r\n"};
 
 QString linkRefused(const QString& link)
 {
@@ -609,7 +609,7 @@ protected:
         if (state.kind == FileState::Unreadable) {
             ASSERT_TRUE(QFile::setPermissions(file(name), QFile::WriteOwner));
         }
-        if (state.kind == FileState::ForeignLink) {
+        if (state.kind == FileState::RefusedLink) {
             putBytes("elsewhere/" + name, state.bytes);
             makeLinkAs(TeacherB, file("elsewhere/" + name), file(name));
         }
@@ -680,9 +680,9 @@ TEST_F(ManagerCopyTest, BackupCopiesTheListFileIntoThePrograms)
          {}, "No Lists\r\n"},
         {"no lists and no backup", holding("No Lists\r\n"), Missing, {button(MsgAnswer::Yes), button(MsgAnswer::OK)},
          {BackupDone}, 0, {}, "No Lists\r\n"},
-        {"another account's link as the list file", ForeignLink, holding(OlderLists),
+        {"another account's link as the list file", RefusedLink, holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.dat"))}, 0, {}, {}},
-        {"another account's link as the backup", holding(TwoLists), ForeignLink,
+        {"another account's link as the backup", holding(TwoLists), RefusedLink,
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.bak"))}, 0, {}, {}},
     };
     for (const CopyCase& c : cases)
@@ -740,9 +740,9 @@ TEST_F(ManagerCopyTest, RestoreCopiesTheBackupOverTheListFile)
         {"a backup without lists over lists: Yes", holding(TwoLists), holding("No Lists\r\n"),
          {button(MsgAnswer::Yes), button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {RestoreLosesLists, RestoreDone}, 0,
          "No Lists\r\n", {}},
-        {"another account's link as the backup", holding(TwoLists), ForeignLink,
+        {"another account's link as the backup", holding(TwoLists), RefusedLink,
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.bak"))}, 0, {}, {}},
-        {"another account's link as the list file", ForeignLink, holding(OlderLists),
+        {"another account's link as the list file", RefusedLink, holding(OlderLists),
          {button(MsgAnswer::Yes), button(MsgAnswer::OK)}, {linkRefused(file("thelists.dat"))}, 0, {}, {}},
     };
     for (const CopyCase& c : cases)

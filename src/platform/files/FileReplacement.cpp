@@ -230,7 +230,7 @@ FileAttributes::Result giveAccess(int fd, const Descriptor& from, const std::opt
 Result replace(const FilePlace& place, const QByteArray& bytes, const std::optional<CopyOf>& copy)
 {
     if (!place.refusedLink().isEmpty())
-        return Result::ForeignLink;
+        return Result::RefusedLink;
     if (!place.isFound())
         return Result::Unwritten;
     // The file is opened for writing, never truncated, so that one we may not change is refused
@@ -263,7 +263,7 @@ std::optional<QString> refusalMessage(Result result, const FilePlace& place)
     case Result::Written:
     case Result::Unwritten:
         break;
-    case Result::ForeignLink:
+    case Result::RefusedLink:
         return place.refusedLinkMessage();
     case Result::OwnerOnlyFolder:
         return QStringLiteral("The folder %1 lets only the owner of a file replace it, and the file %2 belongs to "

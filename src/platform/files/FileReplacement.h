@@ -25,7 +25,7 @@ enum class Result {
     // The new file could not be written; the old one is left as it was.
     Unwritten,
     // The way to the file goes through a link that FilePlace does not follow: nothing was written.
-    ForeignLink,
+    RefusedLink,
     // The folder is sticky and the file another account's, so only that account may replace it,
     // though the file itself could be written: nothing was written.
     OwnerOnlyFolder,
@@ -50,7 +50,7 @@ enum class Result {
 // and the temporary file removed. A file we may not write is refused, as is one in a folder that
 // cannot be written. Old temporary files of the file that a kill left in the folder go
 // (removeUnfinished's rule).
-// What a write came to and, where it was refused (ForeignLink, OwnerOnlyFolder, NoAccessList),
+// What a write came to and, where it was refused (RefusedLink, OwnerOnlyFolder, NoAccessList),
 // what a command says, in the words of the walk that the write made: another walk could meet
 // another link. The other results' messages are the command's own.
 struct Saved

@@ -74,7 +74,7 @@ std::optional<TextFile::Changed> refusal(const FilePlace& place, const FolderLoc
 {
     using TextFile::Outcome;
     if (!place.refusedLink().isEmpty())
-        return TextFile::Changed{Outcome::ForeignLink, place.refusedLinkMessage()};
+        return TextFile::Changed{Outcome::RefusedLink, place.refusedLinkMessage()};
     const auto file = [&] { return shownFile(place, path); };
     switch (lock.state()) {
     case FolderLock::State::Held:
@@ -115,8 +115,8 @@ TextFile::Changed changedBy(const FileReplacement::Saved& saved)
         return Outcome::Written;
     case FileReplacement::Result::Unwritten:
         break;
-    case FileReplacement::Result::ForeignLink:
-        return {Outcome::ForeignLink, saved.refusal};
+    case FileReplacement::Result::RefusedLink:
+        return {Outcome::RefusedLink, saved.refusal};
     case FileReplacement::Result::OwnerOnlyFolder:
         return {Outcome::OwnerOnlyFolder, saved.refusal};
     case FileReplacement::Result::NoAccessList:

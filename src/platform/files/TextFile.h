@@ -81,7 +81,7 @@ enum class Outcome {
     Nested,
     // The way to the file goes through a link that FilePlace does not follow: nothing was read or
     // written.
-    ForeignLink,
+    RefusedLink,
     // A sticky folder lets only the owner of the file replace it (FileReplacement): nothing was
     // written.
     OwnerOnlyFolder,

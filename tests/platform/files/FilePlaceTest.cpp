@@ -434,7 +434,7 @@ TEST_F(FilePlaceTest, NoLinkThatAnotherAccountPutInPlaceIsFollowed)
                             [&] {
                                 const bool read = TextFile::readLines(c.name).has_value();
                                 const bool added = TextFile::appendLines(c.name, {"Pets"});
-                                const bool saved = box.saveFile(c.name).result != FileReplacement::Result::ForeignLink;
+                                const bool saved = box.saveFile(c.name).result != FileReplacement::Result::RefusedLink;
                                 return !read && !added && !saved && FilePlace(c.name).refusedLink() == c.name ? 0 : 1;
                             }),
                   0);
@@ -504,21 +504,21 @@ TEST_F(FilePlaceTest, NoDataFileIsReadOrWrittenThroughAnotherAccountsLink)
                  && TextFile::changeLines(data, TextFile::Missing::ReadsEmpty, [](QStringList& lines) {
                         lines += "Pets";
                         return TextFile::Edit::Rewritten;
-                    }).outcome == TextFile::Outcome::ForeignLink;
+                    }).outcome == TextFile::Outcome::RefusedLink;
          }},
         {"a list added to a file not made yet", missing,
          [&] {
              return TextFile::changeLines(data, TextFile::Missing::ReadsEmpty, [](QStringList& lines) {
                         lines += "Pets";
                         return TextFile::Edit::Rewritten;
-                    }).outcome == TextFile::Outcome::ForeignLink;
+                    }).outcome == TextFile::Outcome::RefusedLink;
          }},
         {"the lines replaced", secret(),
-         [&] { return TextFile::replaceLines(data, {"Pets"}).outcome == TextFile::Outcome::ForeignLink; }},
+         [&] { return TextFile::replaceLines(data, {"Pets"}).outcome == TextFile::Outcome::RefusedLink; }},
         {"the lines read", secret(),
          [&] { return !TextFile::readLines(data) && !TextFile::readLines(data, TextFile::Missing::ReadsEmpty); }},
         {"a worksheet saved", secret(),
-         [&] { return box.saveFile(data).result == FileReplacement::Result::ForeignLink; }},
+         [&] { return box.saveFile(data).result == FileReplacement::Result::RefusedLink; }},
         {"a worksheet opened", secret(), [&] { return !box.loadFile(data) && box.Text() == "worksheet"; }},
         {"a printout saved", privateFolder(),
          [&] {
